@@ -1,0 +1,49 @@
+#include "tests/support/TestWorld.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+void TestWorld::SetUp() {
+    eng::Engine::Reset();
+    eng::SceneRegistry::Clear();
+    eng::PrefabRegistry::Clear();
+    eng::Random::InitState(12345);
+    eng::Random::ClearScript();
+    eng::Log::ClearRecent();
+    static std::atomic<int> counter{0};
+    dataDir = std::filesystem::temp_directory_path() /
+              ("tollymere-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    eng::Application::SetPersistentDataPath(dataDir.string());
+}
+
+void TestWorld::TearDown() {
+    eng::Engine::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void TestWorld::RunFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) eng::Engine::Tick(dt);
+}
+
+void TestWorld::RunSeconds(float seconds, float dt) {
+    int64_t end = eng::Time::unscaledTimeUs() + static_cast<int64_t>(seconds * 1e6);
+    while (eng::Time::unscaledTimeUs() < end) eng::Engine::Tick(dt);
+}
+
+bool TestWorld::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        eng::Engine::Tick(dt);
+    }
+    return pred();
+}
+
+bool TestWorld::OpenScreen(const std::string& sceneName, int maxFrames) {
+    auto op = eng::SceneManager::LoadSceneAsync(sceneName, eng::LoadSceneMode::Single);
+    RunUntil([&] { return op->isDone(); }, maxFrames);
+    return op->isDone() && !op->failed();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+// A fresh engine per test: virtual clock, seeded random stream, temporary data folder.
+class TestWorld : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    void RunFrames(int n, float dt = kFrame);
+    void RunSeconds(float seconds, float dt = kFrame);
+    // Runs frames until pred is true or maxFrames pass; answers pred's last value.
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600, float dt = kFrame);
+    // Loads a scene alone and runs frames until it is loaded.
+    bool OpenScreen(const std::string& sceneName, int maxFrames = 60);
+    eng::GameObject* FindObject(const std::string& path) { return eng::Find(path); }
+
+    std::filesystem::path dataDir;
+};
