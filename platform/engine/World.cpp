@@ -779,7 +779,11 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return g;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Children are owned by their parent object.
+    auto kids = transform_ ? transform_->children_ : std::vector<Transform*>{};
+    for (auto* t : kids) delete t->go_;
+}
 
 bool GameObject::activeInHierarchy() const { return detail::World::ActiveInHierarchy(this); }
 
