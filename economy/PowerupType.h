@@ -1,0 +1,14 @@
+#pragma once
+
+// The power-up balls a game can hold.
+enum class PowerupType {
+    None = -1,
+    SingleDaub = 0,
+    DoubleDaub = 100,
+    InstantBingo = 200,
+    DoubleInstantBingo = 300,
+    ExtraTokens = 400,
+    ExtraTickets = 500,
+    ExtraBalls = 600,
+    QuestionMark = 10000,
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// Marks an object that exists only for authoring: it removes itself when the game runs.
+class AutoDestroyOnPlay : public eng::Behaviour {
+public:
+    void Awake() override;
+};

@@ -1,0 +1,3 @@
+#include "foundation/core/GenericRemoveOnPlay.h"
+
+void GenericRemoveOnPlay::Start() { eng::Destroy(gameObject()); }

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// Removes its object when it starts (authoring-only helpers).
+class GenericRemoveOnPlay : public eng::Behaviour {
+public:
+    void Start() override;
+};

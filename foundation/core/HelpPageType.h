@@ -1,0 +1,32 @@
+#pragma once
+
+// The help page a Help button opens.
+enum class HelpPageType {
+    None = 0,
+    Powerups = 1000,
+    PreLevel = 2000,
+    QuestHome = 3000,
+    Shop = 4000,
+    SpecialEvents = 5000,
+    YourThings = 6000,
+    Boosters = 7000,
+    Islands = 9000,
+    Forest = 9500,
+    City = 9600,
+    PictureAlbums = 10000,
+    Funfair = 11000,
+    Minigame_Superdrop = 11050,
+    Minigame_Megaroll = 11060,
+    Minigame_DonkeyDerby = 11100,
+    Minigame_BallonCannon = 11150,
+    HighRollers = 12000,
+    Creatures = 13000,
+    Stamps = 14000,
+    Collections = 15000,
+    SocialHub = 16000,
+    Badges = 17000,
+    Scratchcards = 18000,
+    PhotoViewer = 19000,
+    CandyQuest = 20000,
+    IngotQuest = 21000,
+};

@@ -1,0 +1,61 @@
+#include "foundation/core/KXRandom.h"
+
+#include <cmath>
+
+#include "platform/engine/Random.h"
+
+namespace {
+float Draw() { return eng::Random::value(); }
+// Wraps like the platform's integers do (the smallest int stays itself) instead of overflowing.
+int Negated(int v) { return static_cast<int>(0u - static_cast<unsigned>(v)); }
+}  // namespace
+
+bool KXRandom::RandBool() { return Draw() >= 0.5f; }
+
+float KXRandom::RandBetweenFloat(float a, float b) { return (b - a) * Draw() + a; }
+float KXRandom::RandBetweenFloat(eng::Vector2 range) { return range.x + (range.y - range.x) * Draw(); }
+
+int KXRandom::BetweenIntFromDraw(int a, int b, float v) {
+    // Single precision throughout, as the game has always drawn: 0.99999f, not 1, so b itself is
+    // slightly less likely than the others.
+    const float span = (static_cast<float>(b) + 0.99999f) - static_cast<float>(a);
+    const float x = std::floor(span * v);
+    // x can reach 2^32 (a = INT_MIN, b = INT_MAX), so add and clamp in 64 bits, never
+    // converting an out-of-range float to int.
+    double xd = static_cast<double>(x);
+    if (std::isnan(xd)) xd = 0;
+    xd = std::fmin(std::fmax(xd, -9.0e15), 9.0e15);
+    int64_t c = static_cast<int64_t>(a) + static_cast<int64_t>(xd);
+    if (c < a) c = a;
+    if (c > b) c = b;
+    return static_cast<int>(c);
+}
+
+int KXRandom::RandBetweenInt(int a, int b) { return BetweenIntFromDraw(a, b, Draw()); }
+int KXRandom::RandBetweenInt(eng::Vector2Int range) { return RandBetweenInt(range.x, range.y); }
+
+float KXRandom::RandCircleDegrees() { return Draw() * 360.0f; }
+
+float KXRandom::RandNegate(float value) { return Draw() < 0.5f ? value : -value; }
+int KXRandom::RandNegate(int value) { return Draw() < 0.5f ? value : Negated(value); }
+void KXRandom::RandNegate(float* value) {
+    if (Draw() >= 0.5f && value) *value = -*value;
+}
+void KXRandom::RandNegate(int* value) {
+    if (Draw() >= 0.5f && value) *value = Negated(*value);
+}
+
+eng::Color KXRandom::RandColor() {
+    const float r = Draw();
+    const float g = Draw();
+    const float b = Draw();
+    return {r, g, b, 1.0f};
+}
+
+eng::Vector3 KXRandom::RandInCircle(float radius) {
+    const float d = Draw();
+    const float angle = Draw() * 360.0f * eng::Mathf::Deg2Rad;
+    return {d * radius * std::cos(angle), d * radius * std::sin(angle), 0.0f};
+}
+
+eng::Quaternion KXRandom::RandQuatZ(float /*range*/) { return eng::Quaternion::Euler(0, 0, Draw() * 360.0f); }

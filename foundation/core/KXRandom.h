@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+// Random numbers from the engine's one global uniform generator. Every draw takes one value v in
+// [0, 1] (both ends included) from eng::Random::value().
+class KXRandom {
+public:
+    static bool RandBool();
+    static float RandBetweenFloat(float a, float b);
+    static float RandBetweenFloat(eng::Vector2 range);
+    // An integer from a to b inclusive.
+    static int RandBetweenInt(int a, int b);
+    static int RandBetweenInt(eng::Vector2Int range);
+    // The formula behind RandBetweenInt for a given draw v (shared with the seeded stream).
+    static int BetweenIntFromDraw(int a, int b, float v);
+    static float RandCircleDegrees();
+    // The value when v < 0.5, else its negation.
+    static float RandNegate(float value);
+    static int RandNegate(int value);
+    // In-place forms: negate the variable when v >= 0.5.
+    static void RandNegate(float* value);
+    static void RandNegate(int* value);
+    static eng::Color RandColor();
+    static eng::Vector3 RandInCircle(float radius);
+    // A rotation about z by v x 360 degrees; the range is not used.
+    static eng::Quaternion RandQuatZ(float range);
+
+    template <class T>
+    static int RandIntInList(const std::vector<T>* list) {
+        if (!list || list->empty()) return 0;
+        return RandBetweenInt(0, static_cast<int>(list->size()) - 1);
+    }
+    template <class T>
+    static int RandIntInList(const std::vector<T>& list) {
+        return RandIntInList(&list);
+    }
+
+    // The element at a random index; the element type's empty value for a missing or empty list.
+    template <class T>
+    static T RandTInList(const std::vector<T>* list) {
+        if (!list || list->empty()) return EmptyValue<T>();
+        return (*list)[static_cast<size_t>(RandBetweenInt(0, static_cast<int>(list->size()) - 1))];
+    }
+    template <class T>
+    static T RandTInList(const std::vector<T>& list) {
+        return RandTInList(&list);
+    }
+
+private:
+    template <class T>
+    static T EmptyValue() {
+        // A colour's empty value is fully transparent black, not the default opaque black.
+        if constexpr (std::is_same_v<T, eng::Color>) return eng::Color::clear();
+        else return T{};
+    }
+};

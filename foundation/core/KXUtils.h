@@ -1,0 +1,126 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/core/KXRandom.h"
+#include "foundation/core/KXSeededRandom.h"
+#include "platform/engine/Object.h"
+
+// Enumerations that KXUtils::ParseEnum can read by name list their names beside the enum, found by
+// argument-dependent lookup:
+//   constexpr auto KXEnumNames(Fruit) { return std::to_array<KXEnumName<Fruit>>({{Fruit::Apple, "Apple"}}); }
+template <class E>
+struct KXEnumName {
+    E value;
+    const char* name;
+};
+
+class KXUtils {
+public:
+    enum class TimeStringFormat { Format_0_0 = 0, Format_0_00_0 = 1 };
+
+    // Working list of GetAllChildGameObjects, working result of GetChildGO, and the last replacement
+    // made by SearchReplace ("before->after", "" when nothing was replaced).
+    static std::vector<eng::Ref<eng::GameObject>> gameObjectList;
+    static eng::Ref<eng::GameObject> foundTransformGO;
+    static std::string searchReplaceResult;
+
+    // ---- shuffles and parsing ----
+    template <class T>
+    static void ShuffleT_Fisher(std::vector<T>& list) {
+        ShuffleT_Fisher(list, static_cast<int>(list.size()));
+    }
+    // Shuffles the first count elements only.
+    template <class T>
+    static void ShuffleT_Fisher(std::vector<T>& list, int count) {
+        count = std::min(count, static_cast<int>(list.size()));
+        if (count < 2) return;
+        for (int index = 0; index < count; ++index) {
+            int r = KXRandom::RandBetweenInt(0, count - 1 - index);
+            std::swap(list[static_cast<size_t>(index + r)], list[static_cast<size_t>(index)]);
+        }
+    }
+    // amount random swaps drawn from a seeded stream, so the result repeats from its seed.
+    template <class T>
+    static void Shuffle(KXSeededRandom& random, std::vector<T>& list, int amount) {
+        if (list.empty()) return;
+        const int last = static_cast<int>(list.size()) - 1;
+        for (int n = 0; n < amount; ++n) {
+            int i = random.RandBetweenInt(0, last);
+            int j = random.RandBetweenInt(0, last);
+            std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+        }
+    }
+    // The value of that name, letter case ignored; none (and a warning) for an unknown name.
+    template <class E>
+    static std::optional<E> ParseEnum(std::string_view text) {
+        for (const auto& entry : KXEnumNames(E{}))
+            if (EqualsIgnoreCase(entry.name, text)) return entry.value;
+        LogUnknownEnumName(text);
+        return std::nullopt;
+    }
+
+    // ---- numbers ----
+    static float ScaleTo(float a, float b, float o0, float o1, float val);
+    static float ScaleToPreLimit(float a, float b, float o0, float o1, float val);
+    static float ScaleToUnit(float o0, float o1, float val);
+    static float Limit(float min, float max, float val);
+    static int Limit(int min, int max, int val);
+    static void LimitInt(int min, int max, int& variable);
+    static void LimitFloat(float min, float max, float& variable);
+    // The result has the sign of mod.
+    static int Mod(int value, int mod);
+    static float Mod(float value, float mod);
+    static void SwapFloat(float& a, float& b);
+    static float Dist2XZ(eng::Vector3 p0, eng::Vector3 p1);
+    // One count-up step toward target; false when the value already equals it.
+    static bool UpdateIntIncrementer(int& variable, int target);
+    static bool UpdateFloatIncrementer(float& variable, float target);
+    static std::string PercentString(float value, float total);
+    static eng::Color UintHexRGBAToColor(uint32_t rgba);
+    static std::string ColorToHex(float c);
+    static char IntToHexChar(int n);
+    // Decibels of a mixer volume: 20 log10(volume) above 0.01, else -80 (silence).
+    static float VolumeToDecibels(float volume);
+
+    // ---- texts ----
+    static std::string Seconds_ToString_DHMS(float seconds);
+    static void AppendFloatToTimeString(std::string& builder, float time, TimeStringFormat format);
+    static std::string GetPlacePostfixString(int place);
+    static std::string GetCardinalString(int number);
+    // Natural order: digit runs compare as numbers. 0 when either text is missing.
+    static int AlphanumericCompareStrings(const std::string* x, const std::string* y);
+    static int AlphanumericCompareStrings(std::string_view x, std::string_view y);
+    static std::string SanitizeString(std::string_view text);
+    static std::string ChangeNumberInString(const std::string& text, const std::string& prefix, int adder);
+    static std::string IncrementNumberAtEndOfString(const std::string& text);
+    static std::string SearchReplace(const std::string& text, const std::string& oldText, const std::string& newText);
+    static std::vector<std::string> CreateUniqueItemList(const std::vector<std::string>& texts);
+    static std::map<std::string, int> GetUniqueItemDictionary(const std::vector<std::string>& texts);
+    static void LogClean(const std::string& text);
+    static std::string GarbageFreeString(const std::string& builder);
+    // The fixed 32-bit text hash that names hashed cache files and picks placeholder avatars.
+    static int32_t GetStableHashCode(std::string_view text);
+    static std::u16string ToUtf16(std::string_view utf8);
+    static std::string ToUtf8(std::u16string_view utf16);
+
+    // ---- scene objects ----
+    static void SetTransformParentAndReset(eng::Transform* t, eng::Transform* parent);
+    static void SetTransformParentAndReset(eng::Transform* t, eng::Transform* parent, float scale);
+    static void SetTransformParentAndReset(eng::Transform* t, eng::Transform* parent, float x, float y, float z);
+    static void CopyGOLocalTransform(eng::GameObject* to, eng::GameObject* from);
+    static void SetLayerRecursive(eng::GameObject* obj, int layer);
+    static eng::GameObject* GetChildGO(eng::GameObject* obj, const std::string& name);
+    static std::vector<eng::GameObject*> GetChildGOList(eng::GameObject* obj, const std::string& name);
+    static std::vector<eng::GameObject*> GetAllChildGameObjects(eng::GameObject* obj, bool includeParent);
+
+private:
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+    static void LogUnknownEnumName(std::string_view text);
+};

@@ -1,0 +1,3 @@
+#include "foundation/core/PrefabHolder.h"
+
+void PrefabHolder::Awake() { eng::Destroy(gameObject()); }
