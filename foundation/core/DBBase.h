@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/Resources.h"
+
+// One definition asset of type T, loaded by name from the built-in resources on first use and then
+// kept for the run. While it can't be loaded it answers none and is tried again on the next use.
+template <class T>
+class DBAssetSlot {
+public:
+    T* Get(const std::string& name) {
+        if (!asset_) asset_ = eng::Resources::LoadDefinition<T>(name);
+        return asset_.get();
+    }
+    bool IsLoaded() const { return asset_ != nullptr; }
+    // Forgets the asset so the next use loads it again (tests, content reloads).
+    void Unload() { asset_.reset(); }
+
+private:
+    std::unique_ptr<T> asset_;
+};
+
+// Base of every definition database: T is the database's own type and names its asset with
+// `static constexpr const char* kTypeName` (the type's name, "GlobalDatabase").
+template <class T>
+class DBBase {
+public:
+    static T* Get() { return GetInternal(); }
+    static T* GetInternal() { return GetInternal(T::kTypeName); }
+    static T* GetInternal(const std::string& name) { return asset.Get(name); }
+    static void Unload() { asset.Unload(); }
+
+protected:
+    static inline DBAssetSlot<T> asset;
+};
