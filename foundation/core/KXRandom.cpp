@@ -3,12 +3,18 @@
 #include <cmath>
 
 #include "platform/engine/Random.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 float Draw() { return eng::Random::value(); }
 // Wraps like the platform's integers do (the smallest int stays itself) instead of overflowing.
 int Negated(int v) { return static_cast<int>(0u - static_cast<unsigned>(v)); }
 }  // namespace
+
+void KXRandom::NewSeed() {
+    const auto ticks = static_cast<uint64_t>(eng::DateTime::Now().Ticks());
+    eng::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks)));
+}
 
 bool KXRandom::RandBool() { return Draw() >= 0.5f; }
 

@@ -9,6 +9,9 @@
 // [0, 1] (both ends included) from eng::Random::value().
 class KXRandom {
 public:
+    // Seeds the global generator with the low 32 bits of the device's local now in ticks.
+    static void NewSeed();
+
     static bool RandBool();
     static float RandBetweenFloat(float a, float b);
     static float RandBetweenFloat(eng::Vector2 range);

@@ -71,16 +71,6 @@ std::string D2(int64_t v) {
     return buf;
 }
 
-// Days, hours, minutes and seconds of a span of whole seconds; days only when there are any.
-std::string DHMS(int64_t totalSeconds) {
-    const int64_t days = totalSeconds / 86400;
-    const int64_t hours = totalSeconds / 3600 % 24;
-    const int64_t minutes = totalSeconds / 60 % 60;
-    const int64_t seconds = totalSeconds % 60;
-    std::string hms = D2(hours) + ":" + D2(minutes) + ":" + D2(seconds);
-    return days != 0 ? D2(days) + ":" + hms : hms;
-}
-
 std::optional<int64_t> ParseInt64(std::string_view s) {
     int64_t v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -206,10 +196,27 @@ float KXUtils::VolumeToDecibels(float volume) { return volume > 0.01f ? 20.0f * 
 
 // ---- texts ----
 
+int64_t KXUtils::ToEpoch(eng::DateTime date) { return eng::ToEpochMilliseconds(date); }
+
+eng::DateTime KXUtils::FromEpoch(int64_t milliseconds) {
+    return eng::FromEpochMilliseconds(milliseconds, eng::DateTimeKind::Unspecified);
+}
+
+std::string KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan span) {
+    std::string hms = D2(span.Hours()) + ":" + D2(span.Minutes()) + ":" + D2(span.Seconds());
+    return span.Days() != 0 ? D2(span.Days()) + ":" + hms : hms;
+}
+
 std::string KXUtils::Seconds_ToString_DHMS(float seconds) {
-    const double s = std::trunc(static_cast<double>(seconds));
-    const int64_t whole = std::isfinite(s) ? static_cast<int64_t>(std::fmax(std::fmin(s, 9.0e15), -9.0e15)) : 0;
-    return DHMS(whole);
+    const double whole = std::trunc(static_cast<double>(seconds));
+    // FromSeconds clamps to the longest span; NaN counts as none.
+    return TimeSpan_ToString_DHMS(std::isnan(whole) ? eng::TimeSpan() : eng::TimeSpan::FromSeconds(whole));
+}
+
+std::string KXUtils::DateTimeNow_FileNameFriendlyString() {
+    const eng::DateTime now = eng::DateTime::Now();
+    return std::to_string(now.Year()) + "_" + std::to_string(now.DayOfYear()) + "_" + std::to_string(now.Hour()) +
+           "_" + std::to_string(now.Minute()) + "_" + std::to_string(now.Second());
 }
 
 void KXUtils::AppendFloatToTimeString(std::string& builder, float time, TimeStringFormat format) {

@@ -11,6 +11,7 @@
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXSeededRandom.h"
 #include "platform/engine/Object.h"
+#include "platform/io/DateTime.h"
 
 // Enumerations that KXUtils::ParseEnum can read by name list their names beside the enum, found by
 // argument-dependent lookup:
@@ -89,8 +90,16 @@ public:
     // Decibels of a mixer volume: 20 log10(volume) above 0.01, else -80 (silence).
     static float VolumeToDecibels(float volume);
 
-    // ---- texts ----
+    // ---- time and texts ----
+    // Whole milliseconds from 1970-01-01 00:00 to the date.
+    static int64_t ToEpoch(eng::DateTime date);
+    // 1970-01-01 00:00 (kind unspecified) plus the milliseconds.
+    static eng::DateTime FromEpoch(int64_t milliseconds);
+    // "dd:hh:mm:ss" when there are days, else "hh:mm:ss".
+    static std::string TimeSpan_ToString_DHMS(eng::TimeSpan span);
     static std::string Seconds_ToString_DHMS(float seconds);
+    // The device's local year, day of the year, hour, minute and second joined by "_".
+    static std::string DateTimeNow_FileNameFriendlyString();
     static void AppendFloatToTimeString(std::string& builder, float time, TimeStringFormat format);
     static std::string GetPlacePostfixString(int place);
     static std::string GetCardinalString(int number);

@@ -151,3 +151,16 @@ TEST_F(KXRandomTest, SeededShuffleRepeatsFromItsSeed) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
+
+TEST_F(KXRandomTest, ClockTextsAndSeedsUseTheLocalNow) {
+    eng::DeviceClock::SetUtcOffset(eng::TimeSpan(2, 0, 0));
+    eng::DeviceClock::SetUtcNow(eng::DateTime(2026, 3, 5, 7, 8, 9, eng::DateTimeKind::Utc));
+    EXPECT_EQ(KXUtils::DateTimeNow_FileNameFriendlyString(), "2026_64_9_8_9");
+
+    const auto ticks = static_cast<uint64_t>(eng::DateTime::Now().Ticks());
+    eng::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks)));
+    const auto expected = eng::Random::state();
+    eng::Random::InitState(1);
+    KXRandom::NewSeed();
+    EXPECT_EQ(eng::Random::state(), expected);
+}

@@ -189,3 +189,20 @@ TEST(KXUtilsTexts, ParseEnumIgnoresCase) {
     EXPECT_FALSE(KXUtils::ParseEnum<Fruit>("plum").has_value());
     EXPECT_EQ(eng::Log::Count("plum"), 1);
 }
+
+TEST(KXUtilsTime, SpansAsDaysHoursMinutesSeconds) {
+    EXPECT_EQ(KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan(1, 2, 3, 4)), "01:02:03:04");
+    EXPECT_EQ(KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan(0, 0, 59)), "00:00:59");
+    EXPECT_EQ(KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan(12, 0, 0, 0, 999)), "12:00:00:00");
+    EXPECT_EQ(KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan(0, 0, -5)), "00:00:-05");
+    EXPECT_EQ(KXUtils::Seconds_ToString_DHMS(1e30f), KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan(INT64_MAX)));
+}
+
+TEST(KXUtilsTime, EpochMilliseconds) {
+    EXPECT_EQ(KXUtils::ToEpoch(eng::DateTime(1970, 1, 1, 0, 0, 1)), 1000);
+    EXPECT_EQ(KXUtils::ToEpoch(eng::DateTime(2026, 10, 31, 0, 0, 0, eng::DateTimeKind::Utc)), 1793404800000);
+    const eng::DateTime back = KXUtils::FromEpoch(1793404800123);
+    EXPECT_EQ(back, eng::DateTime(2026, 10, 31, 0, 0, 0, 123));
+    EXPECT_EQ(back.Kind(), eng::DateTimeKind::Unspecified);
+    EXPECT_EQ(KXUtils::ToEpoch(back), 1793404800123);
+}
