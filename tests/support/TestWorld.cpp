@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "platform/io/DateTime.h"
 #include "platform/ui/EventSystem.h"
 
 void TestWorld::SetUp() {
@@ -21,12 +22,18 @@ void TestWorld::SetUp() {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     eng::Application::SetPersistentDataPath(dataDir.string());
+    // The device clock runs with the engine's unscaled time from a fixed start, in UTC.
+    eng::DeviceClock::SetUtcOffset(eng::TimeSpan(0));
+    eng::DeviceClock::SetUtcNowSource([] {
+        return eng::DateTime(kClockStart.Ticks() + eng::Time::unscaledTimeUs() * 10, eng::DateTimeKind::Utc);
+    });
 }
 
 void TestWorld::TearDown() {
     eng::Engine::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+    eng::DeviceClock::ResetToReal();
 }
 
 void TestWorld::RunFrames(int n, float dt) {

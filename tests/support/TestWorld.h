@@ -11,6 +11,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/io/DateTime.h"
 
 // A fresh engine per test: virtual clock, seeded random stream, temporary data folder.
 class TestWorld : public ::testing::Test {
@@ -32,4 +33,6 @@ protected:
     bool Click(const std::string& path);
 
     std::filesystem::path dataDir;
+    // The virtual device clock's UTC time at frame 0.
+    static inline const eng::DateTime kClockStart{2026, 6, 1, 12, 0, 0, eng::DateTimeKind::Utc};
 };
