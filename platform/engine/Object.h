@@ -125,6 +125,9 @@ public:
     virtual void OnDrag(const PointerEventData&) {}
     // Which pointer handlers this behaviour implements (the hit test only targets handlers).
     virtual bool HandlesPointer() const { return false; }
+    // Whether drags go to this behaviour; a handler that only takes taps answers false so that the
+    // scroll view behind it gets the drag.
+    virtual bool HandlesDrag() const { return HandlesPointer(); }
 
     // Runs the routine's first step now; it ends when this behaviour's object is destroyed or deactivated.
     Coroutine StartCoroutine(Routine routine);

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/io/DateTime.h"
+#include "platform/ui/EventSystem.h"
 
 void TestWorld::SetUp() {
     eng::Engine::Reset();
@@ -13,6 +14,8 @@ void TestWorld::SetUp() {
     eng::Random::InitState(12345);
     eng::Random::ClearScript();
     eng::Log::ClearRecent();
+    eng::ui::ClearQueuedInput();
+    eng::ui::ResetPointer();
     static std::atomic<int> counter{0};
     dataDir = std::filesystem::temp_directory_path() /
               ("tollymere-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -54,4 +57,14 @@ bool TestWorld::OpenScreen(const std::string& sceneName, int maxFrames) {
     auto op = eng::SceneManager::LoadSceneAsync(sceneName, eng::LoadSceneMode::Single);
     RunUntil([&] { return op->isDone(); }, maxFrames);
     return op->isDone() && !op->failed();
+}
+
+bool TestWorld::Click(const std::string& path) {
+    eng::GameObject* go = eng::Find(path);
+    if (!go) {
+        eng::Log::Warning("Click: no active object at " + path);
+        return false;
+    }
+    eng::GameObject* hit = eng::ui::Click(go);
+    return hit && hit->transform()->IsChildOf(go->transform());
 }

@@ -27,6 +27,10 @@ protected:
     // Loads a scene alone and runs frames until it is loaded.
     bool OpenScreen(const std::string& sceneName, int maxFrames = 60);
     eng::GameObject* FindObject(const std::string& path) { return eng::Find(path); }
+    // Clicks the centre of the object at path through the UI hit test, as a player would. True when
+    // the click reached that object or one of its descendants (false when something covers it, or
+    // when there is no such active object).
+    bool Click(const std::string& path);
 
     std::filesystem::path dataDir;
     // The virtual device clock's UTC time at frame 0.

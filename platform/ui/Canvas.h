@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/ui/RectTransform.h"
+
+namespace eng {
+
+// A drawing layer. A root canvas covers the whole screen; a nested canvas with overrideSorting draws
+// as a layer of its own, by its sortingOrder, among the root canvases.
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    float scaleFactor = 1;
+
+    bool isRootCanvas() const;
+    // The canvas whose sorting order this one draws with (itself when root or overriding).
+    const Canvas* sortingCanvas() const;
+    RectTransform* rectTransform() const { return AsRect(gameObject()); }
+
+    // Lays out every layout group and puts the root canvases on the screen; the hit test and the
+    // front ends call it before they read rectangles.
+    static void ForceUpdateCanvases();
+
+protected:
+    void OnAttached() override;
+};
+
+// Opacity and interactivity of a subtree.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+namespace ui {
+// The groups between an object and the first group that ignores its parents allow touches.
+bool GroupsBlockRaycasts(const GameObject* go);
+// The groups allow interaction (Selectables react only then).
+bool GroupsAllowInteraction(const GameObject* go);
+// The product of the groups' alphas.
+float GroupAlpha(const GameObject* go);
+}  // namespace ui
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+
+namespace eng {
+
+// The scene's input settings and selection.
+class EventSystem : public Behaviour {
+public:
+    int pixelDragThreshold = 10;
+    static EventSystem* current();
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* go) { selected_ = go; }
+
+private:
+    Ref<GameObject> selected_;
+};
+
+namespace ui {
+
+// Every drawn graphic (active, enabled, under an enabled canvas) in draw order: by the sorting order
+// of its drawing layer, then in hierarchy order (a parent before its children, later siblings on top).
+std::vector<Graphic*> GraphicsInDrawOrder();
+
+// The one hit test: the topmost active raycast target under a screen point whose canvas groups let
+// touches through; none when nothing is hit.
+Graphic* RaycastGraphic(Vector2 screenPoint);
+GameObject* Raycast(Vector2 screenPoint);
+
+// The object that receives pointer events for a hit: the hit object or its nearest ancestor with an
+// enabled behaviour that handles pointers (HandlesDrag for drags).
+GameObject* FindPointerHandler(GameObject* hit);
+GameObject* FindDragHandler(GameObject* hit);
+
+// The screen centre of an object's rectangle (its world position when it has none).
+Vector2 ScreenCenter(const GameObject* go);
+
+// Pointer input, dispatched at once (tests and scripted runs call these between frames).
+// Each answers the raycast target that was hit, or none.
+GameObject* PointerDown(Vector2 screenPoint);
+GameObject* PointerMove(Vector2 screenPoint);  // drags while pressed
+GameObject* PointerUp(Vector2 screenPoint);
+GameObject* ClickAt(Vector2 screenPoint);      // down then up at one point
+// Clicks the centre of the object's rectangle through the hit test, so whatever covers the object
+// takes the click instead. Answers what was hit.
+GameObject* Click(const GameObject* go);
+// True when a click at the object's centre would reach the object or one of its descendants.
+bool IsClickable(const GameObject* go);
+// Presses at from, moves in steps to to, releases there.
+void DragAt(Vector2 from, Vector2 to, int steps = 4);
+
+// Typed text goes to the focused input field; Submit ends its edit.
+void TypeText(const std::string& utf8);
+void Submit();
+
+// Queued input, dispatched at the frame's input step (the interactive front end uses these).
+enum class PointerAction { Down, Move, Up, Click };
+void Queue(PointerAction action, Vector2 screenPoint);
+size_t QueuedInput();
+void ClearQueuedInput();
+// Forgets the pointer state (tests start from a released pointer).
+void ResetPointer();
+
+}  // namespace ui
+}  // namespace eng
