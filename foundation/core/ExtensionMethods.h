@@ -3,6 +3,11 @@
 
 #include "platform/engine/Object.h"
 
+namespace eng {
+class ScrollRect;
+class RectTransform;
+}  // namespace eng
+
 // Small operations on scene objects.
 class ExtensionMethods {
 public:
@@ -10,6 +15,12 @@ public:
     static void DestroyEdOrPlay(eng::Object* obj);
     // Changes the object's own active flag only when it differs.
     static void SetActiveCached(eng::GameObject* obj, bool active);
+    // Enables or disables every renderer (every sprite renderer) in the object and its descendants.
+    static void SetVisibleRenderers(eng::GameObject* obj, bool visible);
+    static void SetVisibleSpriteRenderers(eng::GameObject* obj, bool visible);
+    // Computes the pending layout, then answers -(viewport local position + child local position):
+    // the content position that brings the child into view.
+    static eng::Vector2 GetSnapToPositionToBringChildIntoView(eng::ScrollRect* scrollView, eng::RectTransform* child);
     // Grows the list with default elements until index is valid, then stores entry there.
     template <class T>
     static void AddOrReplace(std::vector<T>& list, int index, T entry) {

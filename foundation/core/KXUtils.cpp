@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <regex>
 
+#include "foundation/core/GlobalDatabase.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/RectTransform.h"
 
 std::vector<eng::Ref<eng::GameObject>> KXUtils::gameObjectList;
 eng::Ref<eng::GameObject> KXUtils::foundTransformGO;
@@ -191,8 +195,6 @@ char KXUtils::IntToHexChar(int n) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     return (n >= 0 && n < 16) ? kDigits[n] : '0';
 }
-
-float KXUtils::VolumeToDecibels(float volume) { return volume > 0.01f ? 20.0f * std::log10(volume) : -80.0f; }
 
 // ---- texts ----
 
@@ -464,4 +466,64 @@ std::vector<eng::GameObject*> KXUtils::GetAllChildGameObjects(eng::GameObject* o
     if (!includeParent && !all.empty()) all.erase(all.begin());
     gameObjectList.assign(all.begin(), all.end());
     return all;
+}
+
+void KXUtils::SetRectTransform(eng::RectTransform* rect, float left, float top, float right, float bottom) {
+    if (!rect) return;
+    rect->SetOffsetMin({left, bottom});
+    rect->SetOffsetMax({right, top});
+}
+
+eng::Vector2 KXUtils::ContainVector2InRect(eng::Vector2 point, eng::Rect rect) {
+    point.x = Limit(rect.xMin(), rect.xMax(), point.x);
+    point.y = Limit(rect.yMin(), rect.yMax(), point.y);
+    return point;
+}
+
+// ---- legacy animation ----
+
+std::shared_ptr<eng::AnimationClip> KXUtils::GetClipByIndex(eng::Animation* animation, int index) {
+    eng::AnimationState* state = GetAnimStateByIndex(animation, index);
+    return state ? state->clip : nullptr;
+}
+
+eng::AnimationState* KXUtils::GetAnimStateByIndex(eng::Animation* animation, int index) {
+    if (!animation || index < 0 || index >= animation->GetClipCount()) return nullptr;
+    return animation->GetStateAt(index);
+}
+
+eng::AnimationState* KXUtils::GetAnimStateByName(eng::Animation* animation, const std::string& name) {
+    if (!animation) return nullptr;
+    for (int i = 0; i < animation->GetClipCount(); ++i) {
+        eng::AnimationState* state = animation->GetStateAt(i);
+        if (state && state->clip && state->clip->name == name) return state;
+    }
+    return nullptr;
+}
+
+eng::AnimationState* KXUtils::PlayState(eng::Animation* animation, eng::AnimationState* state, float speed) {
+    if (!state) return nullptr;
+    state->speed = speed;
+    if (state->clip) animation->Play(state->clip->name);
+    return state;
+}
+
+eng::AnimationState* KXUtils::AnimationPlayClipByIndex(eng::Animation* animation, int index, float speed) {
+    return PlayState(animation, GetAnimStateByIndex(animation, index), speed);
+}
+
+eng::AnimationState* KXUtils::AnimationPlayClipByName(eng::Animation* animation, const std::string& name,
+                                                      float speed) {
+    return PlayState(animation, GetAnimStateByName(animation, name), speed);
+}
+
+// ---- audio ----
+
+void KXUtils::SetMixerVolumes(float voVolume, float sfxVolume, float musicVolume) {
+    const GlobalDatabase* db = GlobalDatabase::Get();
+    eng::AudioMixer* mixer = db ? eng::AudioMixer::Find(db->audioMixer) : nullptr;
+    if (!mixer) return;  // the lookups have said what is missing
+    mixer->SetFloat("Volume_VO", eng::VolumeToDecibels(voVolume));
+    mixer->SetFloat("Volume_SFX", eng::VolumeToDecibels(sfxVolume));
+    mixer->SetFloat("Volume_Music", eng::VolumeToDecibels(musicVolume));
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,13 @@
 // Enumerations that KXUtils::ParseEnum can read by name list their names beside the enum, found by
 // argument-dependent lookup:
 //   constexpr auto KXEnumNames(Fruit) { return std::to_array<KXEnumName<Fruit>>({{Fruit::Apple, "Apple"}}); }
+namespace eng {
+class RectTransform;
+class Animation;
+struct AnimationState;
+struct AnimationClip;
+}  // namespace eng
+
 template <class E>
 struct KXEnumName {
     E value;
@@ -87,8 +95,6 @@ public:
     static eng::Color UintHexRGBAToColor(uint32_t rgba);
     static std::string ColorToHex(float c);
     static char IntToHexChar(int n);
-    // Decibels of a mixer volume: 20 log10(volume) above 0.01, else -80 (silence).
-    static float VolumeToDecibels(float volume);
 
     // ---- time and texts ----
     // Whole milliseconds from 1970-01-01 00:00 to the date.
@@ -129,7 +135,28 @@ public:
     static std::vector<eng::GameObject*> GetChildGOList(eng::GameObject* obj, const std::string& name);
     static std::vector<eng::GameObject*> GetAllChildGameObjects(eng::GameObject* obj, bool includeParent);
 
+    // Offsets from the anchors: lower-left (left, bottom), upper-right (right, top).
+    static void SetRectTransform(eng::RectTransform* rect, float left, float top, float right, float bottom);
+    // The point with x clamped into [x min, x max] and y into [y min, y max].
+    static eng::Vector2 ContainVector2InRect(eng::Vector2 point, eng::Rect rect);
+
+    // ---- legacy animation ----
+    // The clip of the index-th state in the component's order; none when there are fewer states.
+    static std::shared_ptr<eng::AnimationClip> GetClipByIndex(eng::Animation* animation, int index);
+    static eng::AnimationState* GetAnimStateByIndex(eng::Animation* animation, int index);
+    // The first state whose clip has that name.
+    static eng::AnimationState* GetAnimStateByName(eng::Animation* animation, const std::string& name);
+    // Sets the state's speed and plays its clip by name; the state, or none when not found.
+    static eng::AnimationState* AnimationPlayClipByIndex(eng::Animation* animation, int index, float speed);
+    static eng::AnimationState* AnimationPlayClipByName(eng::Animation* animation, const std::string& name, float speed);
+
+    // ---- audio ----
+    // Applies volumes to the global database's mixer: "Volume_VO", "Volume_SFX", "Volume_Music", in
+    // decibels (20 log10 v above 0.01, else -80).
+    static void SetMixerVolumes(float voVolume, float sfxVolume, float musicVolume);
+
 private:
+    static eng::AnimationState* PlayState(eng::Animation* animation, eng::AnimationState* state, float speed);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
     static void LogUnknownEnumName(std::string_view text);
 };

@@ -71,14 +71,6 @@ TEST(KXUtilsNumbers, FloatIncrementerLandsOnTheTarget) {
     EXPECT_EQ(v, 1000);
 }
 
-TEST(KXUtilsNumbers, MixerDecibels) {
-    EXPECT_FLOAT_EQ(KXUtils::VolumeToDecibels(1.0f), 0.0f);
-    EXPECT_NEAR(KXUtils::VolumeToDecibels(0.5f), -6.0206f, 1e-3f);
-    EXPECT_NEAR(KXUtils::VolumeToDecibels(0.0101f), -39.9136f, 1e-3f);
-    EXPECT_FLOAT_EQ(KXUtils::VolumeToDecibels(0.01f), -80.0f);
-    EXPECT_FLOAT_EQ(KXUtils::VolumeToDecibels(0.0f), -80.0f);
-}
-
 TEST(KXUtilsNumbers, ColoursAndHex) {
     EXPECT_EQ(KXUtils::UintHexRGBAToColor(0xFF800040u), (eng::Color{1.0f, 128 / 255.0f, 0.0f, 64 / 255.0f}));
     EXPECT_EQ(KXUtils::ColorToHex(1.0f), "FF");
