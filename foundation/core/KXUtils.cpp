@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <climits>
 
 #include "foundation/core/GlobalDatabase.h"
 #include "platform/anim/Animation.h"
@@ -296,12 +296,15 @@ std::string KXUtils::ChangeNumberInString(const std::string& text, const std::st
 }
 
 std::string KXUtils::IncrementNumberAtEndOfString(const std::string& text) {
-    static const std::regex kPattern("^([^0-9]+)([0-9]+)$");
-    std::smatch m;
-    if (!std::regex_match(text, m, kPattern)) return text;
-    auto number = ParseInt64(m[2].str());
+    // "^([^0-9]+)([0-9]+)$": a run of non-digits, then digits to the end.
+    size_t digitsFrom = text.size();
+    while (digitsFrom > 0 && IsDigit(text[digitsFrom - 1])) --digitsFrom;
+    if (digitsFrom == 0 || digitsFrom == text.size()) return text;
+    const std::string head = text.substr(0, digitsFrom);
+    if (std::any_of(head.begin(), head.end(), IsDigit)) return text;
+    auto number = ParseInt64(std::string_view(text).substr(digitsFrom));
     if (!number || *number >= INT32_MAX) return text;
-    return m[1].str() + std::to_string(*number + 1);
+    return head + std::to_string(*number + 1);
 }
 
 std::string KXUtils::SearchReplace(const std::string& text, const std::string& oldText, const std::string& newText) {

@@ -151,6 +151,8 @@ TEST(KXUtilsTexts, NumbersInTexts) {
     EXPECT_EQ(KXUtils::IncrementNumberAtEndOfString("Level9"), "Level10");
     EXPECT_EQ(KXUtils::IncrementNumberAtEndOfString("Level"), "Level");
     EXPECT_EQ(KXUtils::IncrementNumberAtEndOfString("12"), "12");
+    EXPECT_EQ(KXUtils::IncrementNumberAtEndOfString("a1b2"), "a1b2");
+    EXPECT_EQ(KXUtils::IncrementNumberAtEndOfString("Stamp 007"), "Stamp 8");
     EXPECT_EQ(KXUtils::IncrementNumberAtEndOfString("L99999999999999999999"), "L99999999999999999999");
 }
 
