@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Resources.h"
 
@@ -9,8 +10,8 @@
 template <class T>
 class DBAssetSlot {
 public:
-    T* Get(const std::string& name) {
-        if (!asset_) asset_ = eng::Resources::LoadDefinition<T>(name);
+    T* Get(std::string_view name) {
+        if (!asset_) asset_ = eng::Resources::LoadDefinition<T>(std::string(name));
         return asset_.get();
     }
     bool IsLoaded() const { return asset_ != nullptr; }
@@ -28,7 +29,7 @@ class DBBase {
 public:
     static T* Get() { return GetInternal(); }
     static T* GetInternal() { return GetInternal(T::kTypeName); }
-    static T* GetInternal(const std::string& name) { return asset.Get(name); }
+    static T* GetInternal(std::string_view name) { return asset.Get(name); }
     static void Unload() { asset.Unload(); }
 
 protected:
