@@ -4,12 +4,15 @@
 
 #include <atomic>
 
+#include "platform/services/backend/Client.h"
+
 void TestWorld::SetUp() {
     eng::Engine::Reset();
     eng::SceneRegistry::Clear();
     eng::PrefabRegistry::Clear();
     eng::Random::InitState(12345);
     eng::Random::ClearScript();
+    InstallBackend();
     eng::Log::ClearRecent();
     static std::atomic<int> counter{0};
     dataDir = std::filesystem::temp_directory_path() /
@@ -19,8 +22,22 @@ void TestWorld::SetUp() {
     eng::Application::SetPersistentDataPath(dataDir.string());
 }
 
+void TestWorld::InstallBackend() {
+    static const nlohmann::json seed =
+        svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    svc::backend::LocalServer::Options options;
+    options.seed = seed;
+    options.randomSeed = 20240101;
+    backend = std::make_shared<svc::backend::LocalServer>(std::move(options));
+    auto& client = svc::backend::Client::Default();
+    client.SetTransport(backend);
+    if (seed.contains("titleId") && seed["titleId"].is_string()) client.SetTitleId(seed["titleId"]);
+}
+
 void TestWorld::TearDown() {
     eng::Engine::Reset();
+    svc::backend::Client::Default().SetTransport(nullptr);
+    backend.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

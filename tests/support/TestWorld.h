@@ -11,8 +11,10 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/services/backend/LocalServer.h"
 
-// A fresh engine per test: virtual clock, seeded random stream, temporary data folder.
+// A fresh engine per test: virtual clock, seeded random stream, temporary data folder, and an
+// in-memory local backend seeded from content/backend behind svc::backend::Client::Default().
 class TestWorld : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -28,4 +30,7 @@ protected:
     eng::GameObject* FindObject(const std::string& path) { return eng::Find(path); }
 
     std::filesystem::path dataDir;
+    // Replaces the local backend with a fresh in-memory one (SetUp calls it).
+    void InstallBackend();
+    std::shared_ptr<svc::backend::LocalServer> backend;
 };

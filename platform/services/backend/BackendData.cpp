@@ -664,8 +664,9 @@ void BackendData::RollStatistics(UtcTime now) {
     Statement q(db_, "SELECT name, reset, period_start FROM stat_defs WHERE reset != 'Never'");
     std::vector<std::pair<std::string, int64_t>> due;
     while (q.Step()) {
+        // A clock set back (tests, a corrected device) also starts a new period.
         int64_t start = PeriodStart(ResetFromName(q.Text(1)), now.unixMs);
-        if (start > q.Int(2)) due.emplace_back(q.Text(0), start);
+        if (start != q.Int(2)) due.emplace_back(q.Text(0), start);
     }
     for (const auto& [name, start] : due)
         Statement(db_, "UPDATE stat_defs SET version = version + 1, period_start = ? WHERE name = ?")
