@@ -116,6 +116,12 @@ TEST_F(BackendTest, ErrorEnvelopesAndLostConnectionsBecomeErrorReports) {
     EXPECT_EQ(a.error->error, ErrorCode::AccountNotFound);
     EXPECT_EQ(a.error->Report(), "/Client/LoginWithCustomID: User not found\nCustomId: unknown");
 
+    client().SetTransport(std::make_shared<CannedTransport>(Reply{true, 502, "<html>Bad gateway</html>", ""}));
+    auto gateway = LoginCustom("device-1");
+    ASSERT_TRUE(gateway.error);
+    EXPECT_EQ(gateway.error->httpCode, 502);
+    EXPECT_EQ(gateway.error->error, ErrorCode::Unknown);
+
     client().SetTransport(std::make_shared<CannedTransport>(Reply{false, 0, "", ""}));
     auto b = LoginCustom("device-1");
     ASSERT_TRUE(b.error);

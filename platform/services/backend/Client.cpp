@@ -114,12 +114,16 @@ void Deliver(const std::string& endpoint, const Reply& reply, const Decoder& dec
         return;
     }
     json env = json::parse(reply.body, nullptr, false);
-    if (env.is_discarded() || !env.is_object()) {
-        fail(Unreadable(endpoint, reply.httpCode, "not a JSON object"));
+    bool readable = !env.is_discarded() && env.is_object();
+    if (reply.httpCode != 200) {
+        // An error status is an error whatever its body says; a gateway's page has no envelope.
+        Error e = ErrorFromEnvelope(readable ? env : json::object(), reply.httpCode, endpoint);
+        if (e.errorMessage.empty()) e.errorMessage = "HTTP " + std::to_string(reply.httpCode) + " " + e.httpStatus;
+        fail(e);
         return;
     }
-    if (reply.httpCode != 200) {
-        fail(ErrorFromEnvelope(env, reply.httpCode, endpoint));
+    if (!readable) {
+        fail(Unreadable(endpoint, reply.httpCode, "not a JSON object"));
         return;
     }
     auto data = env.find("data");
