@@ -1,7 +1,12 @@
 #include "app/GameContent.h"
 
+#include "platform/frontend/DemoScene.h"
+
 namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
 
-void RegisterGameContent() {}
+void RegisterGameContent() {
+    // Not a game screen: the front-end checks play it through the binary.
+    eng::frontend::RegisterFrontEndDemoScene();
+}
 }  // namespace tollymere

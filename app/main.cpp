@@ -1,16 +1,18 @@
 // The tollymere executable: the terminal front end (play) and headless runs.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/frontend/ScriptRunner.h"
+#include "platform/frontend/TerminalPlay.h"
 
 namespace {
 
@@ -18,8 +20,12 @@ const char* kUsage =
     "usage: tollymere [--data-dir DIR] <command> [options]\n"
     "\n"
     "commands:\n"
-    "  play                      play the game in the terminal\n"
+    "  play [--scene NAME]       play the game in the terminal: press a numbered element with its\n"
+    "       [--size COLSxROWS]   number and Enter, b or Escape is the back key, q quits\n"
     "  run --frames N [--dt S]   run the engine headless for N frames of S seconds (default 1/60)\n"
+    "  run --script FILE         play the steps of FILE headless (click, wait, frames, expect,\n"
+    "      [--size COLSxROWS]    expect-not, expect-scene, back, type, submit, dump); exits 1 at\n"
+    "                            the first step that fails, naming its line\n"
     "      [--scene NAME]        first scene to load (default: the start-up scene)\n"
     "  --help                    show this text\n"
     "\n"
@@ -38,62 +44,119 @@ bool ParseFloat(const char* s, double& out) {
     out = std::strtod(s, &end);
     return end && *end == '\0' && end != s;
 }
+// "80x30"
+bool ParseSize(const std::string& s, int& cols, int& rows) {
+    size_t x = s.find('x');
+    long long c = 0, r = 0;
+    if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), c) || !ParseInt(s.substr(x + 1).c_str(), r)) return false;
+    if (c < 10 || r < 4 || c > 1000 || r > 1000) return false;
+    cols = static_cast<int>(c);
+    rows = static_cast<int>(r);
+    return true;
+}
 
 int Fail(const std::string& msg) {
     std::fprintf(stderr, "tollymere: %s\n%s", msg.c_str(), kUsage);
     return 2;
 }
 
-void LoadFirstScene(const std::string& scene) {
-    if (eng::SceneRegistry::Has(scene))
-        eng::SceneManager::LoadSceneAsync(scene);
-    else
-        eng::Log::Warning("No scene named '" + scene + "' is registered; running an empty world");
+eng::AsyncOp LoadFirstScene(const std::string& scene) {
+    if (eng::SceneRegistry::Has(scene)) return eng::SceneManager::LoadSceneAsync(scene);
+    eng::Log::Warning("No scene named '" + scene + "' is registered; running an empty world");
+    return nullptr;
 }
 
-int Run(const std::vector<std::string>& args) {
+struct Options {
     long long frames = -1;
     double dt = 1.0 / 60.0;
     std::string scene = kStartScene;
+    std::string script;
+    int cols = 0, rows = 0;
+};
+
+// Reads the options a command allows; answers an error text, empty when all were understood.
+std::string ParseOptions(const std::vector<std::string>& args, bool headless, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool hasValue = i + 1 < args.size();
-        if (a == "--frames" && hasValue) {
-            if (!ParseInt(args[++i].c_str(), frames) || frames < 0) return Fail("--frames needs a whole number >= 0");
-        } else if (a == "--dt" && hasValue) {
-            if (!ParseFloat(args[++i].c_str(), dt) || !(dt > 0) || dt > 10) return Fail("--dt needs seconds in (0, 10]");
+        if (headless && a == "--frames" && hasValue) {
+            if (!ParseInt(args[++i].c_str(), o.frames) || o.frames < 0) return "--frames needs a whole number >= 0";
+        } else if (headless && a == "--dt" && hasValue) {
+            if (!ParseFloat(args[++i].c_str(), o.dt) || !(o.dt > 0) || o.dt > 10) return "--dt needs seconds in (0, 10]";
+        } else if (headless && a == "--script" && hasValue) {
+            o.script = args[++i];
         } else if (a == "--scene" && hasValue) {
-            scene = args[++i];
+            o.scene = args[++i];
+        } else if (a == "--size" && hasValue) {
+            if (!ParseSize(args[++i], o.cols, o.rows)) return "--size needs COLSxROWS, at least 10x4";
         } else {
-            return Fail("unknown or incomplete option for run: " + a);
+            return "unknown or incomplete option: " + a;
         }
     }
-    if (frames < 0) return Fail("run needs --frames N");
-    LoadFirstScene(scene);
-    for (long long f = 0; f < frames && !eng::Application::quitRequested(); ++f) eng::Engine::Tick(static_cast<float>(dt));
+    return {};
+}
+
+int RunScript(const Options& o) {
+    std::ifstream in(o.script, std::ios::binary);
+    if (!in) return Fail("cannot read the script " + o.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<eng::frontend::ScriptStep> steps;
+    eng::frontend::ScriptFailure failure;
+    if (!eng::frontend::ParseScript(text.str(), o.script, steps, failure)) {
+        std::fprintf(stderr, "tollymere: %s\n", failure.message.c_str());
+        return 1;
+    }
+    if (!eng::SceneRegistry::Has(o.scene)) {
+        std::fprintf(stderr, "tollymere: %s: no scene named '%s' is registered\n", o.script.c_str(), o.scene.c_str());
+        return 1;
+    }
+    eng::frontend::ScriptRunner runner(o.cols > 0 ? o.cols : 100, o.rows > 0 ? o.rows : 40, std::cout);
+    runner.sourceName = o.script;
+    eng::AsyncOp load = LoadFirstScene(o.scene);
+    for (int f = 0; f < 600 && load && !load->isDone(); ++f) eng::Engine::Tick(runner.frameSeconds);
+    if (!load || !load->isDone() || load->failed()) {
+        std::fprintf(stderr, "tollymere: %s: the scene '%s' did not load\n", o.script.c_str(), o.scene.c_str());
+        return 1;
+    }
+    bool ok = runner.Run(steps);
     eng::Engine::SendApplicationQuit();
-    std::printf("ran %lld frames\n", frames);
+    std::cout.flush();
+    if (!ok) {
+        std::fprintf(stderr, "tollymere: %s\n%s", runner.failure().message.c_str(), runner.failure().screen.c_str());
+        return 1;
+    }
+    std::printf("%s: %zu steps passed\n", o.script.c_str(), steps.size());
     return 0;
 }
 
-int Play() {
-    LoadFirstScene(kStartScene);
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (!eng::Application::quitRequested()) {
-        int fps = eng::Application::targetFrameRate > 0 ? eng::Application::targetFrameRate : 60;
-        std::this_thread::sleep_for(std::chrono::microseconds(1000000 / fps));
-        auto now = clock::now();
-        auto us = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
-        last = now;
-        eng::Engine::TickUs(us);
-        if (!eng::SceneRegistry::Has(kStartScene)) {
-            std::puts("tollymere: the game has no scenes yet; nothing to play.");
-            return 1;
-        }
-    }
+int Run(const std::vector<std::string>& args) {
+    Options o;
+    if (auto err = ParseOptions(args, true, o); !err.empty()) return Fail(err);
+    if (!o.script.empty() && o.frames >= 0) return Fail("run takes --frames or --script, not both");
+    if (!o.script.empty()) return RunScript(o);
+    if (o.frames < 0) return Fail("run needs --frames N or --script FILE");
+    LoadFirstScene(o.scene);
+    for (long long f = 0; f < o.frames && !eng::Application::quitRequested(); ++f) eng::Engine::Tick(static_cast<float>(o.dt));
     eng::Engine::SendApplicationQuit();
+    std::printf("ran %lld frames\n", o.frames);
     return 0;
+}
+
+int Play(const std::vector<std::string>& args) {
+    Options o;
+    if (auto err = ParseOptions(args, false, o); !err.empty()) return Fail(err);
+    if (!eng::SceneRegistry::Has(o.scene)) {
+        std::fprintf(stderr, "tollymere: no scene named '%s'; nothing to play.\n", o.scene.c_str());
+        return 1;
+    }
+    LoadFirstScene(o.scene);
+    eng::frontend::TerminalOptions t;
+    t.cols = o.cols;
+    t.rows = o.rows;
+    int code = eng::frontend::PlayInTerminal(t);
+    eng::Engine::SendApplicationQuit();
+    return code;
 }
 
 }  // namespace
@@ -122,7 +185,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
     tollymere::RegisterGameContent();
     if (cmd == "run") return Run(rest);
-    if (cmd == "play") return Play();
+    if (cmd == "play") return Play(rest);
     if (cmd == "help") {
         std::fputs(kUsage, stdout);
         return 0;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -439,6 +440,7 @@ struct World {
         }
         inFixed = false;
 
+        Input::BeginFrame();
         RunHooks(Phase::Input);
         {
             size_t n = mainThread.size();
@@ -503,6 +505,7 @@ struct World {
         timeUs = unscaledUs = deltaUs = unscaledDeltaUs = fixedUs = 0;
         timeScale = 1.0f;
         frame = 0;
+        Input::ResetInputAxes();
     }
 };
 

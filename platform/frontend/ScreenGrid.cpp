@@ -1,0 +1,399 @@
+#include "platform/frontend/ScreenGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
+
+namespace eng::frontend {
+namespace {
+
+Projection& CustomProjection() {
+    static Projection p;
+    return p;
+}
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The last part of a sprite path: "UI/Buttons/btn_play" reads as "btn_play".
+std::string ShortName(const std::string& name) {
+    size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+float Alpha(const Graphic* g) { return g->color.a * ui::GroupAlpha(g->gameObject()); }
+
+bool Shows(const Graphic* g) {
+    if (Alpha(g) <= 0) return false;
+    if (auto* img = dynamic_cast<const Image*>(g); img && img->type == Image::Type::Filled && img->fillAmount() <= 0)
+        return false;
+    auto* r = g->rectTransform();
+    if (!r) return false;
+    Rect s = r->screenRect();
+    return s.width > 0 && s.height > 0;
+}
+
+bool ShowsAsText(const Graphic* g) { return dynamic_cast<const Text*>(g) && !g->Label().empty() && Shows(g); }
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (auto& p : parts) {
+        if (p.empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += p;
+    }
+    return out;
+}
+
+std::string OneLine(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+// What a pressable element shows: its texts, else its image's short name, else its own name.
+std::string LabelOf(const GameObject* go) {
+    std::vector<std::string> texts;
+    std::string image;
+    for (auto* g : go->GetComponentsInChildren<Graphic>()) {
+        if (!g->enabled()) continue;
+        if (ShowsAsText(g))
+            texts.push_back(OneLine(g->Label()));
+        else if (image.empty() && !dynamic_cast<const Text*>(g))
+            image = ShortName(g->Label());
+    }
+    if (!texts.empty()) return Joined(texts);
+    return image.empty() ? go->name : image;
+}
+
+bool HasVisibleText(const GameObject* go) {
+    for (auto* t : go->GetComponentsInChildren<Text>())
+        if (t->enabled() && ShowsAsText(t)) return true;
+    return false;
+}
+
+// A handler takes a click unless all it does is scroll or it is a control that does not react now.
+bool TakesClick(const GameObject* go) {
+    for (auto& c : go->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->isActiveAndEnabled() || !b->HandlesPointer()) continue;
+        if (dynamic_cast<ScrollRect*>(b)) continue;
+        if (auto* s = dynamic_cast<Selectable*>(b); s && !s->IsInteractable()) continue;
+        return true;
+    }
+    return false;
+}
+
+struct QuadSource {
+    int order;
+    const LabelledQuads* quads;
+};
+
+void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
+    if (!go->activeSelf()) return;
+    bool rendered = true;
+    for (auto* r : go->GetComponents<Renderer>()) rendered = rendered && r->enabled;
+    if (rendered)
+        for (auto& c : go->components()) {
+            auto* q = dynamic_cast<const LabelledQuads*>(c.get());
+            if (!q) continue;
+            if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+            out.push_back({q->QuadSortingOrder(), q});
+        }
+    for (auto* child : go->transform()->children()) CollectQuads(child->gameObject(), out);
+}
+
+int LayerOrder(const Graphic* g) {
+    const Canvas* c = g->canvas();
+    return c ? c->sortingCanvas()->sortingOrder : 0;
+}
+
+std::vector<std::string> Wrap(const std::string& line, int width) {
+    std::vector<std::string> out;
+    std::vector<std::string> cur;
+    auto flush = [&] {
+        std::string s;
+        for (auto& g : cur) s += g;
+        out.push_back(s);
+        cur.clear();
+    };
+    std::vector<std::string> word;
+    auto place = [&] {
+        if (word.empty()) return;
+        if (!cur.empty() && static_cast<int>(cur.size() + 1 + word.size()) > width) flush();
+        if (!cur.empty()) cur.push_back(" ");
+        for (auto& g : word) {
+            if (static_cast<int>(cur.size()) >= width) flush();
+            cur.push_back(g);
+        }
+        word.clear();
+    };
+    for (auto& g : Glyphs(line)) {
+        if (g == " ")
+            place();
+        else
+            word.push_back(g);
+    }
+    place();
+    if (!cur.empty() || out.empty()) flush();
+    return out;
+}
+
+}  // namespace
+
+void SetProjection(Projection projection) { CustomProjection() = std::move(projection); }
+
+std::optional<Vector2> ProjectToScreen(Vector3 world) {
+    if (auto& p = CustomProjection()) return p(world);
+    return Vector2{world.x, world.y};
+}
+
+std::vector<std::string> Glyphs(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool valid = n > 0 && i + n <= s.size();
+        for (size_t k = 1; valid && k < n; ++k) valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (!valid) {
+            out.push_back("?");
+            ++i;
+            continue;
+        }
+        if (c == '\t')
+            out.push_back(" ");
+        else if (c >= 0x20 && c != 0x7F)
+            out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+ScreenGrid::ScreenGrid(int cols, int rows) { Resize(cols, rows); }
+
+void ScreenGrid::Resize(int cols, int rows) {
+    cols_ = std::max(cols, 1);
+    rows_ = std::max(rows, 1);
+    cells_.assign(static_cast<size_t>(cols_ * rows_), " ");
+    owners_.assign(cells_.size(), -1);
+    clickables_.clear();
+    visibleTexts_.clear();
+}
+
+void ScreenGrid::Put(int col, int row, const std::string& glyph, int owner) {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+    auto i = static_cast<size_t>(row * cols_ + col);
+    cells_[i] = glyph;
+    owners_[i] = owner;
+}
+
+void ScreenGrid::Fill(int c0, int r0, int c1, int r1, int owner) {
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) Put(c, r, " ", owner);
+}
+
+void ScreenGrid::DrawImage(int c0, int r0, int c1, int r1, const std::string& name, int owner) {
+    int w = c1 - c0 + 1, h = r1 - r0 + 1;
+    bool boxed = w >= 4 && h >= 3;
+    if (boxed) {
+        for (int c = c0 + 1; c < c1; ++c) {
+            Put(c, r0, "-", owner);
+            Put(c, r1, "-", owner);
+        }
+        for (int r = r0 + 1; r < r1; ++r) {
+            Put(c0, r, "|", owner);
+            Put(c1, r, "|", owner);
+        }
+        for (int c : {c0, c1})
+            for (int r : {r0, r1}) Put(c, r, "+", owner);
+    }
+    if (name.empty()) return;
+    auto g = Glyphs(name);
+    int room = boxed ? w - 2 : w;
+    if (static_cast<int>(g.size()) > room) g.resize(static_cast<size_t>(std::max(room, 0)));
+    int col = boxed ? c0 + 1 : c0 + (w - static_cast<int>(g.size())) / 2;
+    int row = boxed ? r0 : r0 + (h - 1) / 2;
+    for (size_t i = 0; i < g.size(); ++i) Put(col + static_cast<int>(i), row, g[i], owner);
+}
+
+void ScreenGrid::DrawLines(std::vector<std::string> lines, int c0, int r0, int c1, int r1, int hAlign, int vAlign,
+                           int owner) {
+    int w = c1 - c0 + 1, h = r1 - r0 + 1;
+    if (h >= 2) {
+        std::vector<std::string> wrapped;
+        for (auto& l : lines)
+            for (auto& part : Wrap(l, w)) wrapped.push_back(part);
+        lines = std::move(wrapped);
+    }
+    int n = static_cast<int>(lines.size());
+    int row = vAlign == 0 ? r0 : vAlign == 1 ? r0 + FloorDiv(h - n, 2) : r1 - n + 1;
+    for (auto& line : lines) {
+        auto g = Glyphs(line);
+        while (!g.empty() && g.back() == " ") g.pop_back();
+        int len = static_cast<int>(g.size());
+        int col = hAlign == 0 ? c0 : hAlign == 1 ? c0 + FloorDiv(w - len, 2) : c1 - len + 1;
+        // A text longer than its rectangle spills over but stays on the screen.
+        col = std::max(0, std::min(col, cols_ - len));
+        for (int i = 0; i < len; ++i) Put(col + i, row, g[static_cast<size_t>(i)], owner);
+        ++row;
+    }
+}
+
+void ScreenGrid::Draw() {
+    Canvas::ForceUpdateCanvases();
+    Resize(cols_, rows_);
+    const float W = static_cast<float>(std::max(Application::screenWidth, 1));
+    const float H = static_cast<float>(std::max(Application::screenHeight, 1));
+    const float sx = static_cast<float>(cols_) / W, sy = static_cast<float>(rows_) / H;
+    struct Cells {
+        int c0, r0, c1, r1;
+    };
+    auto cellsOf = [&](Rect r) -> std::optional<Cells> {
+        Cells c{static_cast<int>(std::lround(r.xMin() * sx)), static_cast<int>(std::lround((H - r.yMax()) * sy)),
+                static_cast<int>(std::lround(r.xMax() * sx)) - 1, static_cast<int>(std::lround((H - r.yMin()) * sy)) - 1};
+        c.c1 = std::max(c.c1, c.c0);
+        c.r1 = std::max(c.r1, c.r0);
+        if (c.c1 < 0 || c.r1 < 0 || c.c0 >= cols_ || c.r0 >= rows_) return std::nullopt;
+        return c;
+    };
+
+    // Texts drawn, by owner id; an owner still holding a cell at the end can be seen.
+    std::vector<std::string> texts;
+    auto graphics = ui::GraphicsInDrawOrder();
+
+    std::vector<QuadSource> sources;
+    for (auto* root : AllRootObjects()) CollectQuads(root, sources);
+    std::stable_sort(sources.begin(), sources.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    size_t nextSource = 0;
+    auto drawQuadsBelow = [&](long long layerOrder) {
+        for (; nextSource < sources.size() && sources[nextSource].order <= layerOrder; ++nextSource)
+            for (auto& q : sources[nextSource].quads->Quads()) {
+                auto p = ProjectToScreen(q.worldCentre);
+                if (!p || q.label.empty()) continue;
+                if (p->x < 0 || p->y < 0 || p->x >= W || p->y >= H) continue;
+                int col = static_cast<int>(std::floor(p->x * sx)), row = static_cast<int>(std::floor((H - p->y) * sy));
+                texts.push_back(OneLine(q.label));
+                DrawLines({texts.back()}, col, row, col, row, 1, 1, static_cast<int>(texts.size()) - 1);
+            }
+    };
+
+    const int kNoText = -2;
+    for (auto* g : graphics) {
+        drawQuadsBelow(LayerOrder(g));
+        if (!Shows(g)) continue;
+        auto cells = cellsOf(g->rectTransform()->screenRect());
+        if (!cells) continue;
+        auto [c0, r0, c1, r1] = *cells;
+        if (auto* t = dynamic_cast<const Text*>(g)) {
+            std::string label = t->Label();
+            if (label.empty()) continue;
+            std::vector<std::string> lines;
+            for (size_t start = 0;;) {
+                size_t nl = label.find('\n', start);
+                lines.push_back(label.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+                if (nl == std::string::npos) break;
+                start = nl + 1;
+            }
+            int a = static_cast<int>(t->alignment);
+            texts.push_back(OneLine(label));
+            DrawLines(lines, c0, r0, c1, r1, a % 3, a / 3, static_cast<int>(texts.size()) - 1);
+            continue;
+        }
+        // A see-through shape (a faint glow, a dimmer fading out) leaves what is under it readable.
+        if (Alpha(g) < 0.5f) continue;
+        Fill(c0, r0, c1, r1, kNoText);
+        std::string name = ShortName(g->Label());
+        if (name.empty()) continue;
+        DrawImage(c0, r0, c1, r1, HasVisibleText(g->gameObject()) ? std::string() : name, kNoText);
+    }
+    drawQuadsBelow(std::numeric_limits<long long>::max());
+
+    // Number what a tap at its centre would reach, in draw order.
+    std::set<const GameObject*> seen;
+    for (auto* g : graphics) {
+        if (!g->raycastTarget) continue;
+        GameObject* handler = ui::FindPointerHandler(g->gameObject());
+        if (!handler || !seen.insert(handler).second || !TakesClick(handler)) continue;
+        if (ui::FindPointerHandler(ui::Raycast(ui::ScreenCenter(handler))) != handler) continue;
+        clickables_.push_back({static_cast<int>(clickables_.size()) + 1, handler, LabelOf(handler)});
+        auto* r = AsRect(handler);
+        auto cells = cellsOf(r ? r->screenRect() : g->rectTransform()->screenRect());
+        if (!cells) continue;
+        auto marker = Glyphs("[" + std::to_string(clickables_.back().number) + "]");
+        int row = (cells->r0 + cells->r1) / 2;
+        int col = std::max(0, std::min(cells->c0, cols_ - static_cast<int>(marker.size())));
+        for (size_t i = 0; i < marker.size(); ++i) Put(col + static_cast<int>(i), row, marker[i], kNoText);
+    }
+
+    std::vector<bool> seenOwner(texts.size(), false);
+    for (int o : owners_)
+        if (o >= 0) seenOwner[static_cast<size_t>(o)] = true;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (seenOwner[i]) visibleTexts_.push_back(texts[i]);
+}
+
+std::string ScreenGrid::Row(int row) const {
+    if (row < 0 || row >= rows_) return {};
+    std::string out;
+    size_t keep = 0;
+    for (int c = 0; c < cols_; ++c) {
+        out += cells_[static_cast<size_t>(row * cols_ + c)];
+        if (cells_[static_cast<size_t>(row * cols_ + c)] != " ") keep = out.size();
+    }
+    out.resize(keep);
+    return out;
+}
+
+std::string ScreenGrid::ToString() const {
+    std::string out;
+    for (int r = 0; r < rows_; ++r) {
+        out += Row(r);
+        out += '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> ScreenGrid::Legend(int width) const {
+    std::vector<std::string> lines;
+    std::string line;
+    for (auto& c : clickables_) {
+        std::string entry = "[" + std::to_string(c.number) + "] " + c.label;
+        auto n = Glyphs(entry).size();
+        if (static_cast<int>(n) > width) entry = Utf8Prefix(entry, static_cast<size_t>(std::max(width, 1)));
+        if (!line.empty() && static_cast<int>(Glyphs(line).size() + 2 + Glyphs(entry).size()) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : "  ") + entry;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+const Clickable* ScreenGrid::clickable(int number) const {
+    if (number < 1 || number > static_cast<int>(clickables_.size())) return nullptr;
+    return &clickables_[static_cast<size_t>(number - 1)];
+}
+
+bool ScreenGrid::ShowsText(const std::string& fragment) const {
+    return std::any_of(visibleTexts_.begin(), visibleTexts_.end(),
+                       [&](const std::string& t) { return t.find(fragment) != std::string::npos; });
+}
+
+GameObject* ScreenGrid::Click(int number) const {
+    const Clickable* c = clickable(number);
+    if (!c || !c->object) return nullptr;
+    return ui::Click(c->object.Get());
+}
+
+bool ScreenGrid::QueueClick(int number) const {
+    const Clickable* c = clickable(number);
+    if (!c || !c->object) return false;
+    ui::Queue(ui::PointerAction::Click, ui::ScreenCenter(c->object.Get()));
+    return true;
+}
+
+}  // namespace eng::frontend

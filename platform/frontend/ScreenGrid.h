@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace eng::frontend {
+
+// One atlas item shown on a mesh quad: where the quad's centre is in the world and the label its
+// authored data gives it ("B12", a daub, a ball).
+struct LabelledQuad {
+    Vector3 worldCentre;
+    std::string label;
+};
+
+// Implemented by a component that draws atlas items on mesh quads (a card's tiles, the ball rack), so
+// the character front end can show each item's label where the quad appears on screen.
+class LabelledQuads {
+public:
+    virtual ~LabelledQuads() = default;
+    // The quads drawn now; hidden quads are left out.
+    virtual std::vector<LabelledQuad> Quads() const = 0;
+    // The quads draw after every canvas whose sorting order is lower than this; by default the world
+    // draws beneath all canvases.
+    virtual int QuadSortingOrder() const { return std::numeric_limits<int>::min(); }
+};
+
+// World point to screen pixels; none when the point cannot be seen (behind the camera).
+using Projection = std::function<std::optional<Vector2>(Vector3)>;
+// Replaces the projection the grid uses for mesh quads; an empty function restores the default
+// (world units are screen pixels).
+void SetProjection(Projection projection);
+std::optional<Vector2> ProjectToScreen(Vector3 world);
+
+// An element the player can press, numbered in draw order from 1.
+struct Clickable {
+    int number = 0;
+    Ref<GameObject> object;  // the object that takes the click
+    std::string label;       // what it shows: its texts, else its image's short name, else its name
+};
+
+// What the player would see, drawn onto a character grid: the screen (Application::screenWidth x
+// screenHeight) is mapped onto cols x rows. Elements draw in draw order and later ones overwrite
+// earlier ones: texts as their text, images as blank (opaque) areas, boxed with their sprite's short
+// name where there is room, mesh quads as their items' labels, and every element the hit test would
+// hit and that takes a click is marked [n].
+class ScreenGrid {
+public:
+    ScreenGrid(int cols, int rows);
+    void Resize(int cols, int rows);
+    int cols() const { return cols_; }
+    int rows() const { return rows_; }
+
+    // Draws the screen as it is now.
+    void Draw();
+
+    // The drawn rows joined by line breaks, trailing blanks cut.
+    std::string ToString() const;
+    std::string Row(int row) const;
+    // The numbered elements as "[n] label" entries wrapped to width.
+    std::vector<std::string> Legend(int width) const;
+
+    const std::vector<Clickable>& clickables() const { return clickables_; }
+    const Clickable* clickable(int number) const;
+    // The texts and quad labels of which some part can still be seen after drawing.
+    const std::vector<std::string>& visibleTexts() const { return visibleTexts_; }
+    bool ShowsText(const std::string& fragment) const;
+
+    // Presses a numbered element through the one hit test at its centre, as a player would; answers
+    // what was hit (none for an unknown number or an element gone since the draw).
+    GameObject* Click(int number) const;
+    // The same click, dispatched at the next frame's input step; false for an unknown number.
+    bool QueueClick(int number) const;
+
+private:
+    struct Item;
+    void Put(int col, int row, const std::string& glyph, int owner);
+    void Fill(int c0, int r0, int c1, int r1, int owner);
+    void DrawImage(int c0, int r0, int c1, int r1, const std::string& name, int owner);
+    void DrawLines(std::vector<std::string> lines, int c0, int r0, int c1, int r1, int hAlign, int vAlign, int owner);
+
+    int cols_ = 0, rows_ = 0;
+    std::vector<std::string> cells_;
+    std::vector<int> owners_;
+    std::vector<Clickable> clickables_;
+    std::vector<std::string> visibleTexts_;
+};
+
+// The text split into characters (UTF-8 sequences); each takes one cell.
+std::vector<std::string> Glyphs(const std::string& utf8);
+
+}  // namespace eng::frontend

@@ -1,0 +1,193 @@
+#include "platform/frontend/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
+
+namespace eng::frontend {
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool Unquote(const std::string& arg, std::string& out) {
+    if (arg.size() < 2 || arg.front() != '"' || arg.back() != '"') return false;
+    out = arg.substr(1, arg.size() - 2);
+    return true;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, const std::string& sourceName, std::vector<ScriptStep>& steps,
+                 ScriptFailure& failure) {
+    using K = ScriptStep::Kind;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        size_t sp = line.find_first_of(" \t");
+        std::string word = line.substr(0, sp);
+        std::string arg = sp == std::string::npos ? std::string() : Trim(line.substr(sp));
+        ScriptStep s;
+        s.line = lineNo;
+        s.source = line;
+        auto bad = [&](const std::string& why) {
+            failure = {lineNo, sourceName + ":" + std::to_string(lineNo) + ": " + line + ": " + why, {}};
+            return false;
+        };
+        auto needQuoted = [&](K kind) {
+            s.kind = kind;
+            return Unquote(arg, s.text) && !s.text.empty();
+        };
+        if (word == "click") {
+            if (arg.empty()) return bad("click needs an object path or a \"label\"");
+            if (arg.front() == '"') {
+                if (!needQuoted(K::ClickLabel)) return bad("the label needs a closing quote");
+            } else {
+                s.kind = K::ClickPath;
+                s.text = arg;
+            }
+        } else if (word == "wait" || word == "frames") {
+            char* end = nullptr;
+            double v = std::strtod(arg.c_str(), &end);
+            bool whole = word == "frames" ? std::floor(v) == v : true;
+            if (arg.empty() || *end != '\0' || !(v >= 0) || v > 86400 * 60.0 || !whole)
+                return bad(word == "wait" ? "wait needs seconds >= 0" : "frames needs a whole number >= 0");
+            s.kind = word == "wait" ? K::Wait : K::Frames;
+            s.seconds = v;
+            s.frames = static_cast<long long>(v);
+        } else if (word == "expect" || word == "expect-not" || word == "type") {
+            K kind = word == "expect" ? K::Expect : word == "type" ? K::Type : K::ExpectNot;
+            if (!needQuoted(kind)) return bad(word + " needs a \"quoted text\"");
+        } else if (word == "expect-scene") {
+            if (arg.empty()) return bad("expect-scene needs a scene name");
+            s.kind = K::ExpectScene;
+            s.text = arg;
+        } else if (word == "back" || word == "dump" || word == "submit") {
+            if (!arg.empty()) return bad(word + " takes nothing after it");
+            s.kind = word == "back" ? K::Back : word == "dump" ? K::Dump : K::Submit;
+        } else {
+            return bad("unknown step '" + word + "'");
+        }
+        steps.push_back(std::move(s));
+    }
+    return true;
+}
+
+bool ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
+    failure_ = {};
+    for (auto& s : steps)
+        if (!Step(s)) return false;
+    return true;
+}
+
+void ScriptRunner::RunFrames(long long n) {
+    for (long long i = 0; i < n && !Application::quitRequested(); ++i) Engine::Tick(frameSeconds);
+}
+
+std::string ScriptRunner::Screen() {
+    grid_.Draw();
+    std::string out = grid_.ToString();
+    for (auto& l : grid_.Legend(grid_.cols())) out += l + "\n";
+    return out;
+}
+
+bool ScriptRunner::Fail(const ScriptStep& s, const std::string& reason, bool withScreen) {
+    failure_.line = s.line;
+    failure_.message = sourceName + ":" + std::to_string(s.line) + ": " + s.source + ": " + reason;
+    failure_.screen = withScreen ? Screen() : std::string();
+    return false;
+}
+
+bool ScriptRunner::Step(const ScriptStep& s) {
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+        case K::ClickPath: {
+            GameObject* go = Find(s.text);
+            if (!go) return Fail(s, "no active object at that path");
+            Ref<GameObject> target(go);
+            GameObject* hit = ui::Click(go);
+            if (!hit) return Fail(s, "nothing at its centre takes touches");
+            if (!target || !hit->transform()->IsChildOf(target->transform()))
+                return Fail(s, "the click at its centre reached '" + hit->name + "' instead");
+            RunFrames(1);
+            return true;
+        }
+        case K::ClickLabel: {
+            grid_.Draw();
+            std::vector<const Clickable*> exact, partial;
+            for (auto& c : grid_.clickables()) {
+                if (c.label == s.text) exact.push_back(&c);
+                else if (c.label.find(s.text) != std::string::npos) partial.push_back(&c);
+            }
+            auto& found = exact.empty() ? partial : exact;
+            if (found.empty()) return Fail(s, "no element that takes a click shows that label");
+            if (found.size() > 1) {
+                std::string which;
+                for (auto* c : found) which += " [" + std::to_string(c->number) + "] " + c->label;
+                return Fail(s, std::to_string(found.size()) + " elements show that label:" + which + "; click by path");
+            }
+            Ref<GameObject> target = found[0]->object;
+            GameObject* hit = grid_.Click(found[0]->number);
+            if (!hit || !target || !hit->transform()->IsChildOf(target->transform()))
+                return Fail(s, "the click did not reach the element");
+            RunFrames(1);
+            return true;
+        }
+        case K::Wait:
+            RunFrames(static_cast<long long>(std::ceil(s.seconds / frameSeconds - 1e-6)));
+            return true;
+        case K::Frames:
+            RunFrames(s.frames);
+            return true;
+        case K::Expect:
+        case K::ExpectNot: {
+            grid_.Draw();
+            bool shows = grid_.ShowsText(s.text);
+            if (s.kind == K::Expect && !shows) return Fail(s, "no visible text contains it");
+            if (s.kind == K::ExpectNot && shows) return Fail(s, "a visible text contains it");
+            return true;
+        }
+        case K::ExpectScene: {
+            std::string loaded;
+            for (auto* scene : SceneManager::LoadedScenes()) {
+                if (scene->name == s.text) return true;
+                loaded += (loaded.empty() ? "" : ", ") + scene->name;
+            }
+            return Fail(s, "no such scene is loaded (loaded: " + (loaded.empty() ? std::string("none") : loaded) + ")");
+        }
+        case K::Back:
+            Input::QueueKeyPress(KeyCode::Escape);
+            RunFrames(1);
+            return true;
+        case K::Type:
+        case K::Submit:
+            if (!InputField::focused()) return Fail(s, "no text field is being edited");
+            if (s.kind == K::Type)
+                ui::TypeText(s.text);
+            else
+                ui::Submit();
+            RunFrames(1);
+            return true;
+        case K::Dump:
+            out_ << Screen() << std::flush;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace eng::frontend
