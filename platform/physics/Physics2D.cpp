@@ -5,10 +5,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/engine/ResettableHook.h"
-#include "platform/engine/Time.h"
-#include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/WorldBase.h"
 
 namespace eng {
 namespace detail {
@@ -126,45 +124,20 @@ b2BodyType TypeOf(RigidbodyType2D t) {
 
 }  // namespace
 
-struct World2D {
+struct World2D : WorldBase<World2D, Collider2D, Rigidbody2D, Vector2> {
     b2World world{Bt(kDefaultGravity)};
-    std::vector<Collider2D*> colliders;  // creation order
-    std::vector<Rigidbody2D*> bodies;
-    std::unordered_map<const Collider2D*, uint64_t> serials;
-    uint64_t nextSerial = 1;
     std::unordered_map<const Collider2D*, std::unique_ptr<Body2D>> standalone;
     std::unordered_map<const Rigidbody2D*, std::unique_ptr<Body2D>> rigid;
-    ContactTracker<Collider2D, Vector2> contacts;
-
     Vector2 gravity = kDefaultGravity;
-    bool autoSimulation = true;
-    uint64_t steps = 0;
-    ResettableHook hook{Phase::FixedStep, [this] {
-                            if (autoSimulation) Simulate(Time::fixedDeltaTime());
-                        }};
 
-    void Touch() {
-        if (!hook.Ensure()) return;
+    static bool IsActive(const Collider2D* c) { return ColliderActive(c); }
+    void ResetSettings() {
         gravity = kDefaultGravity;
-        autoSimulation = true;
-        steps = 0;
-        contacts.Clear();
         world.SetGravity(Bt(gravity));
     }
 
-    // ---- registration ----
-    void Add(Collider2D* c) {
-        Touch();
-        colliders.push_back(c);
-        serials[c] = nextSerial++;
-    }
-    void Add(Rigidbody2D* rb) {
-        Touch();
-        bodies.push_back(rb);
-    }
     void Forget(Collider2D* c) {
-        std::erase(colliders, c);
-        serials.erase(c);
+        Unregister(c);
         DropStandalone(c);
         // Its fixtures on a rigidbody go now, so no fixture ever points at a freed collider.
         for (auto& [rb, b] : rigid) {
@@ -178,10 +151,9 @@ struct World2D {
                 f = next;
             }
         }
-        contacts.Forget(c);
     }
     void Forget(Rigidbody2D* rb) {
-        std::erase(bodies, rb);
+        Unregister(rb);
         if (auto it = rigid.find(rb); it != rigid.end()) {
             if (it->second->body) world.DestroyBody(it->second->body);
             rigid.erase(it);
@@ -276,6 +248,8 @@ struct World2D {
         if (!b->hasWritten || Moved(pose, b->written)) {
             body->SetTransform(Bt(pose.position), pose.angle);
             body->SetAwake(true);
+            b->written = pose;
+            b->hasWritten = true;
         }
         ApplyPending(*rb, *body);
         b->velocityBeforeStep = Eng(body->GetLinearVelocity());
@@ -377,19 +351,14 @@ struct World2D {
         return col;
     }
 
-    void Simulate(float step) {
-        Touch();
-        Sync();
-        world.Step(step, kVelocityIterations, kPositionIterations);
-        ++steps;
-        WriteBack();
-        GatherContacts();
+    void StepWorld(float step) { world.Step(step, kVelocityIterations, kPositionIterations); }
+
+    void Deliver(const std::vector<ContactTracker<Collider2D, Vector2>::Event>& events) {
         static constexpr ListenerMethods<CollisionListener2D, Collision2D, Collider2D> kMethods{
             &CollisionListener2D::OnCollisionEnter2D, &CollisionListener2D::OnCollisionStay2D,
             &CollisionListener2D::OnCollisionExit2D,  &CollisionListener2D::OnTriggerEnter2D,
             &CollisionListener2D::OnTriggerStay2D,    &CollisionListener2D::OnTriggerExit2D};
-        DeliverEvents<CollisionListener2D, Collision2D, Collider2D, Vector2>(
-            contacts.EndStep([](Collider2D* c) { return ColliderActive(c); }), kMethods, MakeCollision);
+        DeliverEvents<CollisionListener2D, Collision2D, Collider2D, Vector2>(events, kMethods, MakeCollision);
     }
 };
 
@@ -401,7 +370,7 @@ World2D& W2() {
 }  // namespace detail
 
 // ---- components ----
-void Collider2D::OnAttached() { detail::W2().Add(this); }
+void Collider2D::OnAttached() { detail::W2().Register(this); }
 Collider2D::~Collider2D() { detail::W2().Forget(this); }
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     Rigidbody2D* rb = GetComponentInParent<Rigidbody2D>();
@@ -436,39 +405,30 @@ Bounds EdgeCollider2D::bounds() const {
     return BoundsOfPoints(*this, p, 0);
 }
 
-void Rigidbody2D::OnAttached() { detail::W2().Add(this); }
+void Rigidbody2D::OnAttached() { detail::W2().Register(this); }
 Rigidbody2D::~Rigidbody2D() { detail::W2().Forget(this); }
 
 // ---- Physics2D ----
-Vector2 Physics2D::gravity() {
-    detail::W2().Touch();
-    return detail::W2().gravity;
-}
-void Physics2D::SetGravity(Vector2 g) {
+namespace {
+detail::World2D& Touched() {
     auto& w = detail::W2();
     w.Touch();
+    return w;
+}
+}  // namespace
+
+Vector2 Physics2D::gravity() { return Touched().gravity; }
+void Physics2D::SetGravity(Vector2 g) {
+    auto& w = Touched();
     w.gravity = g;
     w.world.SetGravity(detail::Bt(g));
 }
-bool Physics2D::autoSimulation() {
-    detail::W2().Touch();
-    return detail::W2().autoSimulation;
-}
-void Physics2D::SetAutoSimulation(bool on) {
-    detail::W2().Touch();
-    detail::W2().autoSimulation = on;
-}
+bool Physics2D::autoSimulation() { return Touched().autoSimulation; }
+void Physics2D::SetAutoSimulation(bool on) { Touched().autoSimulation = on; }
 void Physics2D::Simulate(float step) {
     if (step > 0) detail::W2().Simulate(step);
 }
-void Physics2D::SyncTransforms() {
-    auto& w = detail::W2();
-    w.Touch();
-    w.Sync();
-}
-uint64_t Physics2D::stepCount() {
-    detail::W2().Touch();
-    return detail::W2().steps;
-}
+void Physics2D::SyncTransforms() { Touched().Sync(); }
+uint64_t Physics2D::stepCount() { return Touched().steps; }
 
 }  // namespace eng

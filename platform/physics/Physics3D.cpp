@@ -5,10 +5,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/engine/ResettableHook.h"
-#include "platform/engine/Time.h"
-#include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/WorldBase.h"
 #include "platform/render/Renderer.h"
 
 namespace eng {
@@ -134,53 +132,26 @@ void ApplyMaterial(btCollisionObject& o, const Collider* c) {
 
 }  // namespace
 
-struct World3D {
+struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-
-    std::vector<Collider*> colliders;  // creation order
-    std::vector<Rigidbody*> bodies;
-    std::unordered_map<const Collider*, uint64_t> serials;
-    uint64_t nextSerial = 1;
     std::unordered_map<const Collider*, std::unique_ptr<Body3D>> standalone;
     std::unordered_map<const Rigidbody*, std::unique_ptr<Body3D>> rigid;
-    ContactTracker<Collider, Vector3> contacts;
-
     Vector3 gravity = kDefaultGravity;
-    bool autoSimulation = true;
     bool queriesHitTriggers = true;
-    uint64_t steps = 0;
-    ResettableHook hook{Phase::FixedStep, [this] {
-                            if (autoSimulation) Simulate(Time::fixedDeltaTime());
-                        }};
 
-    void Touch() {
-        if (!hook.Ensure()) return;
-        // A new engine: its settings start afresh (its objects are all new).
+    static bool IsActive(const Collider* c) { return ColliderActive(c); }
+    void ResetSettings() {
         gravity = kDefaultGravity;
-        autoSimulation = true;
         queriesHitTriggers = true;
-        steps = 0;
-        contacts.Clear();
         world.setGravity(Bt(gravity));
     }
 
-    // ---- registration ----
-    void Add(Collider* c) {
-        Touch();
-        colliders.push_back(c);
-        serials[c] = nextSerial++;
-    }
-    void Add(Rigidbody* rb) {
-        Touch();
-        bodies.push_back(rb);
-    }
     void Forget(Collider* c) {
-        std::erase(colliders, c);
-        serials.erase(c);
+        Unregister(c);
         if (auto it = standalone.find(c); it != standalone.end()) {
             RemoveFromWorld(*it->second);
             standalone.erase(it);
@@ -191,10 +162,9 @@ struct World3D {
                     part = nullptr;
                     body->key.clear();  // rebuilt at the next update
                 }
-        contacts.Forget(c);
     }
     void Forget(Rigidbody* rb) {
-        std::erase(bodies, rb);
+        Unregister(rb);
         if (auto it = rigid.find(rb); it != rigid.end()) {
             RemoveFromWorld(*it->second);
             rigid.erase(it);
@@ -294,6 +264,8 @@ struct World3D {
             body->setWorldTransform(ToBt(pose));
             body->setInterpolationWorldTransform(ToBt(pose));
             body->activate(true);
+            b->written = pose;
+            b->hasWritten = true;
         }
         ApplyPending(*rb, *body);
         b->velocityBeforeStep = Eng(body->getLinearVelocity());
@@ -457,15 +429,7 @@ struct World3D {
         DeliverEvents<CollisionListener, Collision, Collider, Vector3>(events, kMethods, MakeCollision);
     }
 
-    void Simulate(float step) {
-        Touch();
-        Sync();
-        world.stepSimulation(step, 0, step);
-        ++steps;
-        WriteBack();
-        GatherContacts();
-        Deliver(contacts.EndStep([](Collider* c) { return ColliderActive(c); }));
-    }
+    void StepWorld(float step) { world.stepSimulation(step, 0, step); }
 
     // ---- queries ----
     struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
@@ -515,7 +479,7 @@ World3D& W3() {
 }  // namespace detail
 
 // ---- components ----
-void Collider::OnAttached() { detail::W3().Add(this); }
+void Collider::OnAttached() { detail::W3().Register(this); }
 Collider::~Collider() { detail::W3().Forget(this); }
 Rigidbody* Collider::attachedRigidbody() const {
     Rigidbody* rb = GetComponentInParent<Rigidbody>();
@@ -539,59 +503,43 @@ void MeshCollider::OnAttached() {
     Collider::OnAttached();
 }
 
-void Rigidbody::OnAttached() { detail::W3().Add(this); }
+void Rigidbody::OnAttached() { detail::W3().Register(this); }
 Rigidbody::~Rigidbody() { detail::W3().Forget(this); }
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 
 // ---- Physics ----
-std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                           QueryTriggerInteraction triggers) {
+namespace {
+detail::World3D& Touched() {
     auto& w = detail::W3();
     w.Touch();
+    return w;
+}
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                           QueryTriggerInteraction triggers) {
+    auto& w = Touched();
     bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? w.queriesHitTriggers
                                                                       : triggers == QueryTriggerInteraction::Collide;
     return w.Raycast(origin, direction, maxDistance, layerMask, hitTriggers, nullptr);
 }
 
-Vector3 Physics::gravity() {
-    detail::W3().Touch();
-    return detail::W3().gravity;
-}
+Vector3 Physics::gravity() { return Touched().gravity; }
 void Physics::SetGravity(Vector3 g) {
-    auto& w = detail::W3();
-    w.Touch();
+    auto& w = Touched();
     w.gravity = g;
     w.world.setGravity(detail::Bt(g));
 }
-bool Physics::autoSimulation() {
-    detail::W3().Touch();
-    return detail::W3().autoSimulation;
-}
-void Physics::SetAutoSimulation(bool on) {
-    detail::W3().Touch();
-    detail::W3().autoSimulation = on;
-}
-bool Physics::queriesHitTriggers() {
-    detail::W3().Touch();
-    return detail::W3().queriesHitTriggers;
-}
-void Physics::SetQueriesHitTriggers(bool on) {
-    detail::W3().Touch();
-    detail::W3().queriesHitTriggers = on;
-}
+bool Physics::autoSimulation() { return Touched().autoSimulation; }
+void Physics::SetAutoSimulation(bool on) { Touched().autoSimulation = on; }
+bool Physics::queriesHitTriggers() { return Touched().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool on) { Touched().queriesHitTriggers = on; }
 void Physics::Simulate(float step) {
     if (step > 0) detail::W3().Simulate(step);
 }
-void Physics::SyncTransforms() {
-    auto& w = detail::W3();
-    w.Touch();
-    w.Sync();
-}
-uint64_t Physics::stepCount() {
-    detail::W3().Touch();
-    return detail::W3().steps;
-}
+void Physics::SyncTransforms() { Touched().Sync(); }
+uint64_t Physics::stepCount() { return Touched().steps; }
 
 }  // namespace eng

@@ -22,6 +22,13 @@ template <class T>
 void FitLength(std::vector<T>& v, size_t n) {
     if (!v.empty() && v.size() != n) v.resize(n);
 }
+
+template <class T>
+void Upload(std::vector<T>& to, const std::vector<T>& from, Mesh::Uploads& counter) {
+    to = from;
+    ++counter.count;
+    counter.entries += from.size();
+}
 }  // namespace
 
 bool Mesh::AttributeFits(size_t size, const char* what) const {
@@ -55,22 +62,18 @@ bool Mesh::SetVertices(const std::vector<Vector3>& v) {
                    " vertices are fewer than the indices refer to");
         return false;
     }
-    vertices_ = v;
+    Upload(vertices_, v, uploads_.vertices);
     // The other attributes follow the vertex count, as the device's buffers do.
     FitLength(normals_, v.size());
     for (auto& uv : uvs_) FitLength(uv, v.size());
     FitLength(colors_, v.size());
-    ++uploads_.vertices.count;
-    uploads_.vertices.entries += v.size();
     ++geometryVersion_;
     return true;
 }
 
 bool Mesh::SetNormals(const std::vector<Vector3>& n) {
     if (!AttributeFits(n.size(), "normals")) return false;
-    normals_ = n;
-    ++uploads_.normals.count;
-    uploads_.normals.entries += n.size();
+    Upload(normals_, n, uploads_.normals);
     return true;
 }
 
@@ -80,17 +83,13 @@ bool Mesh::SetUVs(int channel, const std::vector<Vector2>& uv) {
         return false;
     }
     if (!AttributeFits(uv.size(), "uv")) return false;
-    uvs_[channel] = uv;
-    ++uploads_.uvs.count;
-    uploads_.uvs.entries += uv.size();
+    Upload(uvs_[channel], uv, uploads_.uvs);
     return true;
 }
 
 bool Mesh::SetColors(const std::vector<Color>& c) {
     if (!AttributeFits(c.size(), "colors")) return false;
-    colors_ = c;
-    ++uploads_.colors.count;
-    uploads_.colors.entries += c.size();
+    Upload(colors_, c, uploads_.colors);
     return true;
 }
 
