@@ -100,8 +100,8 @@ TEST_F(ScriptRunnerTest, StepsClickWaitAndExpect) {
 expect "Pressed 0"
 click "Press"
 expect "Pressed 1"
-click Screen/Press
-  expect   "Pressed 2"
+click Screen/Press   # by path
+  expect   "Pressed 2" # with a comment after it
 expect-not "Pressed 0"
 expect-scene scene_script_test
 frames 3
@@ -183,6 +183,7 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreFoundBeforeAnythingRuns) {
         {"frames", 1, "frames needs a whole number >= 0"},
         {"back now", 1, "back takes nothing after it"},
         {"expect-scene", 1, "expect-scene needs a scene name"},
+        {"back # and a comment\nwait 1 #\nexpect \"a\" b", 3, "expect needs a \"quoted text\""},
     };
     uint64_t start = Time::frameCount();
     for (auto& c : cases) {
@@ -193,4 +194,15 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreFoundBeforeAnythingRuns) {
         EXPECT_NE(f.message.find(c.says), std::string::npos) << f.message;
     }
     EXPECT_EQ(Time::frameCount(), start);
+}
+
+TEST(ScriptParse, QuotedTextsMayHoldQuotesAndHashes) {
+    std::vector<ScriptStep> steps;
+    ScriptFailure f;
+    ASSERT_TRUE(ParseScript("expect \"say \"hi\" now\"\nexpect \"#1 \"a\"\" # it's \"b\"\nclick A/B#2 # c\n", "t", steps, f))
+        << f.message;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].text, "say \"hi\" now");
+    EXPECT_EQ(steps[1].text, "#1 \"a\"");
+    EXPECT_EQ(steps[2].text, "A/B#2");
 }
