@@ -60,6 +60,10 @@ int AnimationCurve::AddKey(float time, float value) {
     return static_cast<int>(it - keys.begin());
 }
 
+void AnimationCurve::OnAfterRead() {
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+}
+
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0;
     return AnimationCurve({{t0, v0, 0, slope}, {t1, v1, slope, 0}});

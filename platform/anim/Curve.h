@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/io/MathRecords.h"
 
 namespace eng {
 
@@ -13,6 +14,7 @@ struct Keyframe {
     float inTangent = 0;
     float outTangent = 0;
     bool operator==(const Keyframe&) const = default;
+    RECORD(Keyframe, time, value, inTangent, outTangent)
 };
 
 // A keyed curve: cubic Hermite between keys with the keys' tangents; an infinite tangent holds the
@@ -34,17 +36,22 @@ public:
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
     static AnimationCurve Constant(float t0, float t1, float v);
     bool operator==(const AnimationCurve&) const = default;
+    // Authored keys may come in any order.
+    void OnAfterRead();
+    RECORD(AnimationCurve, keys, preWrapMode, postWrapMode)
 };
 
 struct GradientColorKey {
     Color color = Color::white();
     float time = 0;
     bool operator==(const GradientColorKey&) const = default;
+    RECORD(GradientColorKey, color, time)
 };
 struct GradientAlphaKey {
     float alpha = 1;
     float time = 0;
     bool operator==(const GradientAlphaKey&) const = default;
+    RECORD(GradientAlphaKey, alpha, time)
 };
 
 // A colour gradient over 0..1: colour and alpha keyed apart, blended or held.
@@ -59,6 +66,8 @@ public:
     Color Evaluate(float t) const;
     void SetKeys(std::vector<GradientColorKey> c, std::vector<GradientAlphaKey> a);
     bool operator==(const Gradient&) const = default;
+    void OnAfterRead() { SetKeys(colorKeys, alphaKeys); }
+    RECORD(Gradient, colorKeys, alphaKeys, mode)
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "platform/io/DateTime.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/services/backend/Client.h"
 
 void TestWorld::SetUp() {
     eng::Engine::Reset();
@@ -13,6 +14,7 @@ void TestWorld::SetUp() {
     eng::PrefabRegistry::Clear();
     eng::Random::InitState(12345);
     eng::Random::ClearScript();
+    InstallBackend();
     eng::Log::ClearRecent();
     eng::ui::ClearQueuedInput();
     eng::ui::ResetPointer();
@@ -29,8 +31,22 @@ void TestWorld::SetUp() {
     });
 }
 
+void TestWorld::InstallBackend() {
+    static const nlohmann::json seed =
+        svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    svc::backend::LocalServer::Options options;
+    options.seed = seed;
+    options.randomSeed = 20240101;
+    backend = std::make_shared<svc::backend::LocalServer>(std::move(options));
+    auto& client = svc::backend::Client::Default();
+    client.SetTransport(backend);
+    if (seed.contains("titleId") && seed["titleId"].is_string()) client.SetTitleId(seed["titleId"]);
+}
+
 void TestWorld::TearDown() {
     eng::Engine::Reset();
+    svc::backend::Client::Default().SetTransport(nullptr);
+    backend.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
     eng::DeviceClock::ResetToReal();

@@ -12,8 +12,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/io/DateTime.h"
+#include "platform/services/backend/LocalServer.h"
 
-// A fresh engine per test: virtual clock, seeded random stream, temporary data folder.
+// A fresh engine per test: virtual clock, seeded random stream, temporary data folder, and an
+// in-memory local backend seeded from content/backend behind svc::backend::Client::Default().
 class TestWorld : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -35,4 +37,7 @@ protected:
     std::filesystem::path dataDir;
     // The virtual device clock's UTC time at frame 0.
     static inline const eng::DateTime kClockStart{2026, 6, 1, 12, 0, 0, eng::DateTimeKind::Utc};
+    // Replaces the local backend with a fresh in-memory one (SetUp calls it).
+    void InstallBackend();
+    std::shared_ptr<svc::backend::LocalServer> backend;
 };

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// The base of every component that an animation instance animates: the instance animates the
+// object that carries it.
+class Animer_Base : public eng::Behaviour {};

@@ -1,0 +1,7 @@
+#include "foundation/audio/SceneMusicPlayer.h"
+
+#include "foundation/audio/AudioSys.h"
+
+void SceneMusicPlayer::Start() {
+    if (auto* def = sceneMusic.Get()) AudioSys::Inst()->PlayMusic(def);
+}

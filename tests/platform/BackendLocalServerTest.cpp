@@ -1,0 +1,429 @@
+#include "tests/platform/BackendFixture.h"
+
+using namespace svc::backend;
+using json = nlohmann::json;
+
+namespace {
+
+GetPlayerCombinedInfoRequestParams Everything() {
+    GetPlayerCombinedInfoRequestParams p;
+    p.GetUserAccountInfo = p.GetUserInventory = p.GetUserVirtualCurrency = p.GetUserData = p.GetUserReadOnlyData =
+        p.GetTitleData = p.GetPlayerStatistics = p.GetPlayerProfile = true;
+    PlayerProfileViewConstraints show;
+    show.ShowDisplayName = show.ShowTotalValueToDateInUsd = show.ShowValuesToDate = true;
+    p.ProfileConstraints = show;
+    return p;
+}
+
+}  // namespace
+
+class LocalServerTest : public BackendTest {
+protected:
+    Answer<GetPlayerCombinedInfoResult> Combined(Client* on = nullptr) {
+        Client& c = on ? *on : client();
+        GetPlayerCombinedInfoRequest r;
+        r.InfoRequestParameters = Everything();
+        return Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { c.GetPlayerCombinedInfo(r, ok, err); });
+    }
+
+    Answer<UpdateUserDataResult> WriteData(const std::string& key, const std::string& value, UserDataPermission permission) {
+        UpdateUserDataRequest r;
+        r.Data[key] = value;
+        r.Permission = permission;
+        return Await<UpdateUserDataResult>([&](auto ok, auto err) { client().UpdateUserData(r, ok, err); });
+    }
+
+    Answer<EmptyResult> WriteStatistic(const std::string& name, int value) {
+        UpdatePlayerStatisticsRequest r;
+        r.Statistics.push_back({name, value, std::nullopt});
+        return Await<EmptyResult>([&](auto ok, auto err) { client().UpdatePlayerStatistics(r, ok, err); });
+    }
+};
+
+TEST_F(LocalServerTest, DeviceLoginWithoutCreateFindsNoAccountOnAFreshBackend) {
+    LoginWithAndroidDeviceIDRequest probe;
+    probe.AndroidDeviceId = "android-1";
+    auto a = Await<LoginResult>([&](auto ok, auto err) { client().LoginWithAndroidDeviceID(probe, ok, err); });
+    ASSERT_TRUE(a.error);
+    EXPECT_EQ(static_cast<int>(a.error->error), 1001);
+    EXPECT_NE(a.error->httpCode, 400);  // a refusal, not a lost connection
+    EXPECT_EQ(backend->AccountCount(), 0);
+
+    probe.CreateAccount = true;
+    auto b = Await<LoginResult>([&](auto ok, auto err) { client().LoginWithAndroidDeviceID(probe, ok, err); });
+    ASSERT_TRUE(b.result);
+    EXPECT_TRUE(b.result->NewlyCreated);
+    EXPECT_EQ(b.result->PlayFabId.size(), 16u);
+
+    probe.CreateAccount = false;
+    auto c = Await<LoginResult>([&](auto ok, auto err) { client().LoginWithAndroidDeviceID(probe, ok, err); });
+    ASSERT_TRUE(c.result);
+    EXPECT_FALSE(c.result->NewlyCreated);
+    EXPECT_EQ(c.result->PlayFabId, b.result->PlayFabId);
+    EXPECT_NE(c.result->SessionTicket, b.result->SessionTicket);
+    EXPECT_EQ(backend->AccountCount(), 1);
+}
+
+TEST_F(LocalServerTest, ASecondBackendOnTheSameFileFindsTheAccountItsDataAndBalances) {
+    std::string path = (dataDir / "local-backend" / "backend.db").string();
+    auto seed = LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    LocalServer::Options options;
+    options.databasePath = path;
+    options.seed = seed;
+    std::string player;
+    {
+        auto server = std::make_shared<LocalServer>(options);
+        ASSERT_TRUE(server->IsPersistent());
+        Client first(server);
+        first.SetTitleId("B1C0");
+        player = NewPlayer("device-1", &first);
+        UpdateUserDataRequest save;
+        save.Data["SaveState"] = R"({"progress":{"numGamesPlayed":7}})";
+        save.Permission = UserDataPermission::Public;
+        ASSERT_TRUE(Await<UpdateUserDataResult>([&](auto ok, auto err) { first.UpdateUserData(save, ok, err); }).result);
+        ExecuteCloudScriptRequest spend;
+        spend.FunctionName = "Client_TrySpendCurrency";
+        spend.FunctionParameter = {{"VirtualCurrency", "CO"}, {"Amount", 250}};
+        ASSERT_TRUE(Await<ExecuteCloudScriptResult>([&](auto ok, auto err) { first.ExecuteCloudScript(spend, ok, err); }).result);
+    }
+    auto server = std::make_shared<LocalServer>(options);
+    Client second(server);
+    second.SetTitleId("B1C0");
+    auto again = LoginCustom("device-1", false, &second);
+    ASSERT_TRUE(again.result);
+    EXPECT_EQ(again.result->PlayFabId, player);
+    EXPECT_FALSE(again.result->NewlyCreated);
+    EXPECT_TRUE(again.result->LastLoginTime.has_value());
+    auto info = Combined(&second);
+    ASSERT_TRUE(info.result && info.result->InfoResultPayload);
+    const auto& payload = *info.result->InfoResultPayload;
+    EXPECT_EQ(payload.UserData.at("SaveState").Value, R"({"progress":{"numGamesPlayed":7}})");
+    EXPECT_EQ(payload.UserVirtualCurrency.at("CO"), 750);
+    EXPECT_EQ(server->AccountCount(), 1);
+}
+
+TEST_F(LocalServerTest, CombinedDownloadCarriesEveryPart) {
+    std::string player = NewPlayer("device-1");
+    ASSERT_TRUE(WriteData("SaveState", "{}", UserDataPermission::Public).result);
+    backend->SetPlayerData(player, "Referrals", R"({"ids":["X"]})", UserDataPermission::Private, true);
+    backend->GrantItem(player, "chest.bronze");
+    ASSERT_TRUE(WriteStatistic("total_bingos", 12).result);
+
+    auto a = Combined();
+    ASSERT_TRUE(a.result && a.result->InfoResultPayload);
+    const auto& p = *a.result->InfoResultPayload;
+    EXPECT_EQ(a.result->PlayFabId, player);
+    EXPECT_EQ(p.UserData.at("SaveState").Permission, UserDataPermission::Public);
+    EXPECT_EQ(p.UserReadOnlyData.at("Referrals").Value, R"({"ids":["X"]})");
+    EXPECT_EQ(p.UserVirtualCurrency.at("BT"), 50);
+    ASSERT_EQ(p.UserInventory.size(), 1u);
+    EXPECT_EQ(p.UserInventory[0].ItemClass, "consumable");
+    EXPECT_EQ(p.UserInventory[0].RemainingUses, 1);
+    EXPECT_TRUE(p.TitleData.count("LeaderboardPrizeTableInfo"));
+    ASSERT_EQ(p.PlayerStatistics.size(), 1u);
+    EXPECT_EQ(p.PlayerStatistics[0].Value, 12);
+    ASSERT_TRUE(p.PlayerProfile && p.AccountInfo);
+    EXPECT_FALSE(p.PlayerProfile->TotalValueToDateInUSD);
+    EXPECT_FALSE(p.AccountInfo->FacebookInfo);
+    EXPECT_EQ(p.AccountInfo->CustomIdInfo->CustomId, "device-1");
+}
+
+TEST_F(LocalServerTest, RemoteDebugIsReadOnlyToTheClientAndPrivateDataStaysPrivate) {
+    std::string me = NewPlayer("device-1");
+    auto refused = WriteData("RemoteDebug", R"({"level":3})", UserDataPermission::Private);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->error, ErrorCode::NotAuthorized);
+    EXPECT_FALSE(backend->PlayerData(me, "RemoteDebug"));
+    ASSERT_TRUE(WriteData("SaveState", "public text", UserDataPermission::Public).result);
+    ASSERT_TRUE(WriteData("DebugLog", "private text", UserDataPermission::Private).result);
+
+    NewPlayer("device-2");
+    GetUserDataRequest other;
+    other.PlayFabId = me;
+    auto seen = Await<GetUserDataResult>([&](auto ok, auto err) { client().GetUserData(other, ok, err); });
+    ASSERT_TRUE(seen.result);
+    EXPECT_EQ(seen.result->Data.size(), 1u);
+    EXPECT_EQ(seen.result->Data.at("SaveState").Value, "public text");
+}
+
+TEST_F(LocalServerTest, LinksMoveOnlyWhenForced) {
+    std::string a = NewPlayer("custom-a");
+    LinkAndroidDeviceIDRequest link;
+    link.AndroidDeviceId = "android-1";
+    ASSERT_TRUE(Await<EmptyResult>([&](auto ok, auto err) { client().LinkAndroidDeviceID(link, ok, err); }).result);
+    ASSERT_TRUE(Await<EmptyResult>([&](auto ok, auto err) { client().LinkAndroidDeviceID(link, ok, err); }).result)
+        << "linking the same id again is no change";
+
+    std::string b = NewPlayer("custom-b");
+    auto claimed = Await<EmptyResult>([&](auto ok, auto err) { client().LinkAndroidDeviceID(link, ok, err); });
+    ASSERT_TRUE(claimed.error);
+    EXPECT_EQ(claimed.error->error, ErrorCode::LinkedAccountAlreadyClaimed);
+    link.ForceLink = true;
+    ASSERT_TRUE(Await<EmptyResult>([&](auto ok, auto err) { client().LinkAndroidDeviceID(link, ok, err); }).result);
+    EXPECT_EQ(backend->PlayerForLogin(LoginIdentityProvider::AndroidDevice, "android-1"), b);
+
+    UnlinkCustomIDRequest unlink;
+    unlink.CustomId = "custom-a";  // not this account's
+    auto notLinked = Await<EmptyResult>([&](auto ok, auto err) { client().UnlinkCustomID(unlink, ok, err); });
+    ASSERT_TRUE(notLinked.error);
+    EXPECT_EQ(notLinked.error->error, ErrorCode::AccountNotLinked);
+    EXPECT_EQ(backend->PlayerForLogin(LoginIdentityProvider::Custom, "custom-a"), a);
+}
+
+TEST_F(LocalServerTest, SocialLoginsNeedATokenTheSocialNetworkIssued) {
+    LoginWithFacebookRequest r;
+    r.AccessToken = "forged";
+    r.CreateAccount = true;
+    auto forged = Await<LoginResult>([&](auto ok, auto err) { client().LoginWithFacebook(r, ok, err); });
+    ASSERT_TRUE(forged.error);
+    EXPECT_EQ(forged.error->error, ErrorCode::InvalidFacebookToken);
+
+    backend->AddSocialToken("token-1", "fb-user-1");
+    r.AccessToken = "token-1";
+    r.InfoRequestParameters = Everything();
+    auto linked = Await<LoginResult>([&](auto ok, auto err) { client().LoginWithFacebook(r, ok, err); });
+    ASSERT_TRUE(linked.result && linked.result->InfoResultPayload && linked.result->InfoResultPayload->AccountInfo);
+    EXPECT_EQ(linked.result->InfoResultPayload->AccountInfo->FacebookInfo->FacebookId, "fb-user-1");
+}
+
+TEST_F(LocalServerTest, ProfileWritesAreChecked) {
+    std::string me = NewPlayer("device-1");
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"AB", false}, Case{"ABC", true}, Case{std::string(25, 'x'), true},
+                          Case{std::string(26, 'x'), false}}) {
+        UpdateUserTitleDisplayNameRequest r{c.name};
+        auto a = Await<UpdateUserTitleDisplayNameResult>(
+            [&](auto ok, auto err) { client().UpdateUserTitleDisplayName(r, ok, err); });
+        EXPECT_EQ(a.result.has_value(), c.accepted) << c.name;
+        if (a.error) {
+            EXPECT_EQ(a.error->error, ErrorCode::InvalidParams);
+        }
+    }
+    GetPlayerProfileRequest read;
+    PlayerProfileViewConstraints show;
+    show.ShowDisplayName = show.ShowAvatarUrl = show.ShowLinkedAccounts = true;
+    read.ProfileConstraints = show;
+    auto p = Await<GetPlayerProfileResult>([&](auto ok, auto err) { client().GetPlayerProfile(read, ok, err); });
+    ASSERT_TRUE(p.result && p.result->PlayerProfile);
+    EXPECT_EQ(p.result->PlayerProfile->PlayerId, me);
+    EXPECT_EQ(p.result->PlayerProfile->DisplayName, std::string(25, 'x'));
+    ASSERT_EQ(p.result->PlayerProfile->LinkedAccounts.size(), 1u);
+    EXPECT_EQ(p.result->PlayerProfile->LinkedAccounts[0].Platform, LoginIdentityProvider::Custom);
+
+    AddOrUpdateContactEmailRequest email{"not an address"};
+    auto bad = Await<EmptyResult>([&](auto ok, auto err) { client().AddOrUpdateContactEmail(email, ok, err); });
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->error, ErrorCode::InvalidEmailAddress);
+}
+
+TEST_F(LocalServerTest, AddFriendAnswersTheCodesTheGameShows) {
+    std::string other = NewPlayer("device-2");
+    std::string me = NewPlayer("device-1");
+    struct Case {
+        std::string id;
+        ErrorCode expected;
+    };
+    const Case cases[] = {
+        {other, ErrorCode::Success},
+        {other, ErrorCode::UsersAlreadyFriends},
+        {"0123456789ABCDEF", ErrorCode::AccountNotFound},
+        {"not-an-id", ErrorCode::InvalidParams},
+        {me, ErrorCode::InvalidParams},
+    };
+    for (const auto& c : cases) {
+        AddFriendRequest r{c.id};
+        auto a = Await<AddFriendResult>([&](auto ok, auto err) { client().AddFriend(r, ok, err); });
+        if (c.expected == ErrorCode::Success) {
+            EXPECT_TRUE(a.result) << c.id;
+        } else {
+            ASSERT_TRUE(a.error) << c.id;
+            EXPECT_EQ(a.error->error, c.expected) << c.id;
+        }
+    }
+    GetFriendsListRequest list;
+    list.ProfileConstraints = PlayerProfileViewConstraints{};
+    auto friends = Await<GetFriendsListResult>([&](auto ok, auto err) { client().GetFriendsList(list, ok, err); });
+    ASSERT_TRUE(friends.result);
+    ASSERT_EQ(friends.result->Friends.size(), 1u);
+    EXPECT_EQ(friends.result->Friends[0].FriendPlayFabId, other);
+    EXPECT_EQ(friends.result->Friends[0].Profile->PlayerId, other);
+}
+
+TEST_F(LocalServerTest, PurchasesChargeTheCatalogPriceAndBundlesOpen) {
+    std::string me = NewPlayer("device-1");
+    struct Case {
+        const char* item;
+        const char* currency;
+        int price;
+        ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"chest.bronze", "CO", 400, ErrorCode::WrongPrice},
+        {"chest.bronze", "BT", 500, ErrorCode::WrongVirtualCurrency},
+        {"currency.coins.1", "RM", 99, ErrorCode::WrongVirtualCurrency},
+        {"no.such.item", "CO", 1, ErrorCode::ItemNotFound},
+        {"shopitem.standardscratchcards.pack.1", "CO", 1000, ErrorCode::Success},
+        {"chest.silver", "CO", 1500, ErrorCode::InsufficientFunds},
+    };
+    for (const auto& c : cases) {
+        PurchaseItemRequest r;
+        r.ItemId = c.item;
+        r.VirtualCurrency = c.currency;
+        r.Price = c.price;
+        auto a = Await<PurchaseItemResult>([&](auto ok, auto err) { client().PurchaseItem(r, ok, err); });
+        if (c.expected == ErrorCode::Success) ASSERT_TRUE(a.result) << c.item;
+        else ASSERT_TRUE(a.error && a.error->error == c.expected) << c.item;
+    }
+    EXPECT_EQ(backend->Balance(me, "CO"), 0);
+    auto items = backend->Inventory(me);
+    ASSERT_EQ(items.size(), 1u) << "the pack opened into one stack of cards";
+    EXPECT_EQ(items[0].ItemId, "scratchcard.standard");
+    EXPECT_EQ(items[0].RemainingUses, 5);
+
+    ConsumeItemRequest use{items[0].ItemInstanceId, 5};
+    auto used = Await<ConsumeItemResult>([&](auto ok, auto err) { client().ConsumeItem(use, ok, err); });
+    ASSERT_TRUE(used.result);
+    EXPECT_EQ(used.result->RemainingUses, 0);
+    EXPECT_TRUE(backend->Inventory(me).empty());
+    auto again = Await<ConsumeItemResult>([&](auto ok, auto err) { client().ConsumeItem(use, ok, err); });
+    ASSERT_TRUE(again.error);
+    EXPECT_EQ(again.error->error, ErrorCode::ItemNotFound);
+}
+
+TEST_F(LocalServerTest, AStorePurchaseIsCreditedOnce) {
+    std::string me = NewPlayer("device-1");
+    ValidateGooglePlayPurchaseRequest r;
+    r.ReceiptJson = R"({"orderId": "GPA.1", "productId": "currency.coins.1", "purchaseToken": "t"})";
+    r.Signature = "sig";
+    r.CurrencyCode = "USD";
+    r.PurchasePrice = 99;
+    ASSERT_TRUE(Await<ValidateGooglePlayPurchaseResult>(
+                    [&](auto ok, auto err) { client().ValidateGooglePlayPurchase(r, ok, err); }).result);
+    EXPECT_EQ(backend->Balance(me, "CO"), 6000);
+    auto twice = Await<ValidateGooglePlayPurchaseResult>(
+        [&](auto ok, auto err) { client().ValidateGooglePlayPurchase(r, ok, err); });
+    ASSERT_TRUE(twice.error);
+    EXPECT_EQ(twice.error->error, ErrorCode::ReceiptAlreadyUsed);
+    EXPECT_EQ(backend->Balance(me, "CO"), 6000);
+
+    auto info = Combined();
+    ASSERT_TRUE(info.result && info.result->InfoResultPayload->PlayerProfile);
+    EXPECT_EQ(info.result->InfoResultPayload->PlayerProfile->TotalValueToDateInUSD, 99u);
+}
+
+TEST_F(LocalServerTest, StatisticsAggregateResetAndRankOnLeaderboards) {
+    backend->SetNow(UtcTime{1767225600000 + 3600000});  // 2026-01-01 01:00 UTC, a Thursday
+    std::vector<std::string> players;
+    for (int i = 0; i < 12; ++i) {
+        players.push_back(NewPlayer("device-" + std::to_string(i)));
+        ASSERT_TRUE(WriteStatistic("daily_bingos", i).result);
+        ASSERT_TRUE(WriteStatistic("daily_bingos", i).result);  // summed
+    }
+    EXPECT_EQ(backend->Statistic(players[5], "daily_bingos"), 10);
+    auto refused = WriteStatistic("daily_gifts_sent", 0);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->error, ErrorCode::NotAuthorized);
+
+    GetLeaderboardRequest top;
+    top.StatisticName = "daily_bingos";
+    top.MaxResultsCount = 10;
+    auto board = Await<GetLeaderboardResult>([&](auto ok, auto err) { client().GetLeaderboard(top, ok, err); });
+    ASSERT_TRUE(board.result);
+    ASSERT_EQ(board.result->Leaderboard.size(), 10u);
+    EXPECT_EQ(board.result->Leaderboard[0].PlayFabId, players[11]);
+    EXPECT_EQ(board.result->Leaderboard[0].Position, 0);
+    EXPECT_EQ(board.result->NextReset, UtcTime{1767225600000 + 86400000});
+
+    GetLeaderboardAroundPlayerRequest around;
+    around.StatisticName = "daily_bingos";
+    around.MaxResultsCount = 7;
+    around.PlayFabId = players[0];  // the last on the board
+    auto near = Await<GetLeaderboardResult>([&](auto ok, auto err) { client().GetLeaderboardAroundPlayer(around, ok, err); });
+    ASSERT_TRUE(near.result);  // the window can't go past the bottom
+    ASSERT_EQ(near.result->Leaderboard.size(), 7u);
+    EXPECT_EQ(near.result->Leaderboard.front().Position, 5);
+    EXPECT_EQ(near.result->Leaderboard.back().PlayFabId, players[0]);
+
+    backend->Advance(86400000);  // past midnight: a new version, empty boards
+    auto next = Await<GetLeaderboardResult>([&](auto ok, auto err) { client().GetLeaderboard(top, ok, err); });
+    ASSERT_TRUE(next.result);
+    EXPECT_TRUE(next.result->Leaderboard.empty());
+    EXPECT_EQ(next.result->Version, board.result->Version + 1);
+    EXPECT_FALSE(backend->Statistic(players[5], "daily_bingos"));
+
+    GetLeaderboardRequest weekly;
+    weekly.StatisticName = "weekly_bingos";
+    auto week = Await<GetLeaderboardResult>([&](auto ok, auto err) { client().GetLeaderboard(weekly, ok, err); });
+    EXPECT_EQ(week.result->NextReset, UtcTime{1767225600000 + 4 * 86400000LL}) << "next Monday";
+}
+
+TEST_F(LocalServerTest, TelemetryBatchesAreStoredInOrderAndCheckedWhole) {
+    std::string me = NewPlayer("device-1");
+    WriteEventsRequest batch;
+    batch.Events.push_back({"custom.tollymere", "vmr_login", {{"ver", 3}}});
+    batch.Events.push_back({"custom.tollymere", "vmr_session_start", {{"ver", 3}}});
+    auto sent = Await<WriteEventsResponse>([&](auto ok, auto err) { client().WriteTelemetryEvents(batch, ok, err); });
+    ASSERT_TRUE(sent.result);
+    EXPECT_EQ(sent.result->AssignedEventIds.size(), 2u);
+    batch.Events.push_back({"tollymere", "bad namespace", nullptr});
+    auto bad = Await<WriteEventsResponse>([&](auto ok, auto err) { client().WriteTelemetryEvents(batch, ok, err); });
+    ASSERT_TRUE(bad.error);
+    auto stored = backend->Telemetry();
+    ASSERT_EQ(stored.size(), 2u) << "a refused batch stores nothing";
+    EXPECT_EQ(stored[0].name, "vmr_login");
+    EXPECT_EQ(stored[1].payload["ver"], 3);
+    EXPECT_EQ(stored[0].playFabId, me);
+}
+
+TEST_F(LocalServerTest, ContentKeysSegmentsPushAndTime) {
+    std::string me = NewPlayer("device-1");
+    GetContentDownloadUrlRequest url{"GameEvents/spring/gameevent_icon.png", "", true};
+    auto none = Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { client().GetContentDownloadUrl(url, ok, err); });
+    ASSERT_TRUE(none.error) << "no content store is set up in the test seed";
+
+    LocalServer::Options options;
+    options.contentBaseUrl = "file:///content/";
+    auto server = std::make_shared<LocalServer>(options);
+    Client other(server);
+    other.SetTitleId("B1C0");
+    NewPlayer("device-1", &other);
+    auto good = Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { other.GetContentDownloadUrl(url, ok, err); });
+    ASSERT_TRUE(good.result);
+    EXPECT_EQ(good.result->URL, "file:///content/GameEvents/spring/gameevent_icon.png");
+    url.Key = "../../etc/passwd";
+    auto escape = Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { other.GetContentDownloadUrl(url, ok, err); });
+    ASSERT_TRUE(escape.error);
+    EXPECT_EQ(escape.error->error, ErrorCode::InvalidParams);
+
+    backend->AddSegmentMember("INGAME_can_show_ads_2", me);
+    auto segments = Await<GetPlayerSegmentsResult>([&](auto ok, auto err) { client().GetPlayerSegments(ok, err); });
+    ASSERT_TRUE(segments.result);
+    ASSERT_EQ(segments.result->Segments.size(), 1u);
+    EXPECT_EQ(segments.result->Segments[0].Name, "INGAME_can_show_ads_2");
+
+    AndroidDevicePushNotificationRegistrationRequest push{"push-token-123", "Confirmed", false};
+    ASSERT_TRUE(Await<EmptyResult>([&](auto ok, auto err) {
+                    client().AndroidDevicePushNotificationRegistration(push, ok, err);
+                }).result);
+    EXPECT_EQ(backend->PushToken(me), "push-token-123");
+    for (const auto& line : eng::Log::Recent()) EXPECT_EQ(line.message.find("push-token-123"), std::string::npos);
+
+    backend->SetNow(UtcTime{1234567});
+    auto time = Await<GetTimeResult>([&](auto ok, auto err) { client().GetTime(ok, err); });
+    EXPECT_EQ(time.result->Time, UtcTime{1234567});
+}
+
+TEST_F(LocalServerTest, ARequestThatIsNotJsonOrOfTheWrongShapeIsRefused) {
+    NewPlayer("device-1");
+    std::optional<Reply> got;
+    backend->Call("GetUserData", "{not json", client().SessionTicket(), [&](Reply r) { got = r; });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(json::parse(got->body)["errorCode"], static_cast<int>(ErrorCode::InvalidRequest));
+    backend->Call("GetUserData", R"({"Keys": "SaveState"})", client().SessionTicket(), [&](Reply r) { got = r; });
+    EXPECT_EQ(json::parse(got->body)["errorCode"], static_cast<int>(ErrorCode::InvalidParams));
+    backend->Call("GetUserData", "{}", "forged-ticket", [&](Reply r) { got = r; });
+    EXPECT_EQ(json::parse(got->body)["errorCode"], static_cast<int>(ErrorCode::NotAuthenticated));
+}
