@@ -197,6 +197,11 @@ int PlayInTerminal(const TerminalOptions& o) {
             std::string frame;
             auto legend = grid.Legend(grid.cols());
             if (outTty) {
+                // The legend gets two lines; the grid's own markers show the rest.
+                if (legend.size() > static_cast<size_t>(kLegendLines)) {
+                    legend.resize(kLegendLines);
+                    legend.back() = Utf8Prefix(legend.back(), static_cast<size_t>(std::max(grid.cols() - 4, 1))) + " ...";
+                }
                 frame = "\x1b[H";
                 for (int row = 0; row < grid.rows(); ++row) frame += grid.Row(row) + "\x1b[K\r\n";
                 for (int i = 0; i < kLegendLines; ++i)
