@@ -1,6 +1,8 @@
 #include "platform/frontend/ScreenGrid.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 #include "tests/support/TestWorld.h"
@@ -232,24 +234,61 @@ TEST_F(ScreenGridTest, ImagesShowTheirSpriteNameOnlyWithoutText) {
     EXPECT_EQ(grid.Row(8), "|       Win!       |");
 }
 
-TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsAtTheirProjectedPlaces) {
+TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     auto* canvas = MakeCanvas("Screen");
     MakeImage("Background", canvas, "", {0, 0, 1000, 2000});
     auto* rack = GameObject::Create("Rack");
     auto* balls = rack->AddComponent<Balls>();
-    balls->quads = {{{500, 1900, 0}, "B7"}, {{100, 100, 5}, "O75"}, {{-50, 100, 0}, "off"}};
+    balls->quads = {{{525, 1900, 0}, "B7"}, {{125, 100, 5}, "O75"}, {{-50, 100, 0}, "off"}, {{500, 1000, -20}, "behind"}};
+    balls->order = 1;  // over the screen's canvas
 
-    // Beneath every canvas by default: the opaque background hides them.
+    // No camera draws the world: nothing of it is seen.
     grid.Draw();
-    EXPECT_FALSE(grid.ShowsText("B7"));
+    EXPECT_TRUE(grid.visibleTexts().empty());
 
-    balls->order = 1;
+    // An orthographic camera that shows world units as screen pixels.
+    auto* camGo = GameObject::Create("Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1000;
+    camGo->transform()->localPosition = {500, 1000, -10};
     grid.Draw();
     EXPECT_EQ(grid.Row(0), Cols(9, "B7"));
     EXPECT_EQ(grid.Row(9), Cols(1, "O75"));
     EXPECT_EQ(grid.visibleTexts(), (std::vector<std::string>{"B7", "O75"}));
 
-    // The projection decides where they go, and which cannot be seen.
+    // Beneath every canvas by default: the opaque background hides them.
+    balls->order = std::numeric_limits<int>::min();
+    grid.Draw();
+    EXPECT_TRUE(grid.visibleTexts().empty());
+    balls->order = 1;
+
+    // Only a camera that draws the rack's layer to the screen shows it; a higher one wins.
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"layer culled", [&] { cam->cullingMask = ~(1 << 8); rack->layer = 8; }, {}},
+        {"camera into a texture", [&] { cam->cullingMask = LayerMask::Everything; cam->targetTexture = std::make_shared<RenderTexture>(64, 64, 0); }, {}},
+        {"camera off", [&] { cam->targetTexture = nullptr; cam->SetEnabled(false); }, {}},
+        {"camera on", [&] { cam->SetEnabled(true); }, {"B7", "O75"}},
+        {"a higher camera that looks elsewhere", [&] {
+             auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+             other->orthographic = true;
+             other->orthographicSize = 1000;
+             other->depth = 1;
+             other->transform()->localPosition = {5000, 1000, -10};
+         }, {}},
+    };
+    for (auto& c : cases) {
+        c.set();
+        grid.Draw();
+        EXPECT_EQ(grid.visibleTexts(), c.seen) << c.what;
+    }
+    DestroyImmediate(Find("Other"));
+
+    // A projection of our own replaces the cameras.
     frontend::SetProjection([](Vector3 w) -> std::optional<Vector2> {
         if (w.z > 0) return std::nullopt;
         return Vector2{w.x, w.y - 200};
