@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+
+#include "economy/ConsumableItemDef.h"
+#include "economy/CurrencyDB.h"
+#include "economy/InventoryItemDB.h"
+#include "economy/LootBoxDB.h"
+#include "economy/PowerupSys.h"
+#include "economy/ShopItemDB.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/state/RemoteSettings.h"
+#include "foundation/state/RemoteSettingsDB.h"
+#include "tests/support/TestWorld.h"
+
+// A fresh engine, a fresh save state and freshly read economy content for every test.
+class EconomyTestWorld : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Forget();
+        GameVars::DoReset();
+    }
+    void TearDown() override {
+        Forget();
+        TestWorld::TearDown();
+    }
+
+    // Tuning values of the test, in force through a published container (the default A/B value
+    // reads half B).
+    static RemoteSettingsData2& Tuning() {
+        if (!RemoteSettings::titleDataRemoteSettings) {
+            const RemoteSettingsDB* db = RemoteSettingsDB::Get();
+            RemoteSettings::titleDataRemoteSettings = std::make_unique<RemoteSettingsDataContainer>(
+                db ? db->defaults.Clone() : RemoteSettingsDataContainer{});
+        }
+        return RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
+    }
+
+private:
+    static void Forget() {
+        GameVars::ResetRunState();
+        RemoteSettings::Reset();
+        PowerupSys::ClearRandPowerupCache();
+        CurrencyDB::Unload();
+        InventoryItemDB::Unload();
+        LootBoxDB::Unload();
+        ShopItemDB::Unload();
+        DefLibrary<LootBoxTypeDef>::Reset();
+        DefLibrary<ConsumableItemDef>::Reset();
+    }
+};
