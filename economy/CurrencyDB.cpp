@@ -43,7 +43,9 @@ void CurrencyType_CurrencyDef_Dictionary::OnAfterRead() {
 
 const CurrencyDef* CurrencyDB::GetCurrencyDef(CurrencyType type) const { return currencyDefs.Find(type); }
 
+// A definition without a backend code (a local currency) answers to no code, not to "".
 const CurrencyDef* CurrencyDB::GetCurrencyDefFromPlayfabCurrencyCode(const std::string& code) const {
+    if (code.empty()) return nullptr;
     const int n = currencyDefs.Count();
     for (int i = 0; i < n; ++i)
         if (currencyDefs.values[static_cast<size_t>(i)].playfabCurrencyCode == code)
@@ -52,7 +54,7 @@ const CurrencyDef* CurrencyDB::GetCurrencyDefFromPlayfabCurrencyCode(const std::
 }
 
 std::optional<CurrencyType> CurrencyDB::GetCurrencyTypeFromPlayfabCurrencyCode(const std::string& code) const {
-    const int n = currencyDefs.Count();
+    const int n = code.empty() ? 0 : currencyDefs.Count();
     for (int i = 0; i < n; ++i)
         if (currencyDefs.values[static_cast<size_t>(i)].playfabCurrencyCode == code)
             return currencyDefs.keys[static_cast<size_t>(i)];
