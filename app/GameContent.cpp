@@ -1,11 +1,13 @@
 #include "app/GameContent.h"
 
+#include "foundation/ui/StartupScenes.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
 
 void RegisterGameContent() {
+    RegisterStartupScenes();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
 }

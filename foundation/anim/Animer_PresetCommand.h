@@ -6,6 +6,7 @@
 #include "foundation/audio/AudioPlayerDef.h"
 #include "platform/anim/Curve.h"
 #include "platform/anim/Spline.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 

@@ -132,11 +132,11 @@ void Animer_Runner::InitInitialState(int index, const Animer_PresetCommand& cmd)
             break;
         case C::Material_TexOffsetX:
         case C::Material_TexOffsetY:
-            if (auto* mat = Material()) v = {mat->mainTextureOffset.x, mat->mainTextureOffset.y, 0};
+            if (auto* mat = Material()) v = {mat->mainTextureOffset().x, mat->mainTextureOffset().y, 0};
             break;
         case C::Material_TexTileX:
         case C::Material_TexTileY:
-            if (auto* mat = Material()) v = {mat->mainTextureScale.x, mat->mainTextureScale.y, 0};
+            if (auto* mat = Material()) v = {mat->mainTextureScale().x, mat->mainTextureScale().y, 0};
             break;
         case C::MoveTo_WorldTransform: v = t->position(); break;
         case C::SpriteList:
@@ -224,16 +224,32 @@ void Animer_Runner::EvaluateValues() {
             break;
         }
         case C::Material_TexOffsetX:
-            if (auto* mat = Material()) mat->mainTextureOffset.x = c(base.x);
+            if (auto* mat = Material()) {
+                auto t = mat->mainTextureOffset();
+                t.x = c(base.x);
+                mat->SetMainTextureOffset(t);
+            }
             break;
         case C::Material_TexOffsetY:
-            if (auto* mat = Material()) mat->mainTextureOffset.y = c(base.y);
+            if (auto* mat = Material()) {
+                auto t = mat->mainTextureOffset();
+                t.y = c(base.y);
+                mat->SetMainTextureOffset(t);
+            }
             break;
         case C::Material_TexTileX:
-            if (auto* mat = Material()) mat->mainTextureScale.x = c(base.x);
+            if (auto* mat = Material()) {
+                auto t = mat->mainTextureScale();
+                t.x = c(base.x);
+                mat->SetMainTextureScale(t);
+            }
             break;
         case C::Material_TexTileY:
-            if (auto* mat = Material()) mat->mainTextureScale.y = c(base.y);
+            if (auto* mat = Material()) {
+                auto t = mat->mainTextureScale();
+                t.y = c(base.y);
+                mat->SetMainTextureScale(t);
+            }
             break;
         case C::MoveTo_WorldTransform:
             if (auto* target = cmd->linkedTransform.Get()) {

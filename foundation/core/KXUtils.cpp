@@ -1,4 +1,6 @@
 #include "foundation/core/KXUtils.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/SystemInfo.h"
 
 #include <algorithm>
 #include <charconv>
@@ -529,4 +531,21 @@ void KXUtils::SetMixerVolumes(float voVolume, float sfxVolume, float musicVolume
     mixer->SetFloat("Volume_VO", eng::VolumeToDecibels(voVolume));
     mixer->SetFloat("Volume_SFX", eng::VolumeToDecibels(sfxVolume));
     mixer->SetFloat("Volume_Music", eng::VolumeToDecibels(musicVolume));
+}
+
+eng::RenderTextureFormat KXUtils::GetSmallestSupportedRenderTextureFormat() {
+    std::vector<eng::RenderTextureFormat> list;
+    TestSupportedFormatList(list, eng::RenderTextureFormat::ARGB4444);
+    TestSupportedFormatList(list, eng::RenderTextureFormat::ARGB1555);
+    TestSupportedFormatList(list, eng::RenderTextureFormat::ARGB32);
+    return list.empty() ? eng::RenderTextureFormat::ARGB32 : list.front();
+}
+
+void KXUtils::TestSupportedFormatList(std::vector<eng::RenderTextureFormat>& list, eng::RenderTextureFormat format) {
+    if (eng::SystemInfo::SupportsRenderTextureFormat(format)) list.push_back(format);
+}
+
+eng::Vector3 KXUtils::RaycastDown(eng::Vector3 point) {
+    auto hit = eng::Physics::Raycast(point, eng::Vector3::down());
+    return hit ? hit->point : point;
 }

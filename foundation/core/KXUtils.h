@@ -13,6 +13,7 @@
 #include "foundation/core/KXSeededRandom.h"
 #include "platform/engine/Object.h"
 #include "platform/io/DateTime.h"
+#include "platform/render/RenderTexture.h"
 
 // Enumerations that KXUtils::ParseEnum can read by name list their names beside the enum, found by
 // argument-dependent lookup:
@@ -154,6 +155,15 @@ public:
     // Applies volumes to the global database's mixer: "Volume_VO", "Volume_SFX", "Volume_Music", in
     // decibels (20 log10 v above 0.01, else -80).
     static void SetMixerVolumes(float voVolume, float sfxVolume, float musicVolume);
+
+    // ---- render and physics ----
+    // The first render-texture format the device supports of ARGB4444, ARGB1555, ARGB32; ARGB32 when
+    // it supports none of them (every device can draw into that one in practice).
+    static eng::RenderTextureFormat GetSmallestSupportedRenderTextureFormat();
+    // Appends the format to the list when the device supports it.
+    static void TestSupportedFormatList(std::vector<eng::RenderTextureFormat>& list, eng::RenderTextureFormat format);
+    // The first physics hit of a ray from the point straight down, or the point itself.
+    static eng::Vector3 RaycastDown(eng::Vector3 point);
 
 private:
     static eng::AnimationState* PlayState(eng::Animation* animation, eng::AnimationState* state, float speed);

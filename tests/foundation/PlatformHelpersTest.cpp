@@ -4,7 +4,9 @@
 #include "foundation/core/KXUtils.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SystemInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
@@ -135,4 +137,30 @@ TEST_F(PlatformHelpersTest, SnapPositionBringsAChildIntoView) {
     viewport->localPosition = {5, 6, 0};
     child->localPosition = {10, -100, 0};
     EXPECT_EQ(ExtensionMethods::GetSnapToPositionToBringChildIntoView(scroll, child), (eng::Vector2{-15, 94}));
+}
+
+TEST_F(TestWorld, SmallestRenderTextureFormatInPreferenceOrder) {
+    using F = eng::RenderTextureFormat;
+    struct Case {
+        std::vector<F> supported;
+        F expected;
+    };
+    for (const auto& c : std::vector<Case>{{{F::ARGB32, F::ARGB4444, F::ARGB1555}, F::ARGB4444},
+                                           {{F::ARGB32, F::ARGB1555}, F::ARGB1555},
+                                           {{F::ARGB32}, F::ARGB32},
+                                           {{}, F::ARGB32}}) {
+        eng::SystemInfo::SetSupportedRenderTextureFormats(c.supported);
+        EXPECT_EQ(KXUtils::GetSmallestSupportedRenderTextureFormat(), c.expected);
+    }
+}
+
+TEST_F(TestWorld, RaycastDownFindsTheGroundOrKeepsThePoint) {
+    auto* ground = eng::GameObject::Create("Ground");
+    ground->transform()->localPosition = {0, -2, 0};
+    ground->AddComponent<eng::BoxCollider>()->size = {10, 1, 10};
+    RunFrames(2);
+    eng::Vector3 hit = KXUtils::RaycastDown({1, 5, 1});
+    EXPECT_NEAR(hit.y, -1.5f, 1e-3);
+    eng::Vector3 miss = KXUtils::RaycastDown({50, 5, 0});
+    EXPECT_EQ(miss, (eng::Vector3{50, 5, 0}));
 }

@@ -1,0 +1,3 @@
+#include "bingo/BingoGameplaySettings.h"
+
+GameplayMode BingoGameplaySettings::mode = GameplayMode::IslandQuest;

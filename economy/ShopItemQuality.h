@@ -1,0 +1,6 @@
+#pragma once
+
+enum class ShopItemQuality {
+    Standard = 0,
+    Premium = 1,
+};

@@ -1,0 +1,51 @@
+#include "foundation/state/AutoSaver.h"
+
+#include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
+#include "platform/engine/Log.h"
+
+eng::Ref<AutoSaver> AutoSaver::instance;
+bool AutoSaver::disableAllWrites = false;
+bool AutoSaver::canSaveDataOnApplicationPause = true;
+
+void AutoSaver::SendQuitEvent(const std::string& details) { GameVars::Backend().SendQuitEvent(details); }
+
+void AutoSaver::WriteSaveDataReturned() { eng::Log::Info("WriteSaveDataReturned"); }
+
+void AutoSaver::ResetRunState() {
+    instance.Reset();
+    disableAllWrites = false;
+    canSaveDataOnApplicationPause = true;
+}
+
+void AutoSaver::Awake() {
+    if (instance && instance.Get() != this) {
+        duplicate_ = true;
+        eng::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    eng::DontDestroyOnLoad(gameObject());
+}
+
+void AutoSaver::OnApplicationQuit() {
+    if (duplicate_) return;
+    GameVars::Backend().SendRemainingTelemetryEvents();
+    if (disableAllWrites) return;
+    SendQuitEvent("OnApplicationQuit");
+    SaveData::LocalSaveAll();
+    SendQuitEvent("OnApplicationQuit - WriteInfo");
+    GameVars::Backend().WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+}
+
+void AutoSaver::OnApplicationPause(bool paused) {
+    if (duplicate_) return;
+    GameVars::Backend().SendRemainingTelemetryEvents();
+    if (disableAllWrites || !paused) return;
+    eng::Log::Info("OnApplicationPause");
+    SendQuitEvent("OnApplicationPause Is Paused");
+    if (!canSaveDataOnApplicationPause) return;
+    SaveData::LocalSaveAll();
+    GameVars::Backend().WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    SendQuitEvent("OnApplicationPause Is Paused - WriteInfo");
+}

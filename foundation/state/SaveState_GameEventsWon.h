@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/io/Json.h"
+
+struct SaveState_GameEventsWon {
+    std::vector<std::string> idsWon;
+    RECORD(SaveState_GameEventsWon, idsWon)
+};

@@ -1,0 +1,18 @@
+#include "foundation/ui/StartupScenes.h"
+
+#include "foundation/state/AutoSaver.h"
+#include "foundation/ui/UI_SplashScreen.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+
+void RegisterStartupScenes() {
+    eng::SceneRegistry::Register("scene_splash", [] {
+        eng::GameObject::Create("SplashScreen")->AddComponent<UI_SplashScreen>();
+        eng::GameObject::Create("AutoSaver")->AddComponent<AutoSaver>();
+    });
+    // An empty stand-in so start-up has somewhere to go until the real title screen is registered.
+    if (!eng::SceneRegistry::Has(UI_SplashScreen::kTitleScene)) {
+        eng::SceneRegistry::Register(UI_SplashScreen::kTitleScene,
+                                     [] { eng::GameObject::Create("TitleScreenPlaceholder"); });
+    }
+}
