@@ -4,6 +4,7 @@
 
 #include "foundation/ui/GenericInfoType.h"
 #include "foundation/ui/UI_GenericPopupBase.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
 
 // A timed information box in three severities; it closes only by its timer.
