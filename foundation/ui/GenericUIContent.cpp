@@ -370,6 +370,7 @@ GameObject* BuildStorylinePopup() {
     popup->innerGO = inner;
     popup->textTitle = MakeText("Title", inner->transform(), "", {0, 400}, {800, 120}, 52);
     popup->rawImage = Centred("Picture", inner->transform(), {0, 130}, {500, 360})->AddComponent<RawImage>();
+    popup->rawImage->raycastTarget = false;
     popup->textInfo = MakeText("Info", inner->transform(), "", {0, -170}, {800, 240}, 36);
     popup->buttonOK = MakeButton("OKButton", inner->transform(), "OK", {0, -400});
     return root;

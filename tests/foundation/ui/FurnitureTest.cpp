@@ -24,19 +24,6 @@ namespace {
 
 class FurnitureTest : public ScreenTestWorld {
 protected:
-    // A setup on a plain full-screen canvas, built at once.
-    UI_GenericSetup* MakeSetup(const std::vector<T>& top, Layout layout, bool container = true) {
-        auto* root = eng::GameObject::Create("Screen");
-        root->AddComponent<eng::Canvas>();
-        auto* setup = root->AddComponent<UI_GenericSetup>();
-        setup->parentTransform = root->transform();
-        setup->usePopupContainer = container;
-        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-        setup->topBarButtons.layout = layout;
-        for (auto t : top) setup->topBarButtons.buttons.push_back({t, false});
-        setup->InitFromController();
-        return setup;
-    }
     static std::vector<UI_StandardButton*> BarButtons(UI_GenericSetup* setup) {
         return setup->topBar->GetComponentsInChildren<UI_StandardButton>();
     }

@@ -107,5 +107,20 @@ void ScreenTestWorld::Navigate(const std::string& name, bool push) {
     RunUntilIdle();
 }
 
+UI_GenericSetup* ScreenTestWorld::MakeSetup(const std::vector<StandardButtonType>& top, UI_PrefabButtonListLayout layout,
+                                            bool container) {
+    auto* root = eng::GameObject::Create("Screen");
+    root->AddComponent<eng::Canvas>();
+    auto* setup = root->AddComponent<UI_GenericSetup>();
+    setup->parentTransform = root->transform();
+    setup->usePopupContainer = container;
+    if (!top.empty()) {
+        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
+        setup->topBarButtons = ListOf(top, layout);
+    }
+    setup->InitFromController();
+    return setup;
+}
+
 TestScreen* ScreenTestWorld::Screen() { return eng::FindObjectOfType<TestScreen>(true); }
 TestOverlay* ScreenTestWorld::Overlay() { return eng::FindObjectOfType<TestOverlay>(); }

@@ -66,6 +66,11 @@ protected:
     void Navigate(const std::string& name, bool push);
     void RunUntilIdle(int maxFrames = 120);
 
+    // A setup on a plain full-screen canvas "Screen" (no scene, no controller), built at once.
+    static UI_GenericSetup* MakeSetup(const std::vector<StandardButtonType>& top = {},
+                                      UI_PrefabButtonListLayout layout = UI_PrefabButtonListLayout::LeftToRight,
+                                      bool container = true);
+
     static TestScreen* Screen();
     static TestOverlay* Overlay();
     static std::vector<std::string> Stack() { return GlobalUIController::screenStack; }
