@@ -132,7 +132,7 @@ void GameVars::DoReset() {
     saveState.settings.musicVolume = 1;
     saveState.settings.voVolume = 1;
     saveState.settings.qualityLevel = 1;
-    KXUtils::SetMixerVolumes(saveState.settings.voVolume, saveState.settings.sfxVolume, saveState.settings.musicVolume);
+    KXUtils::SetMixerVolumes();
     ChallengesSys::ClearAndInitAllInitialChallenges();
     ShopItemSys::SetDefaultShopItemsOwnedIfNothingOwned();
     saveState.progress.Init();
@@ -148,7 +148,7 @@ void GameVars::LocalSave() {
 void GameVars::LoadLocal() {
     SaveData::ReadSaveFileOver(saveState);
     ValidateSaveState();
-    KXUtils::SetMixerVolumes(saveState.settings.voVolume, saveState.settings.sfxVolume, saveState.settings.musicVolume);
+    KXUtils::SetMixerVolumes();
     SetResolution(saveState.settings.qualityLevel);
     SetFullFrameRate(saveState.settings.fullFrameRate);
 }
