@@ -315,7 +315,7 @@ GameObject* BuildInfoOverlay() {
 
 GameObject* BuildTextOverlay() {
     auto* root = Node("TextOverlay");
-    AsRect(root)->Place({0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 50});
+    AsRect(root)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {150, 50});
     root->AddComponent<UI_StandardButton_TextOverlay>()->titleText = AddText(root, "", 30);
     return root;
 }
@@ -412,7 +412,7 @@ GameObject* BuildStandardButton(StandardButtonType type) {
     if (CurrencyType currency = CurrencyOfButton(type); currency != CurrencyType::None) {
         auto* counter = root->AddComponent<UI_Button_Currency>();
         counter->currencyType = currency;
-        counter->currencyText = MakeText("Amount", root->transform(), "0", {0, 0}, {150, 60}, 32);
+        counter->currencyText = MakeText("Amount", root->transform(), "0", {0, 30}, {150, 50}, 32);
     }
     return root;
 }

@@ -14,6 +14,7 @@
 #include "foundation/ui/UI_StandardButton_TextOverlay.h"
 #include "foundation/ui/UI_StandardPopup.h"
 #include "foundation/ui/UI_StandardPopupContainer.h"
+#include "foundation/ui/UIPlacement.h"
 #include "platform/engine/Log.h"
 
 std::function<void(const std::string&)> UI_StandardButton::specialButtonPressedHook;
@@ -36,7 +37,7 @@ void UI_StandardButton::InitFromController(UI_GenericSetup* setup, StandardButto
 void UI_StandardButton::AddText() {
     PrefabDB* db = PrefabDB::Get();
     if (!db) return;
-    eng::GameObject* go = eng::Instantiate(PrefabDB::Resolve(db->standardButtonTextOverlay), transform(), false);
+    eng::GameObject* go = InstantiateAsChild(PrefabDB::Resolve(db->standardButtonTextOverlay), transform());
     if (!go) return;
     auto* overlay = go->GetComponent<UI_StandardButton_TextOverlay>();
     if (overlay && overlay->titleText && buttonDef) overlay->titleText->text = buttonDef->displayName;
@@ -45,7 +46,7 @@ void UI_StandardButton::AddText() {
 void UI_StandardButton::AddInfo() {
     PrefabDB* db = PrefabDB::Get();
     if (!db) return;
-    eng::GameObject* go = eng::Instantiate(PrefabDB::Resolve(db->standardButtonInfoOverlay), transform(), false);
+    eng::GameObject* go = InstantiateAsChild(PrefabDB::Resolve(db->standardButtonInfoOverlay), transform());
     if (!go) return;
     if (auto* badge = go->GetComponent<UI_StandardButtonInfoOverlay>()) badge->InitFromController(standardButtonType);
 }
