@@ -17,8 +17,11 @@ public:
 
     void InitFromController(UI_GenericSetup* setup, const IngameNotification& note);
     void ClosePressed();
+    // A toast whose notification was closed elsewhere (on an overlay over this screen) goes too.
+    void Update() override;
 
 private:
     eng::Ref<UI_GenericSetup> setup_;
     bool closed_ = false;
+    bool inited_ = false;
 };

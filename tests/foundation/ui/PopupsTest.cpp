@@ -183,6 +183,24 @@ TEST_F(ToastTest, QueuedNotificationsShowOnEveryScreenUntilClosed) {
     EXPECT_EQ(ToastTitles(), std::vector<std::string>({"Friend Added", "Friend Added"}));
 }
 
+TEST_F(ToastTest, AToastClosedOnAnOverlayIsGoneFromTheScreenBelowToo) {
+    RegisterStandInOverlay("scene_test_overlay");
+    OpenFirstScreen("scene_a");
+    GameVars::AddIngameNotification("Gift", "You have a gift");
+    RunFrames(1);
+    Screen()->StartOverlay("scene_test_overlay");
+    RunUntilIdle();
+    RunSeconds(0.5f);
+    auto* onOverlay = FindObject("Overlay/PopupContainer/IngameNotification/Panel/CloseButton");
+    ASSERT_NE(onOverlay, nullptr);
+    ASSERT_TRUE(eng::ui::Click(onOverlay));
+    RunFrames(1);
+    GlobalUIController::PopOverlay();
+    RunFrames(2);
+    EXPECT_TRUE(ToastTitles().empty());
+    EXPECT_TRUE(GameVars::ingameNotifications.empty());
+}
+
 namespace {
 // Retrying writers by kind, as the backend error panel sees them.
 struct FakeWriters {

@@ -84,6 +84,7 @@ void ScreenTestWorld::RegisterStandInOverlay(const std::string& name) {
         setup->parentTransform = root->transform();
         setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
         setup->useInternetDebugger = false;
+        setup->usePopupContainer = true;
         setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
         setup->topBarText = name;
         setup->topBarButtons = ListOf({StandardButtonType::CloseOverlay}, UI_PrefabButtonListLayout::LeftToRight);
