@@ -386,3 +386,43 @@ TEST_F(FurnitureTest, ACategoryBadgeCountsTheSumOfItsCategories) {
     EXPECT_EQ(badge->state, 2);
     EXPECT_EQ(badge->infoText->text, "7");
 }
+
+TEST_F(FurnitureTest, TheHelpPageIsHandedOnWhenTheSetupWakes) {
+    {
+        eng::ConstructionScope scope;
+        auto* root = eng::GameObject::Create("Screen");
+        root->AddComponent<eng::Canvas>();
+        root->AddComponent<UI_GenericSetup>()->helpPageType = HelpPageType::Islands;
+    }
+    EXPECT_EQ(ScreenTransfer::helpPage, HelpPageType::Islands);
+    RunFrames(1);  // not built by a screen: it builds itself when it starts
+    EXPECT_NE(FindObject("Screen/GenericBackground"), nullptr);
+    EXPECT_NE(FindObject("Screen/LogPanel"), nullptr);
+}
+
+TEST_F(FurnitureTest, ExistingPopupsMoveInAndOutOfTheContainer) {
+    UI_GenericSetup* setup = MakeSetup();
+    auto* popup = eng::GameObject::Create("OwnPopup");
+    eng::AsRect(popup->AddComponent<eng::RectTransform>())->Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 30}, {-10, -10});
+    setup->ParentExistingPopupGO(popup, true);
+    EXPECT_EQ(popup->transform()->parent(), setup->popupContainerGO->transform());
+    eng::Rect r = eng::AsRect(popup)->screenRect();
+    EXPECT_FLOAT_EQ(r.width, 1080);
+    EXPECT_FLOAT_EQ(r.x, 0);
+    setup->UnparentExistingPopupGO(popup);
+    EXPECT_EQ(popup->transform()->parent(), nullptr);
+}
+
+TEST_F(FurnitureTest, AScreenCanPlaceTemplatesAndComeBackToTheOrigin) {
+    auto* go = eng::GameObject::Create("Screen");
+    go->transform()->localPosition = {3, 4, 5};
+    auto* screen = go->AddComponent<TestScreen>();
+    auto* parent = eng::GameObject::Create("Holder")->transform();
+    parent->localPosition = {100, 0, 0};
+    eng::GameObject* made = screen->GenerateMonoPrefab(eng::PrefabRegistry::Get("genericSpinnerPopup"), parent);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent(), parent);
+    EXPECT_EQ(made->transform()->localPosition, eng::Vector3::zero());
+    EXPECT_EQ(screen->ResetPosition(), eng::Vector3(3, 4, 5));
+    EXPECT_EQ(go->transform()->position(), eng::Vector3::zero());
+}
