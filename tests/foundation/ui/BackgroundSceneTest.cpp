@@ -15,7 +15,14 @@ namespace {
 StandardQuestDB Quest(CurrencyType currency, int numScenes) {
     StandardQuestDB db;
     db.currencyType = currency;
-    for (int s = 0; s < numScenes; ++s) db.questDefs.push_back({"Scene " + std::to_string(s + 1), "", {{50}, {100}}});
+    for (int s = 0; s < numScenes; ++s) {
+        StandardQuestDef scene;
+        scene.displayName = "Scene " + std::to_string(s + 1);
+        scene.nodes.resize(2);
+        scene.nodes[0].currencyNeeded = 50;
+        scene.nodes[1].currencyNeeded = 100;
+        db.questDefs.push_back(scene);
+    }
     return db;
 }
 
