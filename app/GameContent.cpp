@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "economy/EconomyHooks.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "platform/frontend/DemoScene.h"
@@ -10,6 +11,7 @@ const char* const kGameName = "Tollymere Bingo";
 void RegisterGameContent() {
     RegisterStartupScenes();
     RegisterGenericUIContent();
+    EconomyHooks::Install();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
 }

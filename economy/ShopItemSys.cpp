@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/InventorySys.h"
 #include "economy/ShopItemDB.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/state/GameVars.h"
@@ -14,6 +15,14 @@ bool Contains(const SerializableStringArray& ids, const std::string& id) {
 }
 
 }  // namespace
+
+bool ShopItemSys::IsShopItemOwned(const std::string& id) {
+    const ShopItemDB* db = ShopItemDB::Get();
+    const ShopItemDef* def = db ? db->GetItemByUniqueID(id) : nullptr;
+    if (!def) return false;
+    if (def->IsRealMoney()) return InventorySys::GetPlayfabItemFromInventoryCacheItemID(def->realMoneyID) != nullptr;
+    return Contains(GameVars::saveState.ownedShopItems, id);
+}
 
 bool ShopItemSys::IsShopItemLocked(const std::string& id) {
     const ShopItemDB* db = ShopItemDB::Get();
