@@ -32,4 +32,13 @@ LocalServices InstallLocalServices(LocalServicesOptions options) {
     return s;
 }
 
+void ResetServices() {
+    store::Store::Install(nullptr);
+    ads::AdNetwork::Install(nullptr);
+    attribution::Attribution::Install(nullptr);
+    social::SocialNetwork::Install(nullptr);
+    push::PushMessaging::Install(nullptr);
+    device::Device::Install(nullptr);
+}
+
 }  // namespace svc

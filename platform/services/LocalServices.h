@@ -37,5 +37,7 @@ struct LocalServicesOptions {
 
 // Installs a fresh stand-in of each service as the current one (a new run, or a new test).
 LocalServices InstallLocalServices(LocalServicesOptions options = {});
+// Drops every installed service; each is made afresh (a local stand-in) when next used.
+void ResetServices();
 
 }  // namespace svc
