@@ -97,7 +97,7 @@ TEST_F(LocalStoreTest, APurchaseHandsOverAReceiptTheBackendCreditsOnce) {
     int coinsBefore = backend->Balance(player, "CO");
     ASSERT_TRUE(Buy("currency.coins.1"));
     ASSERT_EQ(heard->purchases.size(), 1u);
-    const PurchaseEvent& p = heard->purchases[0];
+    const PurchaseEvent p = heard->purchases[0];
     ASSERT_TRUE(p.product);
     EXPECT_EQ(p.product->id, "currency.coins.1");
     EXPECT_EQ(p.product->isoCurrencyCode, "USD");
