@@ -15,6 +15,12 @@ public:
     std::vector<DefRef<LootBoxTypeDef>> lootBoxTypes;
     RECORD(LootBoxDB, lootBoxTypes)
 
+    // Forgets the database and the tables it names, with any replacement the backend sent.
+    static void Unload() {
+        DBBase<LootBoxDB>::Unload();
+        DefLibrary<LootBoxTypeDef>::Reset();
+    }
+
     // The first table whose active id is exactly this one; none when none is.
     LootBoxTypeDef* GetLootBoxByID(const std::string& id) const;
 

@@ -45,7 +45,6 @@ private:
         InventoryItemDB::Unload();
         LootBoxDB::Unload();
         ShopItemDB::Unload();
-        DefLibrary<LootBoxTypeDef>::Reset();
         DefLibrary<ConsumableItemDef>::Reset();
     }
 };
