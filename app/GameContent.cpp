@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "backend/TitleScreenStandIn.h"
 #include "foundation/ui/StartupScenes.h"
 #include "platform/frontend/DemoScene.h"
 
@@ -7,6 +8,8 @@ namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
 
 void RegisterGameContent() {
+    // Before the start-up scenes, which register an empty title stand-in when none is there.
+    TitleScreenStandIn::RegisterScene();
     RegisterStartupScenes();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
