@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/PlayFabCustomEvent_customevent_register_push_notification.h"
+#include "backend/BackendText.h"
 #include "backend/PlayFabHelperError.h"
 #include "backend/PlayFabWriter.h"
 #include "backend/PlayfabLootbox.h"
@@ -28,19 +29,6 @@ namespace {
 
 std::string Place(const std::source_location& where) {
     return std::string(where.function_name()) + " (" + where.file_name() + ":" + std::to_string(where.line()) + ")";
-}
-
-// A text of the backend read into a fresh record. False, with one log line, when it is not JSON
-// or a value does not fit; `out` is then left as it was.
-template <class T>
-bool ReadBackendText(const std::string& key, const std::string& text, T& out) {
-    T read;
-    if (!eng::json::FromJson(read, text)) {
-        eng::Log::Error("Backend data \"" + key + "\" is not readable; what the game had stays in use");
-        return false;
-    }
-    out = std::move(read);
-    return true;
 }
 
 const std::string* FindText(const PlayFabHelper::TitleDataMap& data, const char* key) {
@@ -710,13 +698,7 @@ void PlayFabHelper::HandleCombinedInfo(const sb::GetPlayerCombinedInfoResultPayl
 void PlayFabHelper::HandleSaveState(const DataMap& userData) {
     const std::string* text = FindValue(userData, SystemConsts::playfab_key_playerdata_savestate);
     if (!text || text->empty()) return;
-    // Read over a copy, so a text that does not fit leaves the game's state whole.
-    SaveState_GameVars read = GameVars::saveState;
-    if (!read.FromJson(*text)) {
-        LogError("The backend's SaveState is not readable; the local save state stays in use");
-        return;
-    }
-    GameVars::saveState = std::move(read);
+    if (!BackendText::ReadOver(SystemConsts::playfab_key_playerdata_savestate, *text, GameVars::saveState)) return;
     GameVars::ValidateSaveState();
 }
 
@@ -754,15 +736,19 @@ bool PlayFabHelper::IsNewerThanBuild(int64_t timeStamp) {
 }
 
 void PlayFabHelper::HandleTitleRemoteSettings(const TitleDataMap& titleData) {
-    if (const std::string* text = FindText(titleData, SystemConsts::playfab_key_titledata_remotesettings))
-        RemoteSettings::AcceptTitleDataContainer(*text);
+    const std::string* text = FindText(titleData, SystemConsts::playfab_key_titledata_remotesettings);
+    if (!text) return;
+    // Checked here first: the tuning reader takes what fits and leaves the rest.
+    RemoteSettingsDataContainer probe;
+    if (!BackendText::Read(SystemConsts::playfab_key_titledata_remotesettings, *text, probe)) return;
+    RemoteSettings::AcceptTitleDataContainer(*text);
 }
 
 void PlayFabHelper::HandleTitleLootBoxes(const TitleDataMap& titleData) {
     const std::string* text = FindText(titleData, SystemConsts::playfab_key_titledata_lootboxes);
     if (!text) return;
     PlayfabLootbox container;
-    if (!ReadBackendText(SystemConsts::playfab_key_titledata_lootboxes, *text, container)) return;
+    if (!BackendText::Read(SystemConsts::playfab_key_titledata_lootboxes, *text, container)) return;
     if (!IsNewerThanBuild(container.timeStamp)) return;
     LootBoxDB* db = LootBoxDB::Get();
     if (!db) {
@@ -789,7 +775,7 @@ void PlayFabHelper::HandleTitleLeaderboardPrizeTables(const TitleDataMap& titleD
         return;
     }
     if (text->empty()) return;
-    ReadBackendText(SystemConsts::playfab_key_titledata_leaderboardprizetableinfo, *text,
+    BackendText::Read(SystemConsts::playfab_key_titledata_leaderboardprizetableinfo, *text,
                     GameVars::leaderboardPrizeTables);
 }
 
@@ -801,7 +787,7 @@ void PlayFabHelper::HandleTitleVersioning(const TitleDataMap& titleData) {
         GameVars::requiredGameVersion = {};
         return;
     }
-    ReadBackendText(key, *text, GameVars::requiredGameVersion);
+    BackendText::Read(key, *text, GameVars::requiredGameVersion);
 }
 
 void PlayFabHelper::HandleDataVersioning(const TitleDataMap& titleData) {
@@ -810,7 +796,7 @@ void PlayFabHelper::HandleDataVersioning(const TitleDataMap& titleData) {
         GameVars::dataVersioning = {};
         return;
     }
-    if (ReadBackendText(SystemConsts::playfab_key_titledata_dataversioning, *text, GameVars::dataVersioning))
+    if (BackendText::Read(SystemConsts::playfab_key_titledata_dataversioning, *text, GameVars::dataVersioning))
         GameVars::UpdateDataVersioning();
 }
 
@@ -822,7 +808,7 @@ void PlayFabHelper::HandlePlayerRemoteDebug(const DataMap& userData) {
     }
     if (text->empty()) return;
     RemoteDebugSetting setting;
-    if (!ReadBackendText(SystemConsts::playfab_key_playerdata_remotedebug, *text, setting)) return;
+    if (!BackendText::Read(SystemConsts::playfab_key_playerdata_remotedebug, *text, setting)) return;
     GameVars::remoteDebugSetting = setting;
     GameVars::UpdateRemoteDebug();
 }
@@ -831,6 +817,6 @@ void PlayFabHelper::HandlePlayerReadOnlyData_Referrals(const DataMap& readOnlyDa
     const std::string* text = FindValue(readOnlyData, SystemConsts::playfab_key_playerreadonlydata_referrals);
     if (!text || text->empty()) return;
     VoucherReferrals referrals;
-    if (ReadBackendText(SystemConsts::playfab_key_playerreadonlydata_referrals, *text, referrals))
+    if (BackendText::Read(SystemConsts::playfab_key_playerreadonlydata_referrals, *text, referrals))
         GameVars::successfulReferrals = referrals.Clone();
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/BackendText.h"
 #include "backend/KXPlayFabWriteResult.h"
 #include "backend/PFError.h"
 #include "foundation/state/StatisticUpdate.h"
@@ -199,11 +200,5 @@ bool PlayFabHelper::ReadFunctionResult(const svc::backend::ExecuteCloudScriptRes
         LogError(what + ": the function gave no result");
         return false;
     }
-    T read;
-    if (!result.FunctionResult.is_object() || !eng::json::Read(result.FunctionResult, read)) {
-        LogError(what + ": the function's result does not fit; ignored: " + result.FunctionResult.dump());
-        return false;
-    }
-    out = std::move(read);
-    return true;
+    return BackendText::ReadTree(what + "'s result", result.FunctionResult, out);
 }
