@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "backend/TitleScreenStandIn.h"
+#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "platform/frontend/DemoScene.h"
 
@@ -11,6 +12,7 @@ void RegisterGameContent() {
     // Before the start-up scenes, which register an empty title stand-in when none is there.
     TitleScreenStandIn::RegisterScene();
     RegisterStartupScenes();
+    RegisterGenericUIContent();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
 }

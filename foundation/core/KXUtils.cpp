@@ -1,4 +1,5 @@
 #include "foundation/core/KXUtils.h"
+#include "foundation/state/GameVars.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SystemInfo.h"
 
@@ -548,4 +549,9 @@ void KXUtils::TestSupportedFormatList(std::vector<eng::RenderTextureFormat>& lis
 eng::Vector3 KXUtils::RaycastDown(eng::Vector3 point) {
     auto hit = eng::Physics::Raycast(point, eng::Vector3::down());
     return hit ? hit->point : point;
+}
+
+void KXUtils::SetMixerVolumes() {
+    const auto& s = GameVars::saveState.settings;
+    SetMixerVolumes(s.voVolume, s.sfxVolume, s.musicVolume);
 }

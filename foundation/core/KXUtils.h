@@ -155,6 +155,8 @@ public:
     // Applies volumes to the global database's mixer: "Volume_VO", "Volume_SFX", "Volume_Music", in
     // decibels (20 log10 v above 0.01, else -80).
     static void SetMixerVolumes(float voVolume, float sfxVolume, float musicVolume);
+    // The same with the player's saved volumes.
+    static void SetMixerVolumes();
 
     // ---- render and physics ----
     // The first render-texture format the device supports of ARGB4444, ARGB1555, ARGB32; ARGB32 when

@@ -133,7 +133,7 @@ void GameVars::DoReset() {
     saveState.settings.musicVolume = 1;
     saveState.settings.voVolume = 1;
     saveState.settings.qualityLevel = 1;
-    KXUtils::SetMixerVolumes(saveState.settings.voVolume, saveState.settings.sfxVolume, saveState.settings.musicVolume);
+    KXUtils::SetMixerVolumes();
     ChallengesSys::ClearAndInitAllInitialChallenges();
     ShopItemSys::SetDefaultShopItemsOwnedIfNothingOwned();
     saveState.progress.Init();
@@ -149,7 +149,7 @@ void GameVars::LocalSave() {
 void GameVars::LoadLocal() {
     SaveData::ReadSaveFileOver(saveState);
     ValidateSaveState();
-    KXUtils::SetMixerVolumes(saveState.settings.voVolume, saveState.settings.sfxVolume, saveState.settings.musicVolume);
+    KXUtils::SetMixerVolumes();
     SetResolution(saveState.settings.qualityLevel);
     SetFullFrameRate(saveState.settings.fullFrameRate);
 }

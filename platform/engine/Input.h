@@ -11,6 +11,7 @@ enum class KeyCode {
     Return = 13,
     Escape = 27,
     Space = 32,
+    W = 119,
 };
 
 // Key state as the game reads it during a frame. A front end queues presses between frames; the next
