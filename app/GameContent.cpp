@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "backend/PlayFabUIHooks.h"
 #include "backend/TitleScreenStandIn.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
@@ -9,6 +10,7 @@ namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
 
 void RegisterGameContent() {
+    PlayFabUIHooks::Install();
     // Before the start-up scenes, which register an empty title stand-in when none is there.
     TitleScreenStandIn::RegisterScene();
     RegisterStartupScenes();
