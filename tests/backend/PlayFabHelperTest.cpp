@@ -592,3 +592,27 @@ TEST_F(GameEventCheckTest, FailuresLeaveTheSavedEventAndStillCallBack) {
     EXPECT_TRUE(eng::Log::Contains("response error"));
     EXPECT_EQ(ev.numCurrency, 5);
 }
+
+// ---------------------------------------------------------------------------------------------
+// What the client may not do, and what never goes into the log
+
+TEST_F(PlayFabHelperTest, TheRemoteDebugSettingIsReadOnlyToThePlayer) {
+    bool reported = false;
+    PlayFabHelper::StartWritePlayerSingleInfo("RemoteDebug", R"({"level":10,"expiryTimeStamp":0})",
+                                              [&reported](const KXPlayFabWriteResult&) { reported = true; });
+    RunFrames(5);
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(PlayFabWriter::WritePlayerSingleInfo_isInError) << "the backend refuses it";
+    EXPECT_FALSE(backend->PlayerData(me, "RemoteDebug").has_value());
+    ASSERT_TRUE(DownloadCombined(false).has_value());
+    EXPECT_FALSE(GameVars::remoteDebugSetting.has_value());
+}
+
+TEST_F(PlayFabHelperTest, APushTokenIsRegisteredButNeverLogged) {
+    const std::string token = "fcm-token-0123456789abcdefghijklmnopqrstuvwxyz";
+    PlayFabHelper::RegisterPushNotifications(token);
+    Settle();
+    EXPECT_EQ(backend->PushToken(me), token);
+    EXPECT_TRUE(eng::Log::Contains("RegisterPushNotifications success"));
+    for (const auto& line : eng::Log::Recent()) EXPECT_EQ(line.message.find(token), std::string::npos) << line.message;
+}

@@ -384,6 +384,5 @@ TEST_F(GameVarsTest, SelfieSpotUnlockByQuestProgress) {
 }
 
 TEST_F(GameVarsTest, LootBoxTelemetryEvent) {
-    GTEST_SKIP() << "GameVars::SendLootBoxEvent needs LootBoxWinDef, CurrencyDB and the loot-box telemetry event, "
-                    "which the economy and backend work adds";
+    GTEST_SKIP() << "GameVars::SendLootBoxEvent needs the prize draw's LootBoxWinDef, which the economy work adds";
 }
