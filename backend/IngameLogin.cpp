@@ -19,6 +19,12 @@ void IngameLogin::LoginThen(std::function<void()> cb) {
 void IngameLogin::Awake() { inst = this; }
 
 void IngameLogin::LogIn(std::function<void()> complete) {
+    if (loggingIn_) {
+        // A second login would take the first one's continuation; this one waits with it.
+        alsoWaiting.push_back(std::move(complete));
+        return;
+    }
+    loggingIn_ = true;
     loginComplete = std::move(complete);
     AuthService->OnLoginSuccess = [this](const svc::backend::LoginResult& result) { OnLoginSuccess(result); };
     AuthService->OnPlayFabError = [this](const svc::backend::Error& error) { OnPlayFabError(error); };
@@ -42,10 +48,15 @@ void IngameLogin::OnPlayFabError(const svc::backend::Error& error) {
 }
 
 void IngameLogin::Continue() {
-    // Taken out first: the continuation may start another login on this object.
+    // Taken out first: a continuation may start another login on this object.
     auto complete = std::move(loginComplete);
+    auto others = std::move(alsoWaiting);
     loginComplete = nullptr;
+    alsoWaiting.clear();
+    loggingIn_ = false;
     if (complete) complete();
+    for (auto& cb : others)
+        if (cb) cb();
 }
 
 void IngameLogin::UnlinkFacebook(std::function<void()> successCallback) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "backend/PlayFabLoginService.h"
 #include "platform/engine/Object.h"
@@ -12,6 +13,8 @@ class IngameLogin : public eng::Behaviour {
 public:
     std::unique_ptr<PlayFabLoginService> AuthService = std::make_unique<PlayFabLoginService>();
     std::function<void()> loginComplete;
+    // Continuations of screens that asked while this login was under way; they run with it.
+    std::vector<std::function<void()>> alsoWaiting;
     static inline eng::Ref<IngameLogin> inst;
 
     // The current object; a new "IngameLogin-Instantiated" in the current scene when there is none.
@@ -27,6 +30,7 @@ public:
     void Awake() override;
 
 private:
+    bool loggingIn_ = false;
     void OnLoginSuccess(const svc::backend::LoginResult& result);
     void OnPlayFabError(const svc::backend::Error& error);
     void Continue();

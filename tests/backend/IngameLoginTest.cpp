@@ -101,6 +101,17 @@ TEST_F(IngameLoginTest, ALoginErrorIsLoggedAndTheScreenGoesOnWithoutASession) {
     EXPECT_EQ(backend->AccountCount(), 0);
 }
 
+TEST_F(IngameLoginTest, TwoScreensAskingAtOnceShareOneLogin) {
+    eng::SceneRegistry::Register("scene_two", [] {
+        eng::GameObject::Create("Screen")->AddComponent<ColdScreen>();
+        eng::GameObject::Create("Overlay")->AddComponent<ColdScreen>();
+    });
+    ASSERT_TRUE(OpenScreen("scene_two"));
+    RunUntil([] { return ColdScreen::built == 2; }, 60);
+    EXPECT_EQ(ColdScreen::built, 2);
+    EXPECT_EQ(backend->AccountCount(), 1);
+}
+
 TEST_F(IngameLoginTest, WhenLoggedInTheContinuationRunsAtOnce) {
     LogIn();
     int ran = 0;
