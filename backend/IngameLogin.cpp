@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabHelper.h"
 #include "platform/engine/Log.h"
+#include "platform/services/social/SocialNetwork.h"
 
 IngameLogin* IngameLogin::Inst() {
     if (!inst) eng::GameObject::Create("IngameLogin-Instantiated")->AddComponent<IngameLogin>();
@@ -63,6 +64,7 @@ void IngameLogin::UnlinkFacebook(std::function<void()> successCallback) {
     eng::Log::Info("UnlinkFacebookClicked");
     if (!PlayFabHelper::IsFacebookReady()) return;
     eng::Log::Info("UnlinkFacebookClicked - is logged in");
+    svc::social::SocialNetwork::Current().LogOut();
     AuthService->UnlinkFacebook([successCallback] {
         PlayFabHelper::displayName = PlayFabHelper::CreateGuestName();
         PlayFabHelper::WriteDisplayNameToPlayfab(PlayFabHelper::displayName, nullptr, true);

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
+#include "platform/services/LocalServices.h"
 #include "platform/services/backend/Client.h"
 
 namespace {
@@ -33,6 +34,13 @@ bool LocalBackend::Open(const std::string& dataDir) {
     auto server = std::make_shared<svc::backend::LocalServer>(std::move(options));
     Current() = server;
     svc::backend::Client::Default().SetTransport(server);
+    // The other services' stand-ins, joined to this backend: it checks the store's receipts and
+    // takes the social network's logins.
+    svc::LocalServicesOptions services;
+    services.dataFolder = dataDir;
+    if (const char* key = std::getenv("TOLLYMERE_STORE_SIGNING_KEY"); key && *key) services.storeSigningKey = key;
+    services.backend = server;
+    svc::InstallLocalServices(std::move(services));
     // A screen entered without the title screen logs in with what the client already holds.
     PlayFabLoginService::InitPlayfab();
     if (!server->IsPersistent()) {
@@ -46,5 +54,6 @@ std::shared_ptr<svc::backend::LocalServer> LocalBackend::Server() { return Curre
 
 void LocalBackend::Close() {
     svc::backend::Client::Default().SetTransport(nullptr);
+    svc::ResetServices();
     Current().reset();
 }

@@ -7,6 +7,7 @@
 #include "backend/PlayFabCustomEvent_customevent_register_push_notification.h"
 #include "backend/BackendText.h"
 #include "backend/PlayFabHelperError.h"
+#include "backend/PlayFabLoginService.h"
 #include "backend/PlayFabWriter.h"
 #include "backend/PlayfabLootbox.h"
 #include "backend/SystemConsts.h"
@@ -21,6 +22,7 @@
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/services/social/SocialNetwork.h"
 #include "progression/GameEventSys.h"
 
 namespace sb = svc::backend;
@@ -82,6 +84,11 @@ void PlayFabHelper::LogError(const std::string& text) { eng::Log::Error(text); }
 void PlayFabHelper::LogInfoAlways(const std::string& text) { eng::Log::Info(text); }
 
 bool PlayFabHelper::IsLoggedIn() { return Client().IsLoggedIn(); }
+
+bool PlayFabHelper::IsFacebookReady() {
+    auto& social = svc::social::SocialNetwork::Current();
+    return social.IsInitialized() && social.IsLoggedIn();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Profile and account
@@ -183,6 +190,59 @@ void PlayFabHelper::UpdateContactEmail(const std::string& email) {
         [](const Error& error) {
             CheckError(error);
             LogError(ErrorText(error));
+        });
+}
+
+void PlayFabHelper::UpdateContactEmailFromFacebook() {
+    svc::social::SocialNetwork::Current().Graph(
+        "/me?fields=id,name,email", svc::social::HttpMethod::Get, [](const svc::social::GraphResult& answer) {
+            if (!answer.error.empty() || answer.cancelled) {
+                LogError("UpdateContactEmailFromFacebook " + (answer.error.empty() ? std::string("cancelled") : answer.error));
+                return;
+            }
+            auto it = answer.result.is_object() ? answer.result.find("email") : answer.result.end();
+            if (it == answer.result.end() || !it->is_string()) {
+                LogError("UpdateContactEmailFromFacebook: the answer carries no e-mail address");
+                return;
+            }
+            UpdateContactEmail(it->get<std::string>());
+        });
+}
+
+void PlayFabHelper::AddFacebookToLogin(std::function<void(const AddFacebookToLoginResult&)> resultCB) {
+    svc::social::SocialNetwork::Current().LogInWithReadPermissions(
+        GetFacebookLoginStrings(), [resultCB](const svc::social::LoginResult& login) {
+            RequestComplete();
+            auto report = [resultCB](const AddFacebookToLoginResult& r) {
+                if (resultCB) resultCB(r);
+            };
+            AddFacebookToLoginResult result;
+            result.loginResult = login;
+            if (login.cancelled) {
+                result.error = AddFacebookToLoginResultError::FacebookCancelled;
+                report(result);
+                return;
+            }
+            if (!login.error.empty() || !login.accessToken) {
+                result.error = AddFacebookToLoginResultError::FacebookError;
+                report(result);
+                return;
+            }
+            auto& service = PlayFabLoginService::Instance();
+            service.authTicket = login.accessToken->tokenString;
+            service.LinkFacebook(service.authTicket, [result, report](const sb::EmptyResult* linked, const Error* error) mutable {
+                if (error) {
+                    result.error = AddFacebookToLoginResultError::AlreadyLinked;
+                    result.playFabError = *error;
+                } else if (linked) {
+                    UpdateContactEmailFromFacebook();
+                    result.error = AddFacebookToLoginResultError::None;
+                    result.playfabResult = *linked;
+                } else {
+                    result.error = AddFacebookToLoginResultError::AlreadyLinked;
+                }
+                report(result);
+            });
         });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/services/backend/Client.h"
 #include "platform/services/backend/Error.h"
 #include "platform/services/backend/Records.h"
+#include "backend/AddFacebookToLoginResult.h"
 
 // The game's one way to its backend. It keeps the login state (player id, name, avatar, social
 // link, friends, internet flag, last error), wraps every request the game makes with the game's
@@ -75,9 +76,8 @@ public:
     static void SetInternetAvailable(bool available) { isInternetAvailable = available; }
     static const std::vector<svc::backend::FriendInfo>& GetLocalFriendsList() { return localFriendsList; }
     static bool IsFacebookLinkedToAccount() { return facebookIsLinked; }
-    // The social network's client is initialised and logged in. There is no social client in this
-    // build yet, so it never is.
-    static bool IsFacebookReady() { return false; }
+    // The social network's client is initialised and logged in.
+    static bool IsFacebookReady();
     static std::string CreateGuestName() { return "Guest_" + currentLoggedInPlayFabID; }
     static std::vector<std::string> GetFacebookLoginStrings() { return {"public_profile", "email", "user_friends"}; }
 
@@ -89,6 +89,10 @@ public:
     // action gets the profile result, or none after an error.
     static void Login_GetPlayerProfile(std::function<void(const svc::backend::GetPlayerProfileResult*)> action);
     static void UpdateContactEmail(const std::string& email);
+    // Reads the player's e-mail address from the social network and stores it as the contact address.
+    static void UpdateContactEmailFromFacebook();
+    // Logs in to the social network and links that login to the account; resultCB hears once.
+    static void AddFacebookToLogin(std::function<void(const AddFacebookToLoginResult&)> resultCB);
 
     // ---- server-side functions ----
     // A script that fails on the backend still arrives through done: its result carries the error.

@@ -3,7 +3,7 @@
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "platform/engine/Log.h"
-#include "platform/services/Device.h"
+#include "platform/services/device/Device.h"
 #include "platform/services/backend/Client.h"
 
 namespace sb = svc::backend;
@@ -26,7 +26,16 @@ void PlayFabLoginService::InitPlayfab() {
     PlayFabHelper::Client().SetTitleId(SystemConsts::titleID);
 }
 
-std::string PlayFabLoginService::GetAndroidDeviceID() { return svc::Device::UniqueIdentifier(); }
+std::string PlayFabLoginService::GetAndroidDeviceID() {
+    auto& device = svc::device::Device::Current();
+    // A device without a secure settings provider answers its own stable id.
+    return device.SecureSetting("android_id").value_or(device.DeviceId());
+}
+
+namespace {
+std::string DeviceModel() { return svc::device::Device::Current().Info().model; }
+constexpr const char* kOperatingSystem = "Linux";
+}  // namespace
 
 template <class Request>
 void PlayFabLoginService::Login(void (sb::Client::*call)(Request, std::function<void(const sb::LoginResult&)>,
@@ -55,8 +64,8 @@ void PlayFabLoginService::LogInWithDeviceID(bool createAccount, const std::strin
 
 void PlayFabLoginService::LogInAndroid(const std::string& deviceID, bool createAccount) {
     sb::LoginWithAndroidDeviceIDRequest request;
-    request.AndroidDevice = svc::Device::Model();
-    request.OS = svc::Device::OperatingSystem();
+    request.AndroidDevice = DeviceModel();
+    request.OS = kOperatingSystem;
     request.AndroidDeviceId = deviceID;
     request.CreateAccount = createAccount;
     Login(&sb::Client::LoginWithAndroidDeviceID, std::move(request), true);
@@ -64,8 +73,8 @@ void PlayFabLoginService::LogInAndroid(const std::string& deviceID, bool createA
 
 void PlayFabLoginService::LogInIOS(const std::string& deviceID, bool createAccount) {
     sb::LoginWithIOSDeviceIDRequest request;
-    request.DeviceModel = svc::Device::Model();
-    request.OS = svc::Device::OperatingSystem();
+    request.DeviceModel = DeviceModel();
+    request.OS = kOperatingSystem;
     request.DeviceId = deviceID;
     request.CreateAccount = createAccount;
     Login(&sb::Client::LoginWithIOSDeviceID, std::move(request), true);

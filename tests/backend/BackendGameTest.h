@@ -36,3 +36,34 @@ protected:
         return eng::DateTime(build.Ticks() + ticks, eng::DateTimeKind::Utc).ToBinary();
     }
 };
+
+#include "platform/services/LocalServices.h"
+
+// The same, with the social network's stand-in joined to the backend and logged in when asked.
+class SocialBackendGameTest : public BackendGameTest {
+protected:
+    void SetUp() override {
+        BackendGameTest::SetUp();
+        svc::LocalServicesOptions options;
+        options.dataFolder = dataDir;
+        options.backend = backend;
+        services = svc::InstallLocalServices(options);
+    }
+    void SocialInit() {
+        bool ready = false;
+        services.social->Init([&ready] { ready = true; });
+        RunUntil([&ready] { return ready; }, 10);
+    }
+    // Initialises the social client and logs the player in to it; answers the token text.
+    std::string SocialLogIn() {
+        auto& social = *services.social;
+        SocialInit();
+        bool loggedIn = false;
+        social.LogInWithReadPermissions(PlayFabHelper::GetFacebookLoginStrings(),
+                                        [&loggedIn](const svc::social::LoginResult&) { loggedIn = true; });
+        RunUntil([&loggedIn] { return loggedIn; }, 10);
+        auto token = social.CurrentAccessToken();
+        return token ? token->tokenString : std::string();
+    }
+    svc::LocalServices services;
+};

@@ -3,7 +3,7 @@
 #include "backend/IngameLogin.h"
 #include "economy/CurrencySys.h"
 #include "platform/engine/Scene.h"
-#include "platform/services/Device.h"
+#include "platform/services/device/Device.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace sb = svc::backend;
@@ -38,7 +38,7 @@ protected:
         other.SetTransport(backend);
         other.SetTitleId(PlayFabHelper::Client().TitleId());
         sb::LoginWithAndroidDeviceIDRequest r;
-        r.AndroidDeviceId = svc::Device::UniqueIdentifier();
+        r.AndroidDeviceId = svc::device::Device::Current().DeviceId();
         r.CreateAccount = true;
         std::string id;
         other.LoginWithAndroidDeviceID(r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
@@ -143,4 +143,31 @@ TEST_F(IngameLoginTest, UnlinkingTheSocialLoginNeedsASocialClient) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(eng::Log::Contains("UnlinkFacebookClicked"));
     EXPECT_FALSE(eng::Log::Contains("UnlinkFacebookClicked - is logged in"));
+}
+
+namespace {
+class IngameSocialTest : public SocialBackendGameTest {};
+}  // namespace
+
+TEST_F(IngameSocialTest, UnlinkingTheSocialLoginMakesTheAccountAGuestAgain) {
+    const std::string me = LogIn();
+    SocialInit();
+    PlayFabHelper::currentLoggedInPlayFabID = me;
+    std::optional<AddFacebookToLoginResult> linked;
+    PlayFabHelper::AddFacebookToLogin([&linked](const AddFacebookToLoginResult& r) { linked = r; });
+    RunUntil([&linked] { return linked.has_value(); }, 30);
+    ASSERT_EQ(linked->error, AddFacebookToLoginResultError::None);
+    PlayFabHelper::facebookIsLinked = true;
+    PlayFabHelper::avatarURL = "https://example.test/me.png";
+
+    bool called = false;
+    IngameLogin::Inst()->UnlinkFacebook([&called] { called = true; });
+    Settle();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(services.social->IsLoggedIn());
+    EXPECT_FALSE(PlayFabHelper::facebookIsLinked);
+    EXPECT_EQ(PlayFabHelper::displayName, "Guest_" + me);
+    EXPECT_EQ(PlayFabHelper::avatarURL, "");
+    EXPECT_FALSE(backend->PlayerForLogin(svc::backend::LoginIdentityProvider::Facebook, services.social->profile.id));
+    EXPECT_TRUE(eng::Log::Contains("UnlinkFacebook success"));
 }

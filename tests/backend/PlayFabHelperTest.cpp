@@ -616,3 +616,43 @@ TEST_F(PlayFabHelperTest, APushTokenIsRegisteredButNeverLogged) {
     EXPECT_TRUE(eng::Log::Contains("RegisterPushNotifications success"));
     for (const auto& line : eng::Log::Recent()) EXPECT_EQ(line.message.find(token), std::string::npos) << line.message;
 }
+
+namespace {
+class AddFacebookTest : public SocialBackendGameTest {
+protected:
+    std::optional<AddFacebookToLoginResult> Add() {
+        std::optional<AddFacebookToLoginResult> got;
+        int calls = 0;
+        PlayFabHelper::AddFacebookToLogin([&](const AddFacebookToLoginResult& r) {
+            got = r;
+            ++calls;
+        });
+        RunUntil([&got] { return got.has_value(); }, 30);
+        Settle();
+        EXPECT_EQ(calls, 1) << "the result comes once";
+        return got;
+    }
+};
+}  // namespace
+
+TEST_F(AddFacebookTest, TheSocialLoginIsLinkedToTheAccountOnce) {
+    const std::string me = LogIn();
+    SocialInit();
+    auto first = Add();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->error, AddFacebookToLoginResultError::None);
+    EXPECT_TRUE(first->playfabResult.has_value());
+    EXPECT_EQ(backend->PlayerForLogin(svc::backend::LoginIdentityProvider::Facebook, services.social->profile.id), me);
+    EXPECT_EQ(services.social->GraphQueries().back(), "/me?fields=id,name,email");
+
+    LogIn("someone-else");
+    auto second = Add();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->error, AddFacebookToLoginResultError::AlreadyLinked);
+    EXPECT_TRUE(second->playFabError.has_value());
+
+    services.social->Script(svc::social::LocalSocialNetwork::kLogin, svc::social::LocalSocialNetwork::Outcome::Cancelled());
+    EXPECT_EQ(Add()->error, AddFacebookToLoginResultError::FacebookCancelled);
+    services.social->Script(svc::social::LocalSocialNetwork::kLogin, svc::social::LocalSocialNetwork::Outcome::Error("no"));
+    EXPECT_EQ(Add()->error, AddFacebookToLoginResultError::FacebookError);
+}

@@ -2,7 +2,7 @@
 
 #include "backend/PlayFabLoginService.h"
 #include "backend/SystemConsts.h"
-#include "platform/services/Device.h"
+#include "platform/services/device/Device.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace sb = svc::backend;
@@ -54,7 +54,7 @@ TEST_F(PlayFabLoginServiceTest, ADeviceLoginThatMayNotCreateFindsNoAccountOnAFre
     ASSERT_TRUE(created.result.has_value());
     EXPECT_TRUE(created.result->NewlyCreated);
     EXPECT_EQ(service.sessionTicket, created.result->SessionTicket);
-    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::Device::UniqueIdentifier()),
+    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()),
               created.result->PlayFabId);
     ASSERT_TRUE(created.result->InfoResultPayload.has_value()) << "every login asks for the profile and account";
     EXPECT_TRUE(created.result->InfoResultPayload->AccountInfo.has_value());
@@ -74,7 +74,7 @@ TEST_F(PlayFabLoginServiceTest, AnOverrideIdIsUsedInsteadOfTheDeviceId) {
     ASSERT_TRUE(Await().result.has_value());
     EXPECT_TRUE(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, "another-phone").has_value());
     EXPECT_FALSE(
-        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::Device::UniqueIdentifier()).has_value());
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()).has_value());
 }
 
 TEST_F(PlayFabLoginServiceTest, TestLoginsNeverCreateAnAccount) {
@@ -133,7 +133,7 @@ TEST_F(PlayFabLoginServiceTest, LinksAndUnlinksOfTheDevice) {
     service.LinkDeviceToAccount([&linked] { linked = true; }, nullptr, false);
     Settle();
     ASSERT_TRUE(linked);
-    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::Device::UniqueIdentifier()), me);
+    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()), me);
 
     bool called = false;
     service.UnlinkAccount([&called] { called = true; }, nullptr, "custom-1", FacebookLoginLinkedAccountType::None);
@@ -144,7 +144,7 @@ TEST_F(PlayFabLoginServiceTest, LinksAndUnlinksOfTheDevice) {
     Settle();
     EXPECT_TRUE(called);
     EXPECT_FALSE(
-        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::Device::UniqueIdentifier()).has_value());
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()).has_value());
 
     called = false;
     service.UnlinkAccount([&called] { called = true; }, "never-linked");
@@ -182,4 +182,34 @@ TEST_F(PlayFabLoginServiceTest, AnAnswerAfterTheServiceIsGoneIsDropped) {
     shortLived.reset();
     Settle();
     EXPECT_FALSE(reached);
+}
+
+namespace {
+class SocialLoginTest : public SocialBackendGameTest {};
+}  // namespace
+
+TEST_F(SocialLoginTest, TheSocialLoginSendsTheTicketAndDoesNotLogItsErrors) {
+    PlayFabLoginService service;
+    service.authTicket = SocialLogIn();
+    ASSERT_FALSE(service.authTicket.empty());
+    ASSERT_TRUE(PlayFabHelper::IsFacebookReady());
+    std::optional<svc::backend::LoginResult> result;
+    service.OnLoginSuccess = [&result](const svc::backend::LoginResult& r) { result = r; };
+    service.LogInWithFacebook(true);
+    Settle();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->NewlyCreated);
+    EXPECT_EQ(backend->PlayerForLogin(svc::backend::LoginIdentityProvider::Facebook, services.social->profile.id),
+              result->PlayFabId);
+
+    std::optional<svc::backend::Error> error;
+    service.OnPlayFabError = [&error](const svc::backend::Error& e) { error = e; };
+    service.authTicket = "not-a-token-of-the-network";
+    eng::Log::ClearRecent();
+    service.LogInWithFacebook(false);
+    Settle();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(eng::Log::Contains(error->Report())) << "the social login passes its error on unlogged";
+    for (const auto& line : eng::Log::Recent())
+        EXPECT_EQ(line.message.find("not-a-token-of-the-network"), std::string::npos) << line.message;
 }

@@ -52,7 +52,7 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
 
     const std::string first = RunTollymere("--data-dir " + data.string() + " run --frames 120");
     ASSERT_NE(first.find("ran 120 frames"), std::string::npos) << first;
-    const auto device = eng::Files::ReadText(data / "device-id");
+    const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
     ASSERT_TRUE(device.has_value());
 
     std::string player;

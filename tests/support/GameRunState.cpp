@@ -10,7 +10,7 @@
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
-#include "platform/services/Device.h"
+#include "platform/services/LocalServices.h"
 #include "progression/UnlocksDB.h"
 
 void ResetGameRunState() {
@@ -25,7 +25,7 @@ void ResetGameRunState() {
     PlayFabWriter::ResetRunState();
     InventorySys::inventoryCache.reset();
     CatalogSys::ClearCatalog();
-    svc::Device::ResetForTests();
+    svc::ResetServices();
     eng::Application::screenWidth = 1080;
     eng::Application::screenHeight = 1920;
     eng::Application::targetFrameRate = 60;
