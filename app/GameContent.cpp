@@ -2,6 +2,7 @@
 
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
+#include "foundation/ui/UI_DemoNavScreen.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
@@ -12,5 +13,6 @@ void RegisterGameContent() {
     RegisterGenericUIContent();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
+    RegisterDemoNavScenes();
 }
 }  // namespace tollymere
