@@ -4,6 +4,7 @@
 #include "backend/TitleScreenStandIn.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
+#include "foundation/ui/UI_DemoNavScreen.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
@@ -17,5 +18,6 @@ void RegisterGameContent() {
     RegisterGenericUIContent();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
+    RegisterDemoNavScenes();
 }
 }  // namespace tollymere
