@@ -1,6 +1,6 @@
 #include "economy/CatalogSys.h"
 
-#include "economy/EconomyBackend.h"
+#include "backend/PlayFabHelper.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 
@@ -17,7 +17,7 @@ void CatalogSys::DownloadCatalogIfNeeded(std::function<void()> doneCallback) {
         if (doneCallback) doneCallback();
         return;
     }
-    EconomyBackend::DownloadCatalog(std::move(doneCallback));
+    PlayFabHelper::DownloadCatalog_Timed(std::move(doneCallback));
 }
 
 bool CatalogSys::IsInActiveCatalog(const std::string& id) {

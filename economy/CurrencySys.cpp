@@ -1,7 +1,8 @@
 #include "economy/CurrencySys.h"
 
 #include "economy/CurrencyDB.h"
-#include "economy/EconomyBackend.h"
+#include "backend/PlayFabHelper.h"
+#include "backend/SystemConsts.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 
@@ -17,7 +18,8 @@ const CurrencyDef* Def(CurrencyType type) {
 template <class Result>
 Result ReadSpendAnswer(const svc::backend::ExecuteCloudScriptResult* answer, const char* balanceKey) {
     if (!answer) return Result("LOCAL no cloud result");
-    if (answer->Error) return Result("ERR: " + EconomyBackend::ScriptErrorText(*answer->Error));
+    if (answer->Error)
+        return Result("ERR: " + (answer->Error->Message.empty() ? answer->Error->Error : answer->Error->Message));
     if (answer->FunctionResult.is_null()) return Result("LOCAL FunctionResult == null");
     Result result;
     const auto& fr = answer->FunctionResult;
@@ -51,7 +53,7 @@ void CurrencySys::AddCurrency(CurrencyType type, int amount) {
     }
     if (def->IsServerCurrency()) {
         // The mirror changes when the backend's answer brings the new balance.
-        EconomyBackend::StartAddVirtualCurrency(def->playfabCurrencyCode, amount, nullptr);
+        PlayFabHelper::StartAddVirtualCurrency(def->playfabCurrencyCode, amount, nullptr);
         return;
     }
     GetCurrencyItem(type).amt += amount;
@@ -64,13 +66,15 @@ void CurrencySys::TrySpendCurrencyServer(CurrencyType type, int amount, SpendDon
         return;
     }
     TrySpendCurrencyServerParams params{def->playfabCurrencyCode, amount};
-    EconomyBackend::ExecuteFunction(
-        "Client_TrySpendCurrency", params,
-        [type, callback](const svc::backend::ExecuteCloudScriptResult* answer) {
-            TrySpendCurrencyServerResult result = ReadSpendAnswer<TrySpendCurrencyServerResult>(answer, "Balance");
-            if (result.error.empty()) GetCurrencyItem(type).amt = result.Balance;
-            if (callback) callback(result);
-        });
+    auto answered = [type, callback](const svc::backend::ExecuteCloudScriptResult* answer) {
+        TrySpendCurrencyServerResult result = ReadSpendAnswer<TrySpendCurrencyServerResult>(answer, "Balance");
+        if (result.error.empty()) GetCurrencyItem(type).amt = result.Balance;
+        if (callback) callback(result);
+    };
+    PlayFabHelper::ExecuteCloudScript(
+        SystemConsts::playfabcloudscript_TrySpendCurrency, params,
+        [answered](const svc::backend::ExecuteCloudScriptResult& result) { answered(&result); },
+        [answered](const svc::backend::Error&) { answered(nullptr); });
 }
 
 void CurrencySys::TrySpendTwoCurrenciesServer(CurrencyType typeA, int amountA, CurrencyType typeB, int amountB,
@@ -82,16 +86,18 @@ void CurrencySys::TrySpendTwoCurrenciesServer(CurrencyType typeA, int amountA, C
         return;
     }
     TrySpendTwoCurrenciesServerParams params{defA->playfabCurrencyCode, amountA, defB->playfabCurrencyCode, amountB};
-    EconomyBackend::ExecuteFunction(
-        "Client_TrySpendTwoCurrencies", params,
-        [typeA, typeB, callback](const svc::backend::ExecuteCloudScriptResult* answer) {
-            auto result = ReadSpendAnswer<TrySpendTwoCurrenciesServerResult>(answer, "BalanceA");
-            if (result.error.empty()) {
-                GetCurrencyItem(typeA).amt = result.BalanceA;
-                GetCurrencyItem(typeB).amt = result.BalanceB;
-            }
-            if (callback) callback(result);
-        });
+    auto answered = [typeA, typeB, callback](const svc::backend::ExecuteCloudScriptResult* answer) {
+        auto result = ReadSpendAnswer<TrySpendTwoCurrenciesServerResult>(answer, "BalanceA");
+        if (result.error.empty()) {
+            GetCurrencyItem(typeA).amt = result.BalanceA;
+            GetCurrencyItem(typeB).amt = result.BalanceB;
+        }
+        if (callback) callback(result);
+    };
+    PlayFabHelper::ExecuteCloudScript(
+        SystemConsts::playfabcloudscript_TrySpendTwoCurrencies, params,
+        [answered](const svc::backend::ExecuteCloudScriptResult& result) { answered(&result); },
+        [answered](const svc::backend::Error&) { answered(nullptr); });
 }
 
 void CurrencySys::SetLocalCurrencyFromNetwork(const std::string& code, int amount) {
@@ -118,8 +124,9 @@ void CurrencySys::SetCurrencyDebug(CurrencyType type, int target) {
 void CurrencySys::AddCurrencyDebug(CurrencyType type, int amount) {
     const CurrencyDef* def = Def(type);
     if (def && def->IsServerCurrency()) {
-        EconomyBackend::StartAddVirtualCurrency(def->playfabCurrencyCode, amount,
-                                                [type, amount] { GetCurrencyItem(type).amt += amount; });
+        PlayFabHelper::StartAddVirtualCurrency(
+            def->playfabCurrencyCode, amount,
+            [type, amount](const KXPlayFabWriteResult&) { GetCurrencyItem(type).amt += amount; });
         return;
     }
     GetCurrencyItem(type).amt += amount;
@@ -129,8 +136,9 @@ void CurrencySys::SpendCurrencyDebug(CurrencyType type, int amount) {
     if (amount == 0) return;
     const CurrencyDef* def = Def(type);
     if (def && def->IsServerCurrency()) {
-        EconomyBackend::StartSubtractVirtualCurrency(def->playfabCurrencyCode, amount,
-                                                     [type, amount] { GetCurrencyItem(type).amt -= amount; });
+        PlayFabHelper::StartSubtractVirtualCurrency(
+            def->playfabCurrencyCode, amount,
+            [type, amount](const KXPlayFabWriteResult&) { GetCurrencyItem(type).amt -= amount; });
         return;
     }
     GetCurrencyItem(type).amt -= amount;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "economy/CatalogSys.h"
-#include "economy/EconomyBackend.h"
+#include "backend/GrantItemsServerParams.h"
+#include "backend/PlayFabHelper.h"
+#include "backend/SystemConsts.h"
 #include "economy/InventoryItemDB.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
@@ -37,7 +39,9 @@ void InventorySys::AwardInventoryItems(const std::string& uniqueID, int amount, 
 
 void InventorySys::AwardInventoryItems(const InventoryItemDef& def, int amount, bool, Done callback) {
     if (def.isServerItem) {
-        EconomyBackend::StartAwardItems(def.uniqueIDString, amount, std::move(callback));
+        PlayFabHelper::StartAwardItems(def.uniqueIDString, amount, [callback](const KXPlayFabWriteResult&) {
+            if (callback) callback();
+        });
         return;
     }
     auto& ids = GameVars::saveState.inventoryItems.list;
@@ -65,7 +69,7 @@ void InventorySys::ConsumeInventoryItem(const std::string& uniqueID, ConsumeSucc
             if (errorCB) errorCB(svc::backend::Error{});
             return;
         }
-        EconomyBackend::ConsumeItem(instance->ItemInstanceId, std::move(successCB), std::move(errorCB));
+        PlayFabHelper::ConsumeItem(instance->ItemInstanceId, std::move(successCB), std::move(errorCB));
         return;
     }
     auto& ids = GameVars::saveState.inventoryItems.list;
@@ -74,15 +78,17 @@ void InventorySys::ConsumeInventoryItem(const std::string& uniqueID, ConsumeSucc
 }
 
 void InventorySys::GrantServerBundle(const std::string& uniqueID, bool reloadInventory, Done callback) {
-    EconomyBackend::GrantItemsOnce({uniqueID}, [reloadInventory, callback](bool answered) {
-        if (answered && reloadInventory) {
-            EconomyBackend::DownloadUserInventoryAfterAction([callback] {
-                if (callback) callback();
-            });
-            return;
-        }
+    auto done = [callback] {
         if (callback) callback();
-    });
+    };
+    PlayFabHelper::ExecuteCloudScript(
+        SystemConsts::playfabcloudscript_GrantItems, GrantItemsServerParams::Repeated(uniqueID, 1),
+        [reloadInventory, done](const svc::backend::ExecuteCloudScriptResult&) {
+            if (!reloadInventory) return done();
+            PlayFabHelper::DownloadUserInventoryAfterAction([done](const svc::backend::GetUserInventoryResult&) { done(); },
+                                                            [done](const svc::backend::Error&) { done(); });
+        },
+        [done](const svc::backend::Error&) { done(); });
 }
 
 void InventorySys::CacheInventoryResult(const std::vector<svc::backend::ItemInstance>& instances) {

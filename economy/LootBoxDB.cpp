@@ -1,28 +1,11 @@
 #include "economy/LootBoxDB.h"
 
-#include "economy/PlayfabLootbox.h"
-#include "foundation/state/GameVars.h"
+#include "backend/BackendText.h"
+#include "backend/PlayFabHelper.h"
+#include "backend/PlayfabLootbox.h"
+#include "backend/SystemConsts.h"
 #include "platform/engine/Log.h"
 #include "platform/io/DateTime.h"
-
-namespace {
-
-// The whole text must be the container's shape: a field of the wrong type refuses it rather than
-// leaving part of it at its defaults.
-bool ReadContainer(std::string_view text, PlayfabLootbox& container) {
-    const eng::json::Value tree = eng::json::Value::parse(text, nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) return false;
-    if (tree.contains("timeStamp") && !tree["timeStamp"].is_number_integer()) return false;
-    if (tree.contains("dateUploaded") && !tree["dateUploaded"].is_string()) return false;
-    if (tree.contains("inners")) {
-        if (!tree["inners"].is_array()) return false;
-        for (const auto& inner : tree["inners"])
-            if (!inner.is_object()) return false;
-    }
-    return eng::json::Read(tree, container);
-}
-
-}  // namespace
 
 LootBoxTypeDef* LootBoxDB::GetLootBoxByID(const std::string& id) const {
     for (const auto& ref : lootBoxTypes)
@@ -32,13 +15,10 @@ LootBoxTypeDef* LootBoxDB::GetLootBoxByID(const std::string& id) const {
 
 bool LootBoxDB::ApplyServerContainer(std::string_view text) {
     PlayfabLootbox container;
-    if (!ReadContainer(text, container)) {
-        eng::Log::Error("LootBoxes: the title data is not a prize-table container; the prize tables stay as they are");
-        return false;
-    }
-    const eng::DateTime uploaded = eng::DateTime::FromBinary(container.timeStamp);
-    if ((uploaded - GameVars::GetBuildDateTime()) <= eng::TimeSpan::Zero()) {
-        eng::Log::Info("LootBoxes: " + uploaded.ToString() + " is not newer than this build; not used");
+    if (!BackendText::Read(SystemConsts::playfab_key_titledata_lootboxes, text, container)) return false;
+    if (!PlayFabHelper::IsNewerThanBuild(container.timeStamp)) {
+        eng::Log::Info("LootBoxes: " + eng::DateTime::FromBinary(container.timeStamp).ToString() +
+                       " is not newer than this build; not used");
         return false;
     }
     LootBoxDB* db = Get();

@@ -17,12 +17,7 @@ protected:
 
     void SetUp() override {
         EconomyTestWorld::SetUp();
-        ForgetCaches();
         player = Login("economy-player");
-    }
-    void TearDown() override {
-        ForgetCaches();
-        EconomyTestWorld::TearDown();
     }
     static void ForgetCaches() {
         InventorySys::inventoryCache.reset();
@@ -30,15 +25,9 @@ protected:
     }
 
     std::string Login(const std::string& customId) {
-        svc::backend::LoginWithCustomIDRequest request;
-        request.CustomId = customId;
-        request.CreateAccount = true;
-        std::optional<std::string> id;
-        svc::backend::Client::Default().LoginWithCustomID(
-            request, [&id](const svc::backend::LoginResult& r) { id = r.PlayFabId; },
-            [](const svc::backend::Error& e) { ADD_FAILURE() << e.Report(); });
-        RunUntil([&] { return id.has_value(); }, 10);
-        return id.value_or("");
+        std::string id = LogIn(customId);
+        EXPECT_FALSE(id.empty()) << "no login";
+        return id;
     }
 
     // What the start-up downloads put into the game state: balances, inventory and catalog.

@@ -10,19 +10,14 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/state/RemoteSettingsDB.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameRunState.h"
 
-// A fresh engine, a fresh save state and freshly read economy content for every test.
-class EconomyTestWorld : public TestWorld {
+// A fresh engine, a fresh game with a fresh save state, and freshly read economy content.
+class EconomyTestWorld : public GameTestWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        Forget();
+        GameTestWorld::SetUp();
         GameVars::DoReset();
-    }
-    void TearDown() override {
-        Forget();
-        TestWorld::TearDown();
     }
 
     // Tuning values of the test, in force through a published container (the default A/B value
@@ -34,17 +29,5 @@ protected:
                 db ? db->defaults.Clone() : RemoteSettingsDataContainer{});
         }
         return RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
-    }
-
-private:
-    static void Forget() {
-        GameVars::ResetRunState();
-        RemoteSettings::Reset();
-        PowerupSys::ClearRandPowerupCache();
-        CurrencyDB::Unload();
-        InventoryItemDB::Unload();
-        LootBoxDB::Unload();
-        ShopItemDB::Unload();
-        DefLibrary<ConsumableItemDef>::Reset();
     }
 };

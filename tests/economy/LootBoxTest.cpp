@@ -5,7 +5,7 @@
 #include "economy/LootBoxDB.h"
 #include "economy/LootBoxItemRewardCollection.h"
 #include "economy/LootBoxWinDef.h"
-#include "economy/PlayfabLootbox.h"
+#include "backend/PlayfabLootbox.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "platform/engine/Random.h"
 #include "tests/economy/EconomyTestWorld.h"
@@ -194,7 +194,7 @@ TEST_F(LootBoxTest, BadContainersAndBadPrizesAreRefusedWithOneLineEach) {
     for (const char* text : {"{not json", "[1, 2]", R"({"timeStamp": "soon", "inners": 3})"}) {
         eng::Log::ClearRecent();
         EXPECT_FALSE(LootBoxDB::ApplyServerContainer(text)) << text;
-        EXPECT_TRUE(eng::Log::Contains("LootBoxes: the title data is not a prize-table container")) << text;
+        EXPECT_TRUE(eng::Log::Contains("Backend data LootBoxes is not")) << text;
     }
 
     LootBoxItemDef negative = Coins(-5);
