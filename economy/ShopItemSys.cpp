@@ -17,6 +17,18 @@ bool Contains(const SerializableStringArray& ids, const std::string& id) {
 
 bool ShopItemSys::IsShopItemSelected(const std::string& id) { return Contains(GameVars::saveState.selectedShopItems, id); }
 
+const ShopItemDef* ShopItemSys::GetSingleSelectedShopItemByType(ShopItemType type) {
+    const ShopItemDB* db = ShopItemDB::Get();
+    if (!db) return nullptr;
+    for (const auto& id : GameVars::saveState.selectedShopItems.list) {
+        const ShopItemDef* def = db->GetItemByUniqueID(id);
+        if (def && def->type == type) return def;
+    }
+    for (const auto& def : db->allShopItems)
+        if (def.type == type) return &def;
+    return nullptr;
+}
+
 void ShopItemSys::SetShopItemOwned(const std::string& id) {
     auto& owned = GameVars::saveState.ownedShopItems.list;
     if (!Contains(GameVars::saveState.ownedShopItems, id)) owned.push_back(id);
