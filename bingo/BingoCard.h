@@ -31,7 +31,7 @@ class BingoCard : public eng::Behaviour {
 public:
     enum class CardLayer { Pickups = 0, DownloadedPickups = 1, Numbers = 2, Daubs = 3, Revealer = 4, Patterns = 5, OffByOne = 6 };
     static constexpr int kNumLayers = 7;
-    static constexpr int kMaxLineTiles = 10;
+    static constexpr int kMaxLineTiles = BingoLineDef::kMaxCells;
 
     struct BingoPopupQueueItem {
         eng::Prefab popup;
