@@ -15,6 +15,13 @@ void BingoTestWorld::SetUp() {
     BingoGameResultTally::InitFromPowerups();
     ShopItemSys::SetDefaultShopItemsOwnedIfNothingOwned();
     BingoGameplayContent::RegisterTemplates();
+    RebuildGame();
+}
+
+void BingoTestWorld::RebuildGame() {
+    if (links) eng::DestroyImmediate(links->gameObject());
+    for (BingoCard* card : eng::FindObjectsOfType<BingoCard>(true)) eng::DestroyImmediate(card->gameObject());
+    RunFrames(1);
     links = BingoGameplayContent::BuildGameplayObjects();
     controller = links->controller.Get();
     rack = links->rackController.Get();

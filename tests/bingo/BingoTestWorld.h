@@ -26,6 +26,8 @@ protected:
     // The fixed step of the engine, so that rack and countdown steps can be counted.
     static constexpr float kStep = 0.02f;
 
+    // Destroys the game's objects and builds them afresh, as a new game scene would.
+    void RebuildGame();
     // Sets a game up as the game screen does (tally, board, end countdown, cards, bag) and, unless
     // told otherwise, starts calling.
     void StartGame(GameplayMode mode, int layoutIndex, std::vector<PowerupType> powerups = {}, int pattern = -1,
