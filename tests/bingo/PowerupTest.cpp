@@ -133,10 +133,17 @@ TEST_F(PowerupTest, FastModeKeepsTheRackCallingAndTakesNoTime) {
 TEST_F(PowerupTest, AnEffectStopsWhenTheControllerIsGone) {
     controller->UsePowerup(nullptr, PowerupType::DoubleDaub);
     RunSeconds(1.1f, kStep);
-    const int daubed = Daubed();
+    const std::vector<eng::Ref<BingoCard>> cards = controller->activeCards;
+    auto daubedOnCards = [&] {
+        int n = 0;
+        for (auto& card : cards)
+            for (auto& t : card->cardInfoTiles) n += t.isDaubed;
+        return n;
+    };
+    const int daubed = daubedOnCards();
     EXPECT_GE(daubed, 1);
     eng::Destroy(controller->gameObject());
     RunSeconds(3, kStep);
-    EXPECT_EQ(Daubed(), daubed);
+    EXPECT_EQ(daubedOnCards(), daubed);
     EXPECT_FALSE(eng::Log::Contains("threw"));
 }
