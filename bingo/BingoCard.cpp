@@ -140,6 +140,7 @@ void BingoCard::ResetTiles() {
         for (int i = 0; i < 25; ++i) cardInfoTiles.emplace_back(this, i, i);
     }
     for (auto& tile : cardInfoTiles) tile.DoReset();
+    daubedMask_ = 0;
     tileOfNumber_.fill(-1);
     for (int c = 0; c < 5; ++c) {
         auto& column = usefulColumnNumbers[static_cast<size_t>(c)];
@@ -161,9 +162,12 @@ void BingoCard::ResetLines() {
         BingoLineTest test;
         // Lines are checked when the database loads; a longer one is cut to its slots here.
         test.numTiles = std::min(static_cast<int>(def.cells.size()), kMaxLineTiles);
+        test.lineType = def.lineType;
         for (int i = 0; i < test.numTiles; ++i) {
             const eng::Vector2Int cell = def.cells[static_cast<size_t>(i)];
-            test.tiles[static_cast<size_t>(i)] = &GetInfoTile(std::clamp(cell.x, 0, 4), std::clamp(cell.y, 0, 4));
+            BingoCardTileInfo& tile = GetInfoTile(std::clamp(cell.x, 0, 4), std::clamp(cell.y, 0, 4));
+            test.tiles[static_cast<size_t>(i)] = &tile;
+            test.mask |= 1u << tile.index;
         }
         bingoTestLines.push_back(test);
     }
@@ -226,12 +230,14 @@ bool BingoCard::CardClicked(int x, int y, bool alwaysDaub) {
     const bool sim = BingoLinks::IsAutoPlaying();
     const bool highRoller = BingoGameplaySettings::IsHighRollerMode();
 
+    // Sounds are silent under the simulator; they are not even looked up there.
+    const bool sounds = !sim;
     if (tile.isDaubed) {
-        if (!highRoller) PlayControllerSound(&BingoController::emptyClickSound);
+        if (sounds && !highRoller) PlayControllerSound(&BingoController::emptyClickSound);
         return false;
     }
     if (!alwaysDaub && !HasBallIndexBeenCalled(tile.numberIndex)) {
-        if (!highRoller) PlayControllerSound(&BingoController::emptyClickSound);
+        if (sounds && !highRoller) PlayControllerSound(&BingoController::emptyClickSound);
         if (!sim) {
             if (BingoLinks* links = BingoLinks::Inst()) SpawnFeedback(links->cardClickedPrefab, tile.x, tile.y);
         }
@@ -239,6 +245,7 @@ bool BingoCard::CardClicked(int x, int y, bool alwaysDaub) {
     }
 
     tile.isDaubed = true;
+    daubedMask_ |= 1u << tile.index;
     if (!sim) Getlayer(CardLayer::Numbers).SetIndividualTileVisible(tile.index, false);
 
     if (tile.hasPickup) {
@@ -249,15 +256,15 @@ bool BingoCard::CardClicked(int x, int y, bool alwaysDaub) {
         }
         switch (tile.pickupType) {
             case BingoCardPickupType::Ticket:
-                if (!highRoller) PlayControllerSound(&BingoController::pickupTicketSound);
+                if (sounds && !highRoller) PlayControllerSound(&BingoController::pickupTicketSound);
                 BingoGameResultTally::AddTickets(1);
                 break;
             case BingoCardPickupType::Token:
-                PlayControllerSound(&BingoController::pickupTokenSound);
+                if (sounds) PlayControllerSound(&BingoController::pickupTokenSound);
                 BingoGameResultTally::AddTokens(1);
                 break;
             case BingoCardPickupType::GameEventToken:
-                PlayControllerSound(&BingoController::pickupGameEventTokenSound);
+                if (sounds) PlayControllerSound(&BingoController::pickupGameEventTokenSound);
                 BingoGameResultTally::AddGameEventTokens(1);
                 break;
             default: break;
@@ -274,8 +281,8 @@ bool BingoCard::CardClicked(int x, int y, bool alwaysDaub) {
             AddFullSizeBingoPopup(BingoCardPopupType::Line, "");
             FlyCollectible(BingoCardPickupType::InstantBingo, tile.x, tile.y);
         }
-        SetHasBingo(tile);
-        PlayControllerSound(&BingoController::instantBingoSound);
+        MarkBingo(tile, sim);
+        if (sounds) PlayControllerSound(&BingoController::instantBingoSound);
         BingoGameResultTally::AddInstantBingo(1);
         GameModeBase* rules = GameModeBase::GetGameModeObject();
         if (UsesNormalLines(rules)) BingoGameResultTally::AddBingos(1);
@@ -286,7 +293,7 @@ bool BingoCard::CardClicked(int x, int y, bool alwaysDaub) {
     if (BingoGameplaySettings::UseLinePatterns() && !sim)
         Getlayer(CardLayer::Patterns).SetIndividualTileUV(tile.index, eng::Vector2{0.5f, 0}, eng::Vector2{1, 1});
 
-    if (!highRoller) {
+    if (sounds && !highRoller) {
         BingoController* c = BingoController::Inst();
         if (c) {
             AudioPlayerDef* own = c->dauberOverrideSound.Get();
@@ -317,11 +324,6 @@ bool BingoCard::DaubNumberIndex(int numberIndex) {
     if (!CardClicked(tile.x, tile.y, false)) return false;
     CheckForNewLines();
     return !wasDaubed && tile.isDaubed;
-}
-
-void BingoCard::DaubNumberIndex_AutoPlay(int numberIndex) {
-    const int t = TileOfNumber(numberIndex);
-    if (t >= 0) CardClicked(t % 5, t / 5, true);
 }
 
 void BingoCard::DaubAll() {
@@ -378,30 +380,27 @@ void BingoCard::CheckForNewLines() {
         for (size_t i = 0; i < bingoTestLines.size() && i < defs.size(); ++i) {
             if (completedLines[i]) continue;
             const BingoLineTest& test = bingoTestLines[i];
-            bool complete = true;
-            for (int t = 0; t < test.numTiles && complete; ++t) complete = test.tiles[static_cast<size_t>(t)]->isDaubed;
-            if (!complete) continue;
+            if ((daubedMask_ & test.mask) != test.mask) continue;
             completedLines[i] = true;
             if (!sim) {
                 AddFullSizeBingoPopup(BingoCardPopupType::Line, "");
                 FlyCollectible(BingoCardPickupType::InstantBingo, 2, 2);
             }
-            if (defs[i].lineType == BingoLineDef::LineType::Diagonal) BingoGameResultTally::AddDiagonal(1);
-            if (defs[i].lineType == BingoLineDef::LineType::FourCorners) BingoGameResultTally::AddFourCorners(1);
+            if (test.lineType == BingoLineDef::LineType::Diagonal) BingoGameResultTally::AddDiagonal(1);
+            if (test.lineType == BingoLineDef::LineType::FourCorners) BingoGameResultTally::AddFourCorners(1);
             BingoGameResultTally::AddBingos(1);
-            for (int t = 0; t < test.numTiles; ++t) SetHasBingo(*test.tiles[static_cast<size_t>(t)]);
+            for (int t = 0; t < test.numTiles; ++t) MarkBingo(*test.tiles[static_cast<size_t>(t)], sim);
             if (!sim) DrawLines(defs[i]);
         }
     } else if (UsesFullHouseOnly(rules) && !fullHouseHasBeenMatched) {
-        const bool all = std::all_of(cardInfoTiles.begin(), cardInfoTiles.end(), [](const auto& t) { return t.isDaubed; });
-        if (all) {
+        if (daubedMask_ == kAllTiles) {
             fullHouseHasBeenMatched = true;
             if (!sim) {
                 AddFullSizeBingoPopup(BingoCardPopupType::FullHouse, "");
                 FlyCollectible(BingoCardPickupType::InstantBingo, 2, 2);
             }
             BingoGameResultTally::AddFullHouse(1);
-            for (auto& tile : cardInfoTiles) SetHasBingo(tile);
+            for (auto& tile : cardInfoTiles) MarkBingo(tile, sim);
         }
     }
 
@@ -436,9 +435,11 @@ void BingoCard::CheckForNewLines() {
     }
 }
 
-void BingoCard::SetHasBingo(BingoCardTileInfo& tile) {
+void BingoCard::SetHasBingo(BingoCardTileInfo& tile) { MarkBingo(tile, BingoLinks::IsAutoPlaying()); }
+
+void BingoCard::MarkBingo(BingoCardTileInfo& tile, bool sim) {
     tile.hasBingo = true;
-    if (BingoLinks::IsAutoPlaying() || cardLayers.size() < kNumLayers) return;
+    if (sim || cardLayers.size() < kNumLayers) return;
     Getlayer(CardLayer::Pickups).SetIndividualTileVisible(tile.index, false);
     Getlayer(CardLayer::Daubs).SetIndividualTileVisible(tile.index, false);
     BingoCardLayer& numbers = Getlayer(CardLayer::Numbers);
@@ -450,6 +451,7 @@ void BingoCard::SetHasBingo(BingoCardTileInfo& tile) {
 
 void BingoCard::ClearCardFlags1(BingoCardTileInfo& tile) {
     tile.isDaubed = false;
+    daubedMask_ &= ~(1u << tile.index);
     tile.hasBingo = false;
     if (cardLayers.size() < kNumLayers) return;
     Getlayer(CardLayer::Daubs).SetIndividualTileVisible(tile.index, false);

@@ -42,6 +42,8 @@ public:
         bool completed = false;
         int numTiles = 0;
         std::array<BingoCardTileInfo*, kMaxLineTiles> tiles{};
+        uint32_t mask = 0;  // the line's tiles as bits of the tile index
+        BingoLineDef::LineType lineType = BingoLineDef::LineType::HorizOrVertical;
     };
 
     // Authored.
@@ -91,8 +93,11 @@ public:
     // Daubs the tile holding the number once it is called, then runs the win tests; true when a
     // tile was daubed.
     bool DaubNumberIndex(int numberIndex);
-    // Simulator: forces the daub, no win test.
-    void DaubNumberIndex_AutoPlay(int numberIndex);
+    // Simulator: forces the daub, no win test. (Inline: most cards don't hold the number.)
+    void DaubNumberIndex_AutoPlay(int numberIndex) {
+        const int t = TileOfNumber(numberIndex);
+        if (t >= 0) CardClicked(t % 5, t / 5, true);
+    }
     void DaubAll();
     void CheckForNewLines();
     bool ContainsNumberIndex(int n) const { return TileOfNumber(n) >= 0; }
@@ -131,6 +136,7 @@ private:
     static int Clamp24(int i) { return i < 0 ? 0 : (i > 24 ? 24 : i); }
     int TileOfNumber(int n) const { return (n >= 0 && n < 75) ? tileOfNumber_[static_cast<size_t>(n)] : -1; }
     void ResetTiles();
+    void MarkBingo(BingoCardTileInfo& tile, bool sim);
     void ResetLines();
     void InitPickups(bool showOnLayers);
     void BuildPickupPlacement();
@@ -147,6 +153,10 @@ private:
     static eng::Routine DaubedAnimCR(eng::Ref<eng::GameObject> go);
 
     std::array<int8_t, 75> tileOfNumber_{};
+    // The daubed tiles as bits of the tile index, kept with every daub, so that a win test is a
+    // few mask compares (the simulator runs many of them).
+    uint32_t daubedMask_ = 0;
+    static constexpr uint32_t kAllTiles = (1u << 25) - 1;
     std::vector<eng::Ref<eng::GameObject>> lineObjects_;
     eng::Coroutine popupsRoutine_;
 };

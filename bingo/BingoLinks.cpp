@@ -4,16 +4,9 @@
 
 eng::Ref<BingoLinks> BingoLinks::instance_;
 
-BingoLinks* BingoLinks::Inst() {
-    if (BingoLinks* cached = instance_.Get()) return cached;
+BingoLinks* BingoLinks::Lookup() {
     instance_ = eng::FindObjectOfType<BingoLinks>(true);
     return instance_.Get();
-}
-
-bool BingoLinks::IsAutoPlaying() {
-    BingoLinks* links = Inst();
-    IngameAutoPlay* autoPlay = links ? links->autoPlay.Get() : nullptr;
-    return autoPlay && autoPlay->isActive;
 }
 
 eng::GameObject* BingoLinks::GenerateMonoPrefab(const eng::Prefab& prefab, eng::Vector3 pos, eng::Transform* parent) {

@@ -39,8 +39,12 @@ public:
     eng::Ref<eng::GameObject> boostActiveGO;
 
     // The holder of the current scene, looked up when none is cached or the cached one is gone.
-    static BingoLinks* Inst();
-    // A simulation is running: visuals and sounds are skipped.
+    static BingoLinks* Inst() {
+        if (BingoLinks* cached = instance_.Get()) return cached;
+        return Lookup();
+    }
+    // A simulation is running: visuals and sounds are skipped. (Asked at every daub of a simulated
+    // game, so kept inline.)
     static bool IsAutoPlaying();
 
     // Instantiates under parent keeping world placement, then world position pos, local rotation
@@ -50,5 +54,14 @@ public:
     static eng::GameObject* GenerateMonoPrefabLocal(const eng::Prefab& prefab, eng::Vector3 pos, eng::Transform* parent);
 
 private:
+    static BingoLinks* Lookup();
     static eng::Ref<BingoLinks> instance_;
 };
+
+#include "bingo/IngameAutoPlay.h"
+
+inline bool BingoLinks::IsAutoPlaying() {
+    BingoLinks* links = Inst();
+    IngameAutoPlay* autoPlay = links ? links->autoPlay.Get() : nullptr;
+    return autoPlay && autoPlay->isActive;
+}

@@ -141,9 +141,13 @@ TEST_F(BingoRackTest, TheCallerSaysTheLetterAtOnceAndTheNumberLater) {
     ASSERT_EQ(CountOf(played, number), 1);
     for (auto* s : AudioSys::Inst()->oneShot_audioSources) {
         if (!s->clip) continue;
-        if (s->clip->name == letter) EXPECT_EQ(s->delayRemaining(), 0);
+        if (s->clip->name == letter) {
+            EXPECT_EQ(s->delayRemaining(), 0);
+        }
         // The audio has run the rest of the frame of the call.
-        if (s->clip->name == number) EXPECT_NEAR(s->delayRemaining(), 0.7f, kStep + 1e-5f);
+        if (s->clip->name == number) {
+            EXPECT_NEAR(s->delayRemaining(), 0.7f, kStep + 1e-5f);
+        }
     }
     // The board shows the number; a number on no card never turns black.
     EXPECT_EQ(board->GetNumNumbers(), 1);
