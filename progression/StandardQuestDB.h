@@ -12,7 +12,7 @@
 // s - 1 ends; all thresholds below are cumulative over the whole quest.
 class StandardQuestDB {
 public:
-    CurrencyType currencyType = CurrencyType::IslandQuestTokens;
+    CurrencyType currencyType = CurrencyType::None;
     int setup_amt = 0;
     int setup_dAmt = 0;
     int setup_dAmt2 = 0;

@@ -15,6 +15,11 @@ public:
         return asset_.get();
     }
     bool IsLoaded() const { return asset_ != nullptr; }
+    // Replaces the asset with one made by code (tests, content tools).
+    T* Provide(T value) {
+        asset_ = std::make_unique<T>(std::move(value));
+        return asset_.get();
+    }
     // Forgets the asset so the next use loads it again (tests, content reloads).
     void Unload() { asset_.reset(); }
 
@@ -31,6 +36,7 @@ public:
     static T* GetInternal() { return GetInternal(T::kTypeName); }
     static T* GetInternal(std::string_view name) { return asset.Get(name); }
     static void Unload() { asset.Unload(); }
+    static T* Provide(T value) { return asset.Provide(std::move(value)); }
 
 protected:
     static inline DBAssetSlot<T> asset;

@@ -14,6 +14,7 @@ enum class KeyCode {
     // Letter keys, by their lower-case character.
     D = 100,
     F = 102,
+    W = 119,
 };
 
 // Key state as the game reads it during a frame. A front end queues presses between frames; the next

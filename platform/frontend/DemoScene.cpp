@@ -2,17 +2,19 @@
 
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/frontend/ScreenGrid.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
 namespace eng::frontend {
 namespace {
 
-// Three balls on a rack, shown through the quad hook; world units are screen pixels here. They draw
-// over the screen's own canvas and under the popup.
+// Three balls on a rack, shown through the quad hook (the demo's camera shows world units as screen
+// pixels). They draw over the screen's own canvas and under the popup.
 class DemoRack : public Behaviour, public LabelledQuads {
 public:
     int QuadSortingOrder() const override { return 1; }
@@ -64,6 +66,13 @@ Button* AddButton(const std::string& name, Transform* parent, const std::string&
 }
 
 void Build() {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = static_cast<float>(Application::screenHeight) / 2;
+    camGo->transform()->localPosition = {static_cast<float>(Application::screenWidth) / 2, cam->orthographicSize, -10};
+
     auto* screen = GameObject::Create("Screen");
     screen->AddComponent<Canvas>();
     screen->AddComponent<EventSystem>();

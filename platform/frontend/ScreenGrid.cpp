@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
@@ -90,6 +91,7 @@ bool TakesClick(const GameObject* go) {
 struct QuadSource {
     int order;
     const LabelledQuads* quads;
+    const GameObject* owner;
 };
 
 void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
@@ -101,7 +103,7 @@ void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
             auto* q = dynamic_cast<const LabelledQuads*>(c.get());
             if (!q) continue;
             if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
-            out.push_back({q->QuadSortingOrder(), q});
+            out.push_back({q->QuadSortingOrder(), q, go});
         }
     for (auto* child : go->transform()->children()) CollectQuads(child->gameObject(), out);
 }
@@ -146,9 +148,19 @@ std::vector<std::string> Wrap(const std::string& line, int width) {
 
 void SetProjection(Projection projection) { CustomProjection() = std::move(projection); }
 
-std::optional<Vector2> ProjectToScreen(Vector3 world) {
+std::optional<Vector2> ProjectToScreen(const GameObject* owner, Vector3 world) {
     if (auto& p = CustomProjection()) return p(world);
-    return Vector2{world.x, world.y};
+    auto cameras = Camera::allCameras();
+    for (auto c = cameras.rbegin(); c != cameras.rend(); ++c) {
+        const Camera* cam = *c;
+        if (cam->targetTexture || !LayerMask(cam->cullingMask).Contains(owner ? owner->layer : 0)) continue;
+        Vector3 s = cam->WorldToScreenPoint(world);
+        if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane) return std::nullopt;
+        Rect view = cam->pixelRect();
+        if (s.x < view.xMin() || s.x > view.xMax() || s.y < view.yMin() || s.y > view.yMax()) return std::nullopt;
+        return Vector2{s.x, s.y};
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> Glyphs(const std::string& s) {
@@ -271,7 +283,7 @@ void ScreenGrid::Draw() {
     auto drawQuadsBelow = [&](long long layerOrder) {
         for (; nextSource < sources.size() && sources[nextSource].order <= layerOrder; ++nextSource)
             for (auto& q : sources[nextSource].quads->Quads()) {
-                auto p = ProjectToScreen(q.worldCentre);
+                auto p = ProjectToScreen(sources[nextSource].owner, q.worldCentre);
                 if (!p || q.label.empty()) continue;
                 if (p->x < 0 || p->y < 0 || p->x >= W || p->y >= H) continue;
                 int col = static_cast<int>(std::floor(p->x * sx)), row = static_cast<int>(std::floor((H - p->y) * sy));

@@ -21,19 +21,21 @@ struct LabelledQuad {
 class LabelledQuads {
 public:
     virtual ~LabelledQuads() = default;
-    // The quads drawn now; hidden quads are left out.
+    // The quads drawn now (hidden ones are left out), with their centres in world space.
     virtual std::vector<LabelledQuad> Quads() const = 0;
     // The quads draw after every canvas whose sorting order is lower than this; by default the world
     // draws beneath all canvases.
     virtual int QuadSortingOrder() const { return std::numeric_limits<int>::min(); }
 };
 
-// World point to screen pixels; none when the point cannot be seen (behind the camera).
+// World point to screen pixels; none when the point cannot be seen.
 using Projection = std::function<std::optional<Vector2>(Vector3)>;
-// Replaces the projection the grid uses for mesh quads; an empty function restores the default
-// (world units are screen pixels).
+// Replaces the projection the grid uses for mesh quads; an empty function restores the default.
 void SetProjection(Projection projection);
-std::optional<Vector2> ProjectToScreen(Vector3 world);
+// Where a point of the object appears on the screen: by default through the camera that draws the
+// object's layer to the screen (the one of highest depth when several do); none when no camera
+// draws it or the point is outside the camera's view.
+std::optional<Vector2> ProjectToScreen(const GameObject* owner, Vector3 world);
 
 // An element the player can press, numbered in draw order from 1.
 struct Clickable {

@@ -21,10 +21,25 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A quoted argument may hold quotes and '#'; it ends at the first quote after which only blanks or a
+// comment follow.
 bool Unquote(const std::string& arg, std::string& out) {
-    if (arg.size() < 2 || arg.front() != '"' || arg.back() != '"') return false;
-    out = arg.substr(1, arg.size() - 2);
-    return true;
+    if (arg.size() < 2 || arg.front() != '"') return false;
+    for (size_t q = arg.find('"', 1); q != std::string::npos; q = arg.find('"', q + 1)) {
+        std::string rest = Trim(arg.substr(q + 1));
+        if (rest.empty() || rest[0] == '#') {
+            out = arg.substr(1, q - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A bare argument ends where a comment starts (a '#' after a blank).
+std::string WithoutComment(const std::string& arg) {
+    for (size_t i = 0; i < arg.size(); ++i)
+        if (arg[i] == '#' && (i == 0 || arg[i - 1] == ' ' || arg[i - 1] == '\t')) return Trim(arg.substr(0, i));
+    return arg;
 }
 
 }  // namespace
@@ -42,6 +57,7 @@ bool ParseScript(const std::string& text, const std::string& sourceName, std::ve
         size_t sp = line.find_first_of(" \t");
         std::string word = line.substr(0, sp);
         std::string arg = sp == std::string::npos ? std::string() : Trim(line.substr(sp));
+        if (arg.empty() || arg.front() != '"') arg = WithoutComment(arg);
         ScriptStep s;
         s.line = lineNo;
         s.source = line;

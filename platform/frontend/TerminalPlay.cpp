@@ -14,6 +14,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/frontend/ChoiceReader.h"
 #include "platform/frontend/ScreenGrid.h"
 #include "platform/ui/EventSystem.h"
@@ -126,6 +127,10 @@ int PlayInTerminal(const TerminalOptions& o) {
     auto deadline = last;
     Clock::time_point inputEndedAt{};
 
+    auto sceneName = [] {
+        Scene* s = SceneManager::GetActiveScene();
+        return s ? s->name : std::string("no scene");
+    };
     auto apply = [&](Choice c) {
         if (c.kind == Choice::Kind::Line) c = ChoiceReader::FromLine(c.text, InputField::focused() != nullptr);
         switch (c.kind) {
@@ -197,16 +202,21 @@ int PlayInTerminal(const TerminalOptions& o) {
             std::string frame;
             auto legend = grid.Legend(grid.cols());
             if (outTty) {
+                // The legend gets two lines; the grid's own markers show the rest.
+                if (legend.size() > static_cast<size_t>(kLegendLines)) {
+                    legend.resize(kLegendLines);
+                    legend.back() = Utf8Prefix(legend.back(), static_cast<size_t>(std::max(grid.cols() - 4, 1))) + " ...";
+                }
                 frame = "\x1b[H";
                 for (int row = 0; row < grid.rows(); ++row) frame += grid.Row(row) + "\x1b[K\r\n";
                 for (int i = 0; i < kLegendLines; ++i)
                     frame += (i < static_cast<int>(legend.size()) ? legend[static_cast<size_t>(i)] : "") + "\x1b[K\r\n";
                 std::string prompt = InputField::focused() ? "typing (Enter ends it, Esc leaves it)" : status;
-                frame += prompt + " > " + reader.typed() + "\x1b[K\x1b[J";
+                frame += sceneName() + " | " + prompt + " > " + reader.typed() + "\x1b[K\x1b[J";
             } else {
                 frame = grid.ToString();
                 for (auto& l : legend) frame += l + "\n";
-                frame += "> " + status + "\n" + std::string(static_cast<size_t>(grid.cols()), '=') + "\n";
+                frame += sceneName() + " > " + status + "\n" + std::string(static_cast<size_t>(grid.cols()), '=') + "\n";
             }
             if (frame != shown) {
                 WriteAll(o.outputFd, frame);

@@ -40,7 +40,7 @@ bool SizeAllowed(int64_t w, int64_t h, std::string* error) {
 
 // ---- PNG (libpng's simplified interface keeps its own error recovery) ----
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string* error) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -53,7 +53,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* erro
         png_image_free(&png);
         return std::nullopt;
     }
-    Image out;
+    DecodedImage out;
     out.width = static_cast<int>(png.width);
     out.height = static_cast<int>(png.height);
     out.hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -118,7 +118,7 @@ struct JpegDecodeJob {
     jpeg_decompress_struct cinfo;
     JpegError err;
     jpeg_progress_mgr progress;
-    Image image;
+    DecodedImage image;
     std::string error;
 };
 
@@ -160,7 +160,7 @@ bool RunJpegDecode(JpegDecodeJob* job, const uint8_t* data, size_t size) {
     return true;
 }
 
-std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<DecodedImage> DecodeJpeg(std::span<const uint8_t> bytes, std::string* error) {
     auto job = std::make_unique<JpegDecodeJob>();
     std::memset(&job->cinfo, 0, sizeof job->cinfo);
     std::memset(&job->progress, 0, sizeof job->progress);
@@ -179,7 +179,7 @@ struct JpegEncodeJob {
     unsigned long outSize = 0;
 };
 
-bool RunJpegEncode(JpegEncodeJob* job, const Image* image, int quality) {
+bool RunJpegEncode(JpegEncodeJob* job, const DecodedImage* image, int quality) {
     job->cinfo.err = &job->err.pub;
     if (setjmp(job->err.jump)) {
         jpeg_destroy_compress(&job->cinfo);
@@ -207,7 +207,7 @@ bool RunJpegEncode(JpegEncodeJob* job, const Image* image, int quality) {
     return true;
 }
 
-bool EncodableImage(const Image& image, std::string* error) {
+bool EncodableImage(const DecodedImage& image, std::string* error) {
     if (!SizeAllowed(image.width, image.height, error)) return false;
     if (image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
         SetError(error, "the pixel count does not match the size");
@@ -225,7 +225,7 @@ ImageCodec::Kind ImageCodec::Sniff(std::span<const uint8_t> b) {
     return Kind::Unknown;
 }
 
-std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<DecodedImage> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string* error) {
     switch (Sniff(bytes)) {
         case Kind::Png: return DecodePng(bytes, error);
         case Kind::Jpeg: return DecodeJpeg(bytes, error);
@@ -235,7 +235,7 @@ std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::str
     return std::nullopt;
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(const Image& image, std::string* error) {
+std::vector<uint8_t> ImageCodec::EncodePng(const DecodedImage& image, std::string* error) {
     if (!EncodableImage(image, error)) return {};
     png_image png;
     std::memset(&png, 0, sizeof png);
@@ -256,7 +256,7 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Image& image, std::string* erro
     return out;
 }
 
-std::vector<uint8_t> ImageCodec::EncodeJpeg(const Image& image, int quality, std::string* error) {
+std::vector<uint8_t> ImageCodec::EncodeJpeg(const DecodedImage& image, int quality, std::string* error) {
     if (!EncodableImage(image, error)) return {};
     auto job = std::make_unique<JpegEncodeJob>();
     std::memset(&job->cinfo, 0, sizeof job->cinfo);

@@ -10,7 +10,7 @@
 namespace eng {
 
 // A decoded picture: RGBA, bottom row first (the texture's order).
-struct Image {
+struct DecodedImage {
     int width = 0, height = 0;
     bool hasAlpha = false;
     std::vector<Color32> pixels;
@@ -26,10 +26,10 @@ public:
     enum class Kind { Unknown, Png, Jpeg };
     static Kind Sniff(std::span<const uint8_t> bytes);
 
-    static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
     // quality is clamped to 1..100. Empty on failure, with the reason in error.
-    static std::vector<uint8_t> EncodePng(const Image& image, std::string* error = nullptr);
-    static std::vector<uint8_t> EncodeJpeg(const Image& image, int quality, std::string* error = nullptr);
+    static std::vector<uint8_t> EncodePng(const DecodedImage& image, std::string* error = nullptr);
+    static std::vector<uint8_t> EncodeJpeg(const DecodedImage& image, int quality, std::string* error = nullptr);
 };
 
 }  // namespace eng

@@ -113,7 +113,7 @@ bool Texture2D::LoadImage(std::string_view bytes, bool markNonReadable) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     if (!CheckReadable("EncodeToPNG")) return {};
-    Image image{width_, height_, true, GetPixels32()};
+    DecodedImage image{width_, height_, true, GetPixels32()};
     std::string error;
     auto out = ImageCodec::EncodePng(image, &error);
     if (out.empty()) Log::Error("EncodeToPNG: " + error);
@@ -122,7 +122,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     if (!CheckReadable("EncodeToJPG")) return {};
-    Image image{width_, height_, false, GetPixels32()};
+    DecodedImage image{width_, height_, false, GetPixels32()};
     std::string error;
     auto out = ImageCodec::EncodeJpeg(image, quality, &error);
     if (out.empty()) Log::Error("EncodeToJPG: " + error);

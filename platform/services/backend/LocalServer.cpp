@@ -784,6 +784,10 @@ int LocalServer::HeldCount(const std::string& callName) const {
 
 int LocalServer::ReleaseHeld(const std::string& callName, int max) { return impl_->Release(callName, max); }
 
+void LocalServer::SetReceiptVerifier(std::function<bool(const std::string&, const std::string&)> verifier) {
+    impl_->options.receiptVerifier = std::move(verifier);
+}
+
 void LocalServer::AddSocialToken(const std::string& accessToken, const std::string& socialUserId,
                                  const std::string& fullName) {
     impl_->socialTokens[accessToken] = {socialUserId, fullName};

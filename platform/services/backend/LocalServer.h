@@ -90,6 +90,8 @@ public:
     int ReleaseHeld(const std::string& callName = "", int max = -1);
 
     // The operator's side, for tests and local play. These run at once, outside any frame.
+    // Replaces Options::receiptVerifier (a store stand-in made after the backend brings its own).
+    void SetReceiptVerifier(std::function<bool(const std::string& receiptJson, const std::string& signature)> verifier);
     void AddSocialToken(const std::string& accessToken, const std::string& socialUserId, const std::string& fullName = "");
     std::optional<std::string> PlayerForLogin(LoginIdentityProvider kind, const std::string& loginId);
     int AccountCount();

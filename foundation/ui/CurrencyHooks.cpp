@@ -1,0 +1,4 @@
+#include "foundation/ui/CurrencyHooks.h"
+
+std::function<int(CurrencyType)> CurrencyHooks::getCurrency;
+std::function<std::string(CurrencyType)> CurrencyHooks::getCurrencySprite;

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class GenericInfoType { Info = 0, Warning = 1, Error = 2, Length = 3 };

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// A screen element that can hold the loading curtain up until it has finished.
+class UILoaderWaiter : public eng::Behaviour {
+public:
+    virtual bool LoaderWaiterHasFinished() { return true; }
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// The base of the generic popups.
+class UI_GenericPopupBase : public eng::Behaviour {
+public:
+    // Puts the shared popup background behind the popup's content, stretched to fill it.
+    void AddBackground();
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// Marks the busy spinner.
+class UI_GenericSpinner : public eng::Behaviour {};

@@ -1,0 +1,5 @@
+#include "progression/FeaturesSys.h"
+
+#include "foundation/state/GameVars.h"
+
+void FeaturesSys::SetAllFeaturesNotNewlyUnlocked() { GameVars::saveState.unlocks.newlyUnlockedIDs.list.clear(); }

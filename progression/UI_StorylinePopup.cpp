@@ -1,0 +1,73 @@
+#include "progression/UI_StorylinePopup.h"
+
+#include "foundation/audio/AudioPlayerDef.h"
+#include "foundation/ui/UI_GenericSetup.h"
+
+void UI_StorylinePopup::InitFromController(UI_GenericSetup* setup, const StorylineNode& shown,
+                                           std::function<void()> actionCB) {
+    parent = setup;
+    node = shown;
+    closedCB = std::move(actionCB);
+    Setup();
+    BindOK(&UI_StorylinePopup::CloseIt);
+    if (rawImage) rawImage->SetEnabled(false);
+    StartCoroutine(AddBookPopupCR());
+}
+
+void UI_StorylinePopup::InitFromControllerCR(UI_GenericSetup* setup, const StorylineNode& shown) {
+    node = shown;
+    closedCB = nullptr;
+    parent = setup;
+    Setup();
+    hasBeenClosed = false;
+    BindOK(&UI_StorylinePopup::SingnalClosed);
+    if (rawImage) rawImage->SetEnabled(false);
+    if (node.standardButtonToHighlight != StandardButtonType::None)
+        if (auto* p = parent.Get()) p->AddHighlightedButtonOverlay(node.standardButtonToHighlight);
+    StartCoroutine(AddBookPopupCR());
+}
+
+void UI_StorylinePopup::Setup() {
+    if (textTitle) textTitle->text = node.titleText;
+    if (textInfo) textInfo->text = node.BodyText();
+    AddBackground();
+}
+
+void UI_StorylinePopup::BindOK(void (UI_StorylinePopup::*handler)()) {
+    auto* b = buttonOK.Get();
+    if (!b) return;
+    eng::Ref<UI_StorylinePopup> self(this);
+    b->clickedCallback = [self, handler] {
+        if (auto* p = self.Get()) (p->*handler)();
+    };
+}
+
+eng::Routine UI_StorylinePopup::AddBookPopupCR() {
+    if (innerGO) innerGO->SetActive(false);
+    co_await eng::WaitForSeconds(node.popupDelaySeconds);
+    if (innerGO) innerGO->SetActive(true);
+    if (auto* sound = DefLibrary<AudioPlayerDef>::Find(node.popupSound)) sound->Play();
+}
+
+void UI_StorylinePopup::SetTexture(const std::string& texture) {
+    auto* image = rawImage.Get();
+    if (!image) return;
+    image->texture = texture;
+    image->SetEnabled(!texture.empty());
+}
+
+void UI_StorylinePopup::CloseIt() {
+    if (auto cb = closedCB) {
+        closedCB = nullptr;  // a second OK before the popup is gone runs it only once
+        cb();
+    }
+    eng::Destroy(gameObject());
+}
+
+void UI_StorylinePopup::SingnalClosed() {
+    hasBeenClosed = true;
+    if (auto* b = buttonOK.Get()) {
+        b->isInteractable = false;
+        b->SetGrey();
+    }
+}
