@@ -12,6 +12,7 @@ class BingoPotController;
 class BingoNumBingos;
 class CalledNumbersCardType2;
 class IngameAutoPlay;
+class BackgroundSceneHolder;
 
 // The game scene's reference holder: the parts of a game find one another through it.
 class BingoLinks : public eng::Behaviour {
@@ -23,6 +24,7 @@ public:
     eng::Ref<BingoController> controller;
     eng::Ref<BingoRackController> rackController;
     eng::Ref<BingoNumBingos> numBingosController;
+    eng::Ref<BackgroundSceneHolder> backgroundSceneHolder;
     eng::Ref<CalledNumbersCardType2> calledNumbersCardType2;
     eng::Ref<eng::Transform> chestInnerPos;
     // By BingoCardPickupType: 0 ticket, 1 token, 2 game-event token, 3 bingo.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "bingo/BingoLinks.h"
 #include "foundation/core/ExtensionMethods.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
+#include "foundation/ui/BackgroundSceneHolder.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 std::shared_ptr<eng::Mesh> BingoRackBall::MapMesh(eng::MeshFilter* filter, int item) {
@@ -49,6 +52,12 @@ void BingoRackBall::InitBall(int index) {
     const GlobalDatabase* db = GlobalDatabase::Get();
     if (db && ballColorIndex < static_cast<int>(db->ballColors.size()))
         newMaterial1->SetColor("_Color", db->ballColors[static_cast<size_t>(ballColorIndex)]);
+    BingoLinks* links = BingoLinks::Inst();
+    if (const BackgroundSceneHolder* holder = links ? links->backgroundSceneHolder.Get() : nullptr;
+        holder && !holder->cubeMap.empty()) {
+        newMaterial1->SetTexture("_Cube", eng::Texture::Find(holder->cubeMap));
+        eng::Log::Info("adding cubemap");
+    }
     if (ball_MeshRenderer) ball_MeshRenderer->SetSharedMaterial(newMaterial1);
 
     anims.InitAll(this);
