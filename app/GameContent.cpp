@@ -3,6 +3,7 @@
 #include "backend/PlayFabUIHooks.h"
 #include "backend/TitleScreenStandIn.h"
 #include "economy/EconomyHooks.h"
+#include "bingo/scenes/BingoGameplayContent.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
@@ -18,6 +19,7 @@ void RegisterGameContent() {
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();
+    BingoGameplayContent::RegisterTemplates();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     RegisterDemoNavScenes();
