@@ -13,6 +13,7 @@
 #include "backend/SystemConsts.h"
 #include "bingo/GameModeBase.h"
 #include "economy/BoostersSys.h"
+#include "economy/CurrencyDB.h"
 #include "economy/ShopItemSys.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
@@ -369,6 +370,23 @@ void GameVars::AddIngameNotification(const std::string& title, const std::string
 
 void GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function function) {
     PlayFabCustomEvent_social(function).Send();
+}
+
+PlayFabCustomEvent_customevent_lootbox GameVars::SendLootBoxEvent(const std::vector<LootBoxWinDef>& wins,
+                                                                  PlayFabCustomEvent_customevent_lootbox_category category) {
+    PlayFabCustomEvent_customevent_lootbox event(category);
+    const CurrencyDB* currencies = CurrencyDB::Get();
+    for (const auto& win : wins) {
+        if (win.itemDef.IsJackpot()) event.jackpot = true;
+        if (win.itemDef.IsCurrency()) {
+            const CurrencyDef* def = currencies ? currencies->GetCurrencyDef(win.itemDef.currencyType) : nullptr;
+            if (def) event.AddItem(def->playfabCurrencyCode, win.winAmount);
+        } else if (win.itemDef.IsInventoryItem()) {
+            event.AddItem(win.itemDef.inventoryItemDefID, win.winAmount);
+        }
+    }
+    event.Send();
+    return event;
 }
 
 void GameVars::NewVersionPressed(bool forced, const std::string& from) {

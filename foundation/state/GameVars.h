@@ -8,9 +8,11 @@
 #include "backend/KXPlayFabWriteResult.h"
 #include "backend/LeaderboardPrizeTableDef.h"
 #include "backend/LeaderboardPrizeTablesDef.h"
+#include "backend/PlayFabCustomEvent_customevent_lootbox.h"
 #include "backend/PlayFabCustomEvent_social_function.h"
 #include "backend/PlayFabLoginService.h"
 #include "backend/VoucherReferrals.h"
+#include "economy/LootBoxWinDef.h"
 #include "foundation/state/DataVersioning.h"
 #include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVersionDef.h"
@@ -116,6 +118,10 @@ public:
     // ---- notifications and telemetry ----
     static void AddIngameNotification(const std::string& title, const std::string& body);
     static void SendSocialPlayfabEvent(PlayFabCustomEvent_social_function function);
+    // Sends "vmr_lootbox" with the wins of one prize draw summed by currency code or item id, and
+    // answers the event it sent. Currencies without a definition are left out.
+    static PlayFabCustomEvent_customevent_lootbox SendLootBoxEvent(const std::vector<LootBoxWinDef>& wins,
+                                                                   PlayFabCustomEvent_customevent_lootbox_category category);
     // The game's store page; a setting of whoever operates the game.
     static std::string storePageAddress;
     static void NewVersionPressed(bool forced, const std::string& from);

@@ -6,6 +6,7 @@
 #include "bingo/BingoGameplaySettings.h"
 #include "economy/ShopItemSys.h"
 #include "foundation/core/GlobalDatabase.h"
+#include "economy/CurrencyDB.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/io/Files.h"
@@ -384,5 +385,25 @@ TEST_F(GameVarsTest, SelfieSpotUnlockByQuestProgress) {
 }
 
 TEST_F(GameVarsTest, LootBoxTelemetryEvent) {
-    GTEST_SKIP() << "GameVars::SendLootBoxEvent needs the prize draw's LootBoxWinDef, which the economy work adds";
+    auto win = [](LootBoxItemType type, CurrencyType currency, std::string id, std::string item, int amount) {
+        LootBoxWinDef w;
+        w.itemDef.type = type;
+        w.itemDef.currencyType = currency;
+        w.itemDef.id = std::move(id);
+        w.itemDef.inventoryItemDefID = std::move(item);
+        w.winAmount = amount;
+        return w;
+    };
+    const std::vector<LootBoxWinDef> wins{
+        win(LootBoxItemType::Currency, CurrencyType::Coins, "coins", "", 100),
+        win(LootBoxItemType::Currency, CurrencyType::Coins, "jackpot", "", 50),
+        win(LootBoxItemType::InventoryItem, CurrencyType::None, "chest", "chest_small", 1),
+        win(LootBoxItemType::Currency, CurrencyType::None, "nothing", "", 7),  // no definition: left out
+    };
+    auto event = GameVars::SendLootBoxEvent(wins, PlayFabCustomEvent_customevent_lootbox_category::OPEN_CONSUMABLE);
+    const CurrencyDef* coins = CurrencyDB::Get()->GetCurrencyDef(CurrencyType::Coins);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(event.category, "OPEN_CONSUMABLE");
+    EXPECT_TRUE(event.jackpot);
+    EXPECT_EQ(event.items, (std::map<std::string, int>{{coins->playfabCurrencyCode, 150}, {"chest_small", 1}}));
 }
