@@ -1,16 +1,23 @@
 #include "app/GameContent.h"
 
+#include "backend/PlayFabUIHooks.h"
+#include "backend/TitleScreenStandIn.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
+#include "foundation/ui/UI_DemoNavScreen.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
 
 void RegisterGameContent() {
+    PlayFabUIHooks::Install();
+    // Before the start-up scenes, which register an empty title stand-in when none is there.
+    TitleScreenStandIn::RegisterScene();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
+    RegisterDemoNavScenes();
 }
 }  // namespace tollymere

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -183,12 +184,14 @@ int main(int argc, char** argv) {
     if (i >= args.size()) return Fail("missing command");
     std::string cmd = args[i];
     std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
-    tollymere::RegisterGameContent();
-    if (cmd == "run") return Run(rest);
-    if (cmd == "play") return Play(rest);
     if (cmd == "help") {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    return Fail("unknown command " + cmd);
+    if (cmd != "run" && cmd != "play") return Fail("unknown command " + cmd);
+    tollymere::RegisterGameContent();
+    LocalBackend::Open(eng::Application::persistentDataPath());
+    const int code = cmd == "run" ? Run(rest) : Play(rest);
+    LocalBackend::Close();
+    return code;
 }

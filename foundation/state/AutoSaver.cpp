@@ -1,6 +1,7 @@
 #include "foundation/state/AutoSaver.h"
 
-#include "foundation/state/GameVars.h"
+#include "backend/PlayFabCustomEvent_quit_game.h"
+#include "backend/PlayFabHelper.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 
@@ -8,7 +9,7 @@ eng::Ref<AutoSaver> AutoSaver::instance;
 bool AutoSaver::disableAllWrites = false;
 bool AutoSaver::canSaveDataOnApplicationPause = true;
 
-void AutoSaver::SendQuitEvent(const std::string& details) { GameVars::Backend().SendQuitEvent(details); }
+void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
 
 void AutoSaver::WriteSaveDataReturned() { eng::Log::Info("WriteSaveDataReturned"); }
 
@@ -30,22 +31,22 @@ void AutoSaver::Awake() {
 
 void AutoSaver::OnApplicationQuit() {
     if (duplicate_) return;
-    GameVars::Backend().SendRemainingTelemetryEvents();
+    PlayFabHelper::SendRemainingTelemetryEvents();
     if (disableAllWrites) return;
     SendQuitEvent("OnApplicationQuit");
     SaveData::LocalSaveAll();
     SendQuitEvent("OnApplicationQuit - WriteInfo");
-    GameVars::Backend().WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
 }
 
 void AutoSaver::OnApplicationPause(bool paused) {
     if (duplicate_) return;
-    GameVars::Backend().SendRemainingTelemetryEvents();
+    PlayFabHelper::SendRemainingTelemetryEvents();
     if (disableAllWrites || !paused) return;
     eng::Log::Info("OnApplicationPause");
     SendQuitEvent("OnApplicationPause Is Paused");
     if (!canSaveDataOnApplicationPause) return;
     SaveData::LocalSaveAll();
-    GameVars::Backend().WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
     SendQuitEvent("OnApplicationPause Is Paused - WriteInfo");
 }

@@ -6,6 +6,11 @@
 #include <initializer_list>
 #include <limits>
 
+#include "backend/PlayFabCustomEvent_FTUE.h"
+#include "backend/PlayFabCustomEvent_clicked_version_upgrade.h"
+#include "backend/PlayFabCustomEvent_social.h"
+#include "backend/PlayFabHelper.h"
+#include "backend/SystemConsts.h"
 #include "bingo/GameModeBase.h"
 #include "economy/BoostersSys.h"
 #include "economy/ShopItemSys.h"
@@ -23,6 +28,7 @@
 std::optional<std::string> GameVars::advertisingID;
 int GameVars::currentABValue = 0;
 int GameVars::totalValueToDateInUSD = 0;
+PlayFabLoginService GameVars::loginService;
 int GameVars::FTUE_version = 1;
 VoucherReferrals GameVars::successfulReferrals;
 DataVersioning GameVars::dataVersioning;
@@ -41,7 +47,6 @@ float GameVars::realResW = 0;
 float GameVars::realResH = 0;
 SaveState_GameVars GameVars::saveState;
 std::string GameVars::storePageAddress;
-GameVarsBackend* GameVars::backend_ = nullptr;
 
 namespace {
 
@@ -92,14 +97,7 @@ const CardsLayout& CardsLayoutAt(int numCardsIndex) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Backend and run state
-
-void GameVars::SetBackend(GameVarsBackend* backend) { backend_ = backend; }
-
-GameVarsBackend& GameVars::Backend() {
-    static OfflineGameVarsBackend offline;
-    return backend_ ? *backend_ : offline;
-}
+// Run state
 
 void GameVars::ResetRunState() {
     advertisingID.reset();
@@ -119,7 +117,10 @@ void GameVars::ResetRunState() {
     originalResolutionSaved = false;
     origResW = origResH = realResW = realResH = 0;
     saveState = {};
-    backend_ = nullptr;
+    loginService.OnLoginSuccess = nullptr;
+    loginService.OnPlayFabError = nullptr;
+    loginService.sessionTicket.clear();
+    loginService.authTicket.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,19 +157,19 @@ void GameVars::LoadLocal() {
 void GameVars::LocalThenRemoteSave(std::function<void()> callback) {
     LocalSave();
     eng::Log::Info("RemoteSave Starting");
-    Backend().StartWritePlayerInfo([callback](const KXPlayFabWriteResult&) {
+    PlayFabHelper::StartWritePlayerInfo([callback](const KXPlayFabWriteResult&) {
         StatisticUpdateList stats = CreateStatList();
-        AddStatToList(stats, "build_version_android", GetBuildNumber());
-        AddStatToList(stats, "total_bingos", saveState.progress.NumBingosWon);
-        AddStatToList(stats, "total_bingos_highroller", saveState.progress.NumHRBingosWon);
-        AddStatToList(stats, "total_games_played", saveState.progress.numGamesPlayed);
-        AddStatToList(stats, "stamp_collection_value", saveState.progress.stampCollectionValue);
-        AddStatToList(stats, "total_value_to_date", totalValueToDateInUSD);
-        Backend().StartWritePlayerStatistics(std::move(stats), [callback](const KXPlayFabWriteResult& result) {
+        AddStatToList(stats, SystemConsts::playfabstat_build_version_android, GetBuildNumber());
+        AddStatToList(stats, SystemConsts::playfabstat_total_bingos, saveState.progress.NumBingosWon);
+        AddStatToList(stats, SystemConsts::playfabstat_total_bingos_highroller, saveState.progress.NumHRBingosWon);
+        AddStatToList(stats, SystemConsts::playfabstat_total_games_played, saveState.progress.numGamesPlayed);
+        AddStatToList(stats, SystemConsts::playfabstat_stamp_collection_value, saveState.progress.stampCollectionValue);
+        AddStatToList(stats, SystemConsts::playfabstat_total_value_to_date, totalValueToDateInUSD);
+        PlayFabHelper::StartWritePlayerStatistics(std::move(stats), [callback](const KXPlayFabWriteResult& result) {
             eng::Log::Info(" StartWritePlayerStatistics " + result.ToString());
             if (callback) callback();
         });
-        Backend().SetABTestValue();
+        PlayFabHelper::SetABTestValue(nullptr);
     });
 }
 
@@ -315,7 +316,7 @@ void GameVars::LogFTUE(FTUE_step step) {
         return;
     }
     steps[static_cast<size_t>(index)] = true;
-    Backend().SendFTUEEvent(FTUE_version, index, ToString(step));
+    PlayFabCustomEvent_FTUE(FTUE_version, index, ToString(step)).Send();
     eng::Log::Info("FTUE recording step " + std::to_string(index) + " - (" + ToString(step) + ")");
 }
 
@@ -329,7 +330,13 @@ void GameVars::AddStatToList(StatisticUpdateList& list, const std::string& name,
 void GameVars::PostSingleStat(const std::string& statName, int statValue) {
     StatisticUpdateList list = CreateStatList();
     AddStatToList(list, statName, statValue);
-    Backend().StartWritePlayerStatistics(std::move(list), nullptr);
+    PlayFabHelper::StartWritePlayerStatistics(std::move(list), nullptr);
+}
+
+void GameVars::IncrementNumPurchasesStatAndSavestateStat(const svc::backend::CatalogItem& catalogItem, bool isInPopup) {
+    auto it = catalogItem.VirtualCurrencyPrices.find("RM");
+    const uint32_t price = it == catalogItem.VirtualCurrencyPrices.end() ? 0 : it->second;
+    IncrementNumPurchasesStatAndSavestateStat(static_cast<int>(std::min<uint32_t>(price, std::numeric_limits<int>::max())), isInPopup);
 }
 
 void GameVars::IncrementNumPurchasesStatAndSavestateStat(int rmPrice, bool isInPopup) {
@@ -345,7 +352,7 @@ void GameVars::IncrementNumPurchasesStatAndSavestateStat(int rmPrice, bool isInP
         stats.num_purchases_made_popup = SaturatingSum(stats.num_purchases_made_popup, 1);
         stats.total_purchase_value_popup = SaturatingSum(stats.total_purchase_value_popup, rmPrice);
     }
-    Backend().StartWritePlayerStatistics(std::move(list), nullptr);
+    PlayFabHelper::StartWritePlayerStatistics(std::move(list), nullptr);
 }
 
 void GameVars::UpdateDataVersioning() {
@@ -373,11 +380,11 @@ void GameVars::AddIngameNotification(const std::string& title, const std::string
 }
 
 void GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function function) {
-    Backend().SendSocialEvent(ToString(function));
+    PlayFabCustomEvent_social(function).Send();
 }
 
 void GameVars::NewVersionPressed(bool forced, const std::string& from) {
-    Backend().SendVersionUpgradeEvent(requiredGameVersion.versionNumber, forced, from);
+    PlayFabCustomEvent_clicked_version_upgrade(requiredGameVersion.versionNumber, forced, from).Send();
     const std::string address =
         storePageAddress.empty() ? "market://details?id=" + eng::Application::identifier : storePageAddress;
     eng::Application::OpenURL(address);

@@ -5,19 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "backend/LeaderboardPrizeTableDef.h"
 #include "backend/LeaderboardPrizeTablesDef.h"
 #include "backend/PlayFabCustomEvent_social_function.h"
+#include "backend/PlayFabLoginService.h"
 #include "backend/VoucherReferrals.h"
 #include "foundation/state/DataVersioning.h"
 #include "foundation/state/FTUE_step.h"
-#include "foundation/state/GameVarsBackend.h"
 #include "foundation/state/GameVersionDef.h"
 #include "foundation/state/IngameNotification.h"
 #include "foundation/state/RemoteDebugSetting.h"
 #include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/StatisticUpdate.h"
 #include "platform/io/DateTime.h"
+#include "platform/services/backend/Records.h"
 
 // The static hub of the running game's state: the one live save-state tree, the values the backend
 // fills at login, and the helpers every screen uses. Everything runs on the frame-loop thread.
@@ -30,6 +32,8 @@ public:
     static std::optional<std::string> advertisingID;
     static int currentABValue;
     static int totalValueToDateInUSD;  // lifetime spend in US dollars
+    // The login service of the title screen and the social link; lives for the whole process.
+    static PlayFabLoginService loginService;
     static int FTUE_version;
     static VoucherReferrals successfulReferrals;
     static DataVersioning dataVersioning;
@@ -48,9 +52,6 @@ public:
 
     static SaveState_GameVars& SaveState() { return saveState; }
 
-    // The backend layer's implementation of the hub's backend calls; offline until one is set.
-    static void SetBackend(GameVarsBackend* backend);
-    static GameVarsBackend& Backend();
     // The hub as at process start (tests; a restart of the game within one process).
     static void ResetRunState();
 
@@ -102,8 +103,9 @@ public:
     static StatisticUpdateList CreateStatList() { return {}; }
     static void AddStatToList(StatisticUpdateList& list, const std::string& name, int value);
     static void PostSingleStat(const std::string& statName, int statValue);
-    // After a real-money purchase: rmPrice is the catalog item's price under the currency code "RM"
-    // (0 when it has none).
+    // After a real-money purchase: the price is the catalog item's price under the currency code
+    // "RM" (0 when it has none).
+    static void IncrementNumPurchasesStatAndSavestateStat(const svc::backend::CatalogItem& catalogItem, bool isInPopup);
     static void IncrementNumPurchasesStatAndSavestateStat(int rmPrice, bool isInPopup);
     static void UpdateDataVersioning();
 
@@ -138,7 +140,4 @@ public:
     static bool IsInSegment(const std::string& segment);
     static void SetResolution(float level);
     static void SetFullFrameRate(bool full);
-
-private:
-    static GameVarsBackend* backend_;
 };

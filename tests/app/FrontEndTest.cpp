@@ -64,6 +64,28 @@ protected:
     int scripts = 0;
 };
 
+// Navigation end to end: a standard button opens a pushed screen, whose standard button asks a
+// yes/no question; answering Yes pops back to the first screen.
+TEST_F(FrontEndTest, ScriptPressesAStandardButtonAnswersAYesNoPopupAndPopsBack) {
+    auto r = Shell(Bin() + " run --scene scene_demo_nav_home --size 60x30 --script " + WriteScript(R"(
+wait 1
+expect-scene scene_demo_nav_home
+click "Play"
+wait 1
+expect-scene scene_demo_nav_ask
+expect "Demo question"
+click "Play"
+wait 0.5
+expect "Leave this screen?"
+click "Yes"
+wait 1
+expect-scene scene_demo_nav_home
+expect "Demo home"
+expect-not "Leave this screen?"
+)"));
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
 // The game in a pseudo-terminal of 80 x 30, read and typed at as a player would.
 class Pty {
 public:

@@ -51,6 +51,8 @@ TEST(SaveFileRun, HeadlessRunCreatesAndKeepsTheSaveFile) {
     ASSERT_TRUE(state.FromJson(ReadAll(save)));
     state.progress.numGamesPlayed = 7;
     std::ofstream(save, std::ios::binary) << state.ToJson();
+    // After a login the backend's copy is read over the file; a backend without one leaves the file's.
+    std::filesystem::remove_all(data / "local-backend");
     const std::string second = RunTollymere("--data-dir " + data.string() + " run --frames 30");
     ASSERT_NE(second.find("ran 30 frames"), std::string::npos) << second;
     SaveState_GameVars after;

@@ -149,7 +149,6 @@ TEST_F(GameVarsTest, LogFtueRecordsEachStepOnceAfterTheFirstLogin) {
     GameVars::LogFTUE(FTUE_step::FIRST_GAME);
     EXPECT_FALSE(GameVars::saveState.ftue.steps[5]);
     EXPECT_TRUE(eng::Log::Recent().empty());
-    EXPECT_TRUE(backend.calls.empty());
 
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
     EXPECT_TRUE(GameVars::saveState.ftue.steps[0]);
@@ -159,7 +158,8 @@ TEST_F(GameVarsTest, LogFtueRecordsEachStepOnceAfterTheFirstLogin) {
 
     GameVars::LogFTUE(FTUE_step::OPENED_UPTO_DAY365);
     EXPECT_TRUE(GameVars::saveState.ftue.steps[63]);
-    EXPECT_EQ(backend.calls, (std::vector<std::string>{"FTUE 1 0 LOGIN_FIRST_TIME", "FTUE 1 63 OPENED_UPTO_DAY365"}));
+    EXPECT_TRUE(eng::Log::Contains("FTUE recording step 63 - (OPENED_UPTO_DAY365)"));
+    EXPECT_EQ(eng::Log::Count("FTUE recording step"), 2);
 }
 
 TEST_F(GameVarsTest, StoryPopupsAndNotifications) {
@@ -233,7 +233,6 @@ TEST_F(GameVarsTest, VersionsAndBuild) {
     EXPECT_FALSE(GameVars::IsLatestVersionDebugOnly());
 
     GameVars::NewVersionPressed(true, "hub");
-    EXPECT_EQ(backend.calls.back(), "clicked_version_upgrade 9 forced hub");
     EXPECT_EQ(eng::Application::OpenedURL(), "market://details?id=" + eng::Application::identifier);
 }
 
@@ -265,56 +264,73 @@ TEST_F(GameVarsTest, LookupsOfDownloadedData) {
 }
 
 TEST_F(GameVarsTest, StatisticsPosting) {
+    const std::string me = LogIn();
     GameVars::PostSingleStat("daily_bingos", 3);
-    ASSERT_EQ(backend.lastStats.size(), 1u);
-    EXPECT_EQ(backend.lastStats[0].StatisticName, "daily_bingos");
-    EXPECT_EQ(backend.lastStats[0].Value, 3);
+    RunFrames(3);
+    EXPECT_EQ(backend->Statistic(me, "daily_bingos"), 3);
 
     GameVars::IncrementNumPurchasesStatAndSavestateStat(499, true);
-    ASSERT_EQ(backend.lastStats.size(), 4u);
-    EXPECT_EQ(backend.lastStats[1].StatisticName, "total_purchase_value");
-    EXPECT_EQ(backend.lastStats[3].Value, 499);
-    GameVars::IncrementNumPurchasesStatAndSavestateStat(0, false);
-    EXPECT_EQ(backend.lastStats.size(), 2u);
+    RunFrames(3);
+    EXPECT_EQ(backend->Statistic(me, "num_purchases_made"), 1);
+    EXPECT_EQ(backend->Statistic(me, "total_purchase_value"), 499);
+    EXPECT_EQ(backend->Statistic(me, "num_purchases_made_popup"), 1);
+    EXPECT_EQ(backend->Statistic(me, "total_purchase_value_popup"), 499);
+
+    svc::backend::CatalogItem pack;  // the real-money price is the one under "RM"
+    pack.VirtualCurrencyPrices = {{"CO", 5000}};
+    GameVars::IncrementNumPurchasesStatAndSavestateStat(pack, false);
+    RunFrames(3);
+    EXPECT_EQ(backend->Statistic(me, "num_purchases_made"), 2);
+    EXPECT_EQ(backend->Statistic(me, "total_purchase_value"), 499);
+    EXPECT_EQ(backend->Statistic(me, "num_purchases_made_popup"), 1);
+    pack.VirtualCurrencyPrices["RM"] = 199;
+    GameVars::IncrementNumPurchasesStatAndSavestateStat(pack, false);
+    RunFrames(3);
+    EXPECT_EQ(backend->Statistic(me, "total_purchase_value"), 698);
     const auto& stats = GameVars::saveState.stats;
-    EXPECT_EQ(stats.num_purchases_made, 2);
-    EXPECT_EQ(stats.total_purchase_value, 499);
+    EXPECT_EQ(stats.num_purchases_made, 3);
+    EXPECT_EQ(stats.total_purchase_value, 698);
     EXPECT_EQ(stats.num_purchases_made_popup, 1);
     EXPECT_EQ(stats.total_purchase_value_popup, 499);
-
-    GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SENT_GIFT);
-    EXPECT_EQ(backend.calls.back(), "social SENT_GIFT");
 }
 
 TEST_F(GameVarsTest, LocalThenRemoteSaveRunsInOrderAndCallsBackAfterTheStatistics) {
+    using svc::backend::Fault;
+    const std::string me = LogIn();
+    backend->InjectFault("UpdateUserData", Fault::Hold());
+    backend->InjectFault("UpdatePlayerStatistics", Fault::Hold());
     GameVars::saveState.progress.NumBingosWon = 11;
     GameVars::saveState.progress.numGamesPlayed = 20;
     GameVars::totalValueToDateInUSD = 9;
     int called = 0;
     GameVars::LocalThenRemoteSave([&called] { ++called; });
     EXPECT_TRUE(eng::Log::Contains("RemoteSave Starting"));
-    EXPECT_EQ(backend.calls, std::vector<std::string>{"StartWritePlayerInfo"});
-    EXPECT_NE(backend.playerInfoTextAtWrite.find("\"numGamesPlayed\":20"), std::string::npos);  // local file first
+    EXPECT_NE(ReadSaveFile().find("\"numGamesPlayed\":20"), std::string::npos) << "the local file first";
+    RunFrames(3);
+    EXPECT_EQ(backend->HeldCount("UpdateUserData"), 1);
+    EXPECT_EQ(backend->HeldCount("UpdatePlayerStatistics"), 0) << "statistics wait for the save state";
 
-    backend.pendingPlayerInfo(KXPlayFabWriteResult{true, 1});
-    EXPECT_EQ(backend.calls, (std::vector<std::string>{"StartWritePlayerInfo", "StartWritePlayerStatistics",
-                                                       "SetABTestValue"}));
-    std::vector<std::pair<std::string, int>> sent;
-    for (const auto& s : backend.lastStats) sent.emplace_back(s.StatisticName, s.Value);
-    EXPECT_EQ(sent, (std::vector<std::pair<std::string, int>>{{"build_version_android", GameVars::GetBuildNumber()},
+    backend->ReleaseHeld("UpdateUserData");
+    RunFrames(3);
+    EXPECT_NE(BackendSaveState(me).find("\"numGamesPlayed\":20"), std::string::npos);
+    EXPECT_EQ(backend->HeldCount("UpdatePlayerStatistics"), 1);
+    EXPECT_EQ(called, 0);
+    EXPECT_NE(GameVars::currentABValue, 0) << "the A/B value is asked for beside the statistics";
+
+    backend->ReleaseHeld("UpdatePlayerStatistics");
+    RunFrames(3);
+    const std::vector<std::pair<std::string, int>> expected = {{"build_version_android", GameVars::GetBuildNumber()},
                                                                {"total_bingos", 11},
                                                                {"total_bingos_highroller", 0},
                                                                {"total_games_played", 20},
                                                                {"stamp_collection_value", 0},
-                                                               {"total_value_to_date", 9}}));
-    EXPECT_EQ(called, 0);
-    backend.pendingStats(KXPlayFabWriteResult{true, 4});
+                                                               {"total_value_to_date", 9}};
+    for (const auto& [name, value] : expected) EXPECT_EQ(backend->Statistic(me, name), value) << name;
     EXPECT_EQ(called, 1);
-    EXPECT_TRUE(eng::Log::Contains(" StartWritePlayerStatistics Success:True attempts:4"));
+    EXPECT_TRUE(eng::Log::Contains(" StartWritePlayerStatistics Success:True attempts:1"));
 }
 
 TEST_F(GameVarsTest, OfflineSaveWritesTheFileAndNeverCallsBack) {
-    GameVars::SetBackend(nullptr);
     bool called = false;
     GameVars::LocalThenRemoteSave([&called] { called = true; });
     RunFrames(10);
@@ -368,6 +384,5 @@ TEST_F(GameVarsTest, SelfieSpotUnlockByQuestProgress) {
 }
 
 TEST_F(GameVarsTest, LootBoxTelemetryEvent) {
-    GTEST_SKIP() << "GameVars::SendLootBoxEvent needs LootBoxWinDef, CurrencyDB and the loot-box telemetry event, "
-                    "which the economy and backend work adds";
+    GTEST_SKIP() << "GameVars::SendLootBoxEvent needs the prize draw's LootBoxWinDef, which the economy work adds";
 }

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/services/backend/LocalServer.h"
+
+// The embedded backend the game talks to on this machine: a store in the data folder, seeded from
+// the authored content, put behind the backend client at start-up.
+class LocalBackend {
+public:
+    // Opens <dataDir>/local-backend/backend.db (creating the folder), seeded from
+    // content/backend/seed.json, puts it behind the client and installs the other services' local
+    // stand-ins joined to it. The title identifier setting is TOLLYMERE_TITLE_ID when set, else the
+    // seed's "titleId"; the store's receipt key is TOLLYMERE_STORE_SIGNING_KEY when set. False when
+    // the store could not be kept on disk (an in-memory one stands in, so the game still runs).
+    static bool Open(const std::string& dataDir);
+    // The backend opened last; none before Open.
+    static std::shared_ptr<svc::backend::LocalServer> Server();
+    // Takes the client off the store and closes it.
+    static void Close();
+};

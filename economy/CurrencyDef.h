@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "economy/CurrencyType.h"
+#include "platform/engine/Math.h"
+#include "platform/io/Json.h"
+#include "platform/io/MathRecords.h"
+
+// One currency as authored in the currency database. Pictures and materials go by asset name.
+struct CurrencyDef {
+    std::string displayName;
+    std::string sprite;
+    eng::Color color = eng::Color::white();
+    std::string genericMaterial;
+    std::string playfabCurrencyCode;  // the backend's virtual-currency code
+    std::string localCurrencyCode;
+    CurrencyType currencyType = CurrencyType::None;
+    bool isServerCurrency = false;
+    RECORD(CurrencyDef, displayName, sprite, color, genericMaterial, playfabCurrencyCode, localCurrencyCode,
+           currencyType, isServerCurrency)
+
+    const std::string& GetCurrencyID() const { return isServerCurrency ? playfabCurrencyCode : localCurrencyCode; }
+    bool IsServerCurrency() const { return isServerCurrency; }
+    bool IsLocalCurrency() const { return !isServerCurrency; }
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "economy/CurrencyType.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/engine/Engine.h"
+#include "platform/io/Files.h"
+#include "platform/services/backend/LocalServer.h"
+
+namespace {
+
+std::string RunTollymere(const std::string& args) {
+    const std::string cmd = std::string(TOLLYMERE_BINARY) + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    pclose(p);
+    return out;
+}
+
+// The game's local backend store in a data folder, opened the way the game opens it.
+std::unique_ptr<svc::backend::LocalServer> OpenStore(const std::filesystem::path& data) {
+    svc::backend::LocalServer::Options options;
+    options.databasePath = (data / "local-backend" / "backend.db").string();
+    options.seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    return std::make_unique<svc::backend::LocalServer>(std::move(options));
+}
+
+int Coins(const SaveState_GameVars& state) {
+    for (const auto& item : state.currency.list)
+        if (item.currencyType == CurrencyType::Coins) return item.amt;
+    return -1;
+}
+
+}  // namespace
+
+// Two runs one after the other on one data folder are one device: one account, whose save state
+// and balances the second run gets back from the backend.
+TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalances) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("tollymere-persistence-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    const std::filesystem::path save = data / "SaveGame" / "GameVars_1.txt";
+
+    const std::string first = RunTollymere("--data-dir " + data.string() + " run --frames 120");
+    ASSERT_NE(first.find("ran 120 frames"), std::string::npos) << first;
+    const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
+    ASSERT_TRUE(device.has_value());
+
+    std::string player;
+    {
+        auto store = OpenStore(data);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->AccountCount(), 1);
+        player = store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("");
+        ASSERT_FALSE(player.empty());
+        auto saved = store->PlayerData(player, "SaveState");
+        ASSERT_TRUE(saved.has_value()) << "the first run saved to the backend";
+        // Progress and a balance that only the backend knows of.
+        SaveState_GameVars state;
+        ASSERT_TRUE(state.FromJson(*saved));
+        state.progress.numGamesPlayed = 7;
+        store->SetPlayerData(player, "SaveState", state.ToJson(), svc::backend::UserDataPermission::Public);
+        store->SetBalance(player, "CO", 1234);
+    }
+    SaveState_GameVars local;
+    ASSERT_TRUE(local.FromJson(eng::Files::ReadText(save).value_or("")));
+    EXPECT_EQ(local.progress.numGamesPlayed, 0);
+    EXPECT_EQ(Coins(local), 1000) << "the first run mirrored the new account's balance";
+
+    const std::string second = RunTollymere("--data-dir " + data.string() + " run --frames 120");
+    ASSERT_NE(second.find("ran 120 frames"), std::string::npos) << second;
+    SaveState_GameVars after;
+    ASSERT_TRUE(after.FromJson(eng::Files::ReadText(save).value_or("")));
+    EXPECT_EQ(after.progress.numGamesPlayed, 7);
+    EXPECT_EQ(Coins(after), 1234);
+    {
+        auto store = OpenStore(data);
+        EXPECT_EQ(store->AccountCount(), 1);
+        EXPECT_EQ(store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device), player);
+    }
+    std::filesystem::remove_all(data);
+}

@@ -1,0 +1,62 @@
+#include "tests/support/GameRunState.h"
+
+#include "backend/PlayFabHelper.h"
+#include "backend/PlayFabWriter.h"
+#include "economy/CatalogSys.h"
+#include "economy/CurrencyDB.h"
+#include "economy/InventorySys.h"
+#include "economy/LootBoxDB.h"
+#include "foundation/core/GlobalDatabase.h"
+#include "foundation/state/AutoSaver.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/state/RemoteSettings.h"
+#include "platform/services/LocalServices.h"
+#include "progression/UnlocksDB.h"
+
+void ResetGameRunState() {
+    GameVars::ResetRunState();
+    AutoSaver::ResetRunState();
+    RemoteSettings::Reset();
+    UnlocksDB::Unload();
+    GlobalDatabase::Unload();
+    LootBoxDB::Unload();
+    CurrencyDB::Unload();
+    PlayFabHelper::ResetRunState();
+    PlayFabWriter::ResetRunState();
+    InventorySys::inventoryCache.reset();
+    CatalogSys::ClearCatalog();
+    svc::ResetServices();
+    eng::Application::screenWidth = 1080;
+    eng::Application::screenHeight = 1920;
+    eng::Application::targetFrameRate = 60;
+    eng::Application::sleepTimeout = -1;
+    eng::Application::multiTouchEnabled = true;
+}
+
+void GameTestWorld::SetUp() {
+    TestWorld::SetUp();
+    ResetGameRunState();
+    eng::Time::SetTimeScale(1);
+}
+
+void GameTestWorld::TearDown() {
+    ResetGameRunState();
+    TestWorld::TearDown();
+}
+
+std::string GameTestWorld::LogIn(const std::string& customId, bool createAccount) {
+    auto& service = GameVars::loginService;
+    std::string id;
+    bool answered = false;
+    service.OnLoginSuccess = [&](const svc::backend::LoginResult& result) {
+        id = result.PlayFabId;
+        PlayFabHelper::currentLoggedInPlayFabID = result.PlayFabId;
+        answered = true;
+    };
+    service.OnPlayFabError = [&](const svc::backend::Error&) { answered = true; };
+    service.LogInCustomID(customId, createAccount);
+    RunUntil([&] { return answered; }, 30);
+    service.OnLoginSuccess = nullptr;
+    service.OnPlayFabError = nullptr;
+    return id;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "tests/support/TestWorld.h"
+
+// Puts every process-wide part of the game back as at process start: the game-state hub, the
+// auto-saver's switches, the tuning values, the backend client's state and writers, the cached
+// inventory and catalog, the loaded prize and currency tables, and the device's screen settings.
+void ResetGameRunState();
+
+// A fresh engine and a fresh game, against the test world's in-memory local backend.
+class GameTestWorld : public TestWorld {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Logs in with a custom id through the game's login service, creating the account when asked,
+    // and answers the player id (empty when the login failed).
+    std::string LogIn(const std::string& customId = "test-device", bool createAccount = true);
+};
