@@ -1,9 +1,9 @@
 #include "backend/SplashScreenGoogle.h"
 
+#include "backend/PlayFabHelper.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/services/MaskSecret.h"
-#include "platform/services/backend/Client.h"
 
 eng::Ref<SplashScreenGoogle> SplashScreenGoogle::instance;
 
@@ -38,12 +38,7 @@ void SplashScreenGoogle::InitCloudMessagingAfterLogin() {
 void SplashScreenGoogle::OnTokenReceived(const svc::push::TokenReceivedEvent& token) {
     // The token lets anyone push to this device: only its short form goes into the log.
     eng::Log::Info("Notification Received Registration Token: " + svc::MaskSecret(token.token));
-    svc::backend::AndroidDevicePushNotificationRegistrationRequest request;
-    request.DeviceToken = token.token;
-    svc::backend::Client::Default().AndroidDevicePushNotificationRegistration(
-        request, nullptr, [](const svc::backend::Error& error) {
-            eng::Log::Warning("RegisterPushNotifications failed: " + error.errorMessage);
-        });
+    PlayFabHelper::RegisterPushNotifications(token.token);
 }
 
 void SplashScreenGoogle::OnMessageReceived(const svc::push::MessageReceivedEvent& message) {

@@ -1,40 +1,22 @@
 #include "backend/SplashScreenGoogle.h"
 
 #include "foundation/state/GameVars.h"
-#include "platform/services/LocalServices.h"
-#include "platform/services/backend/Client.h"
-#include "tests/support/TestWorld.h"
+#include "tests/backend/BackendGameTest.h"
 
 namespace {
 
-class SplashScreenGoogleTest : public TestWorld {
+class SplashScreenGoogleTest : public SocialBackendGameTest {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
-        services = svc::InstallLocalServices({.dataFolder = dataDir, .backend = backend});
+        SocialBackendGameTest::SetUp();
         GameVars::ingameNotifications.clear();
     }
-    void TearDown() override {
-        svc::ResetServices();
-        TestWorld::TearDown();
-    }
-    std::string LogIn() {
-        svc::backend::LoginWithCustomIDRequest req;
-        req.CustomId = "push-device";
-        req.CreateAccount = true;
-        std::string id;
-        svc::backend::Client::Default().LoginWithCustomID(
-            req, [&](const svc::backend::LoginResult& r) { id = r.PlayFabId; }, nullptr);
-        RunUntil([&] { return !id.empty(); });
-        return id;
-    }
-    svc::LocalServices services;
 };
 
 TEST_F(SplashScreenGoogleTest, InstCreatesOneHolderThatSurvivesSceneChanges) {
     auto* first = SplashScreenGoogle::Inst();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->name(), SplashScreenGoogle::kCreatedName);
+    EXPECT_EQ(first->gameObject()->name, SplashScreenGoogle::kCreatedName);
     EXPECT_EQ(SplashScreenGoogle::Inst(), first);
     eng::SceneRegistry::Register("scene_push_other", [] {});
     ASSERT_TRUE(OpenScreen("scene_push_other"));
@@ -49,7 +31,7 @@ TEST_F(SplashScreenGoogleTest, WithoutAppHandleNothingSubscribesOrLogs) {
 }
 
 TEST_F(SplashScreenGoogleTest, TokenIsRegisteredWithBackendAndNeverLoggedInFull) {
-    const std::string id = LogIn();
+    const std::string id = LogIn("push-device");
     ASSERT_FALSE(id.empty());
     services.push->SetApp(svc::push::AppHandle{"tollymere"});
     SplashScreenGoogle::Inst()->InitCloudMessagingAfterLogin();
