@@ -1,10 +1,11 @@
 #include "app/GameContent.h"
 
 #include "backend/PlayFabUIHooks.h"
-#include "backend/TitleScreenStandIn.h"
+#include "backend/UI_TitleScreen.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
+#include "menus/HubPlaceholder.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
@@ -13,7 +14,8 @@ const char* const kGameName = "Tollymere Bingo";
 void RegisterGameContent() {
     PlayFabUIHooks::Install();
     // Before the start-up scenes, which register an empty title stand-in when none is there.
-    TitleScreenStandIn::RegisterScene();
+    UI_TitleScreen::RegisterScene();
+    HubPlaceholder::RegisterScenes();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     // Not a game screen: the front-end checks play it through the binary.
