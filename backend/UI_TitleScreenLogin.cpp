@@ -9,6 +9,7 @@
 #include "backend/PlayFabLoginService.h"
 #include "backend/SplashScreenGoogle.h"
 #include "backend/SystemConsts.h"
+#include "economy/IAP.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/AutoSaver.h"
@@ -269,7 +270,10 @@ void UI_TitleScreenLogin::ChainGameEventDone() {
         Guarded(self, [](UI_TitleScreenLogin* s) { s->ChainInventoryDone(); }), false);
 }
 
-void UI_TitleScreenLogin::ChainInventoryDone() { GoToFirstScreen2(); }
+void UI_TitleScreenLogin::ChainInventoryDone() {
+    IAP::Inst()->NotifyBeenLoggedIn();
+    GoToFirstScreen2();
+}
 
 void UI_TitleScreenLogin::GoToFirstScreen2() {
     PlayFabHelper::ExecuteCloudScript(SystemConsts::playfabcloudscript_Client_InitializeStats, nlohmann::json(),

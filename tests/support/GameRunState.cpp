@@ -3,6 +3,7 @@
 #include "backend/PlayFabHelper.h"
 #include "backend/PlayFabWriter.h"
 #include "economy/CatalogSys.h"
+#include "economy/IAP.h"
 #include "economy/CurrencyDB.h"
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
@@ -25,6 +26,7 @@ void ResetGameRunState() {
     PlayFabWriter::ResetRunState();
     InventorySys::inventoryCache.reset();
     CatalogSys::ClearCatalog();
+    IAP::ResetRunState();
     svc::ResetServices();
     eng::Application::screenWidth = 1080;
     eng::Application::screenHeight = 1920;
