@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabUIHooks.h"
 #include "backend/UI_TitleScreen.h"
+#include "economy/EconomyHooks.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
@@ -18,6 +19,7 @@ void RegisterGameContent() {
     HubPlaceholder::RegisterScenes();
     RegisterStartupScenes();
     RegisterGenericUIContent();
+    EconomyHooks::Install();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     RegisterDemoNavScenes();

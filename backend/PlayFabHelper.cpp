@@ -9,7 +9,6 @@
 #include "backend/PlayFabHelperError.h"
 #include "backend/PlayFabLoginService.h"
 #include "backend/PlayFabWriter.h"
-#include "backend/PlayfabLootbox.h"
 #include "backend/SystemConsts.h"
 #include "backend/TestGameEventResponse.h"
 #include "backend/GetABValueResponse.h"
@@ -805,27 +804,8 @@ void PlayFabHelper::HandleTitleRemoteSettings(const TitleDataMap& titleData) {
 }
 
 void PlayFabHelper::HandleTitleLootBoxes(const TitleDataMap& titleData) {
-    const std::string* text = FindText(titleData, SystemConsts::playfab_key_titledata_lootboxes);
-    if (!text) return;
-    PlayfabLootbox container;
-    if (!BackendText::Read(SystemConsts::playfab_key_titledata_lootboxes, *text, container)) return;
-    if (!IsNewerThanBuild(container.timeStamp)) return;
-    LootBoxDB* db = LootBoxDB::Get();
-    if (!db) {
-        LogError("LootBoxes: no prize-table database to apply them to");
-        return;
-    }
-    for (auto& table : db->lootBoxTypes) {
-        const std::string activeId = table.Data().id;
-        bool found = false;
-        for (const auto& inner : container.inners) {
-            if (inner.id != activeId) continue;
-            table.innerFromServer.emplace();
-            inner.CopyItemsTo(*table.innerFromServer);
-            found = true;
-        }
-        if (!found) LogInfoAlways("Not Found LB " + activeId);
-    }
+    if (const std::string* text = FindText(titleData, SystemConsts::playfab_key_titledata_lootboxes))
+        LootBoxDB::ApplyServerContainer(*text);
 }
 
 void PlayFabHelper::HandleTitleLeaderboardPrizeTables(const TitleDataMap& titleData) {

@@ -177,7 +177,9 @@ void PlayFabWriter::AddVirtualCurrency() {
                 problem = "unreadable result";
             if (problem.empty()) problem = added.error;
             if (!problem.empty()) {
+                // Not an add: the backend's balances are fetched again so the mirror stays true.
                 eng::Log::Error("AddVirtualCurrency Possible script error, not retrying " + problem);
+                PlayFabHelper::DownloadPlayerCurrencies_Always(nullptr);
                 return;
             }
             if (SaveState_CurrencyItem* item = CurrencySys::GetCurrencyItemByPlayfabType(code)) item->amt = added.Balance;

@@ -1,5 +1,9 @@
 #include "economy/CatalogSys.h"
 
+#include "backend/PlayFabHelper.h"
+#include "foundation/state/RemoteSettings.h"
+#include "platform/engine/Log.h"
+
 std::vector<svc::backend::CatalogItem> CatalogSys::catalogItems;
 
 const svc::backend::CatalogItem* CatalogSys::GetCatalogItem(const std::string& id) {
@@ -7,3 +11,17 @@ const svc::backend::CatalogItem* CatalogSys::GetCatalogItem(const std::string& i
         if (item.ItemId == id) return &item;
     return nullptr;
 }
+
+void CatalogSys::DownloadCatalogIfNeeded(std::function<void()> doneCallback) {
+    if (IsCatalogAvailable()) {
+        if (doneCallback) doneCallback();
+        return;
+    }
+    PlayFabHelper::DownloadCatalog_Timed(std::move(doneCallback));
+}
+
+bool CatalogSys::IsInActiveCatalog(const std::string& id) {
+    return RemoteSettings::Settings().activeCatalog.IsItemActive(id);
+}
+
+std::string CatalogSys::GetActiveSpecialOfferID() { return RemoteSettings::Settings().activeCatalog.activeSpecialOfferItemID; }

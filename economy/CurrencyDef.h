@@ -6,13 +6,14 @@
 #include "platform/io/Json.h"
 #include "platform/io/MathRecords.h"
 
-// One currency as authored in the currency database. Pictures and materials go by asset name.
+// One currency as authored: its look, its codes and whether the backend holds the true balance.
+// The sprite and the material are referenced by their asset names.
 struct CurrencyDef {
     std::string displayName;
     std::string sprite;
     eng::Color color = eng::Color::white();
     std::string genericMaterial;
-    std::string playfabCurrencyCode;  // the backend's virtual-currency code
+    std::string playfabCurrencyCode;
     std::string localCurrencyCode;
     CurrencyType currencyType = CurrencyType::None;
     bool isServerCurrency = false;

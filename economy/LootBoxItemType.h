@@ -1,4 +1,8 @@
 #pragma once
 
-// What a prize item gives; saved and sent as its integer value.
-enum class LootBoxItemType { Currency = 0, InventoryItem = 1, ShopItem = 2 };
+// What a prize item gives; saved as its integer value.
+enum class LootBoxItemType {
+    Currency = 0,
+    InventoryItem = 1,
+    ShopItem = 2,
+};

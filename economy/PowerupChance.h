@@ -11,4 +11,7 @@ struct PowerupChance {
     int chance = 0;  // the weight
     float pc = 0;    // the weight as a percentage, for display
     RECORD(PowerupChance, powerupType, chance, pc)
+
+    // The owning table's percents follow an edit of this entry (authoring only).
+    void PowerupChanged();
 };

@@ -27,4 +27,17 @@ struct ShopItemDef {
            startLocked, unlockAfter, dauberUseFullCard, dauberSound, threeDeePrefab, texture2D, bingoPopupAnimation)
 
     const std::string& GetUniqueID() const { return uniqueIDString; }
+    bool IsRealMoney() const { return isRealMoney; }
+    const std::string& GetPlayfabID() const { return realMoneyID; }
+    bool IsDauber() const { return type == ShopItemType::Dauber; }
+    bool UsesBingoPopup() const { return type == ShopItemType::BingoAnimation; }
+    bool Uses3DObject() const { return true; }
+    bool ODIN_UseTexture() const { return false; }
+    int GetUnlockAfterForSort() const { return startLocked ? unlockAfter : -1; }
+    void SetTypes(ShopItemType t, ShopItemQuality q, CurrencyType c) {
+        type = t;
+        quality = q;
+        currency = c;
+    }
+    std::string ToString() const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/InventorySys.h"
 #include "economy/ShopItemDB.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/state/GameVars.h"
@@ -14,6 +15,55 @@ bool Contains(const SerializableStringArray& ids, const std::string& id) {
 }
 
 }  // namespace
+
+bool ShopItemSys::IsShopItemOwned(const std::string& id) {
+    const ShopItemDB* db = ShopItemDB::Get();
+    const ShopItemDef* def = db ? db->GetItemByUniqueID(id) : nullptr;
+    if (!def) return false;
+    if (def->IsRealMoney()) return InventorySys::GetPlayfabItemFromInventoryCacheItemID(def->realMoneyID) != nullptr;
+    return Contains(GameVars::saveState.ownedShopItems, id);
+}
+
+bool ShopItemSys::IsShopItemLocked(const std::string& id) {
+    const ShopItemDB* db = ShopItemDB::Get();
+    const ShopItemDef* def = db ? db->GetItemByUniqueID(id) : nullptr;
+    return def && IsShopItemLocked(*def);
+}
+
+bool ShopItemSys::IsShopItemLocked(const ShopItemDef& def) {
+    return def.startLocked && GameVars::saveState.progress.numGamesPlayed < def.unlockAfter;
+}
+
+const ShopItemDef* ShopItemSys::GetSingleSelectedShopItemByType(ShopItemType type) {
+    const ShopItemDB* db = ShopItemDB::Get();
+    if (!db) return nullptr;
+    for (const auto& id : GameVars::saveState.selectedShopItems.list) {
+        const ShopItemDef* def = db->GetItemByUniqueID(id);
+        if (def && def->type == type) return def;
+    }
+    for (const auto& item : db->allShopItems)
+        if (item.type == type) return &item;
+    return nullptr;
+}
+
+int ShopItemSys::GetNumShopItemsOwned() { return GameVars::saveState.ownedShopItems.Count(); }
+
+int ShopItemSys::GetNumShopItemsAvailable() {
+    int available = GetNumShopItemsOwned();
+    const ShopItemDB* db = ShopItemDB::Get();
+    if (!db) return available;
+    const int played = GameVars::saveState.progress.numGamesPlayed;
+    const int lastViewed = GameVars::saveState.lastViewedShopNumPlays;
+    for (const auto& item : db->allShopItems) {
+        const bool newlyUnlocked = item.startLocked && lastViewed < item.unlockAfter && item.unlockAfter <= played;
+        if (newlyUnlocked && !Contains(GameVars::saveState.ownedShopItems, item.uniqueIDString)) ++available;
+    }
+    return available;
+}
+
+void ShopItemSys::SetLastViewedShopNumPlays() {
+    GameVars::saveState.lastViewedShopNumPlays = GameVars::saveState.progress.numGamesPlayed;
+}
 
 bool ShopItemSys::IsShopItemSelected(const std::string& id) { return Contains(GameVars::saveState.selectedShopItems, id); }
 

@@ -282,7 +282,7 @@ TEST_F(PlayFabHelperTest, TitleDataContainersApplyOnlyWhenLaterThanTheBuild) {
         ASSERT_TRUE(DownloadCombined(false).has_value());
         EXPECT_EQ(RemoteSettings::titleDataRemoteSettings != nullptr, c.applied);
         ASSERT_NE(LootBoxDB::Get(), nullptr);
-        EXPECT_EQ(LootBoxDB::Get()->lootBoxTypes[0].innerFromServer.has_value(), c.applied);
+        EXPECT_EQ(LootBoxDB::Get()->lootBoxTypes[0]->innerFromServer.has_value(), c.applied);
     }
 }
 
@@ -294,17 +294,17 @@ TEST_F(PlayFabHelperTest, PrizeTablesTakeTheLastMatchingServerEntry) {
         {"id":"chest_large","description":"big","items":[]}]})";
     PlayFabHelper::HandleTitleLootBoxes(Title({{"LootBoxes", text}}));
     const auto& tables = LootBoxDB::Get()->lootBoxTypes;
-    ASSERT_TRUE(tables[0].innerFromServer.has_value());
-    EXPECT_EQ(tables[0].Data().description, "second");
-    ASSERT_EQ(tables[0].GetItems().size(), 2u);
-    EXPECT_EQ(tables[0].GetItems()[1].amount, 3);
-    EXPECT_EQ(tables[0].inner.description, "Small chest") << "the built-in contents stay";
-    EXPECT_FALSE(tables[1].innerFromServer.has_value());
+    ASSERT_TRUE(tables[0]->innerFromServer.has_value());
+    EXPECT_EQ(tables[0]->Data().description, "second");
+    ASSERT_EQ(tables[0]->GetItems().size(), 2u);
+    EXPECT_EQ(tables[0]->GetItems()[1].amount, 3);
+    EXPECT_EQ(tables[0]->inner.description, "Small chest") << "the built-in contents stay";
+    EXPECT_FALSE(tables[1]->innerFromServer.has_value());
     EXPECT_TRUE(eng::Log::Contains("Not Found LB chest_medium"));
-    EXPECT_TRUE(tables[2].innerFromServer.has_value());
+    EXPECT_TRUE(tables[2]->innerFromServer.has_value());
 
     PlayFabHelper::HandleTitleLootBoxes(Title({{"LootBoxes", text}}));
-    EXPECT_EQ(LootBoxDB::Get()->lootBoxTypes[0].Data().description, "second") << "applying it again keeps it";
+    EXPECT_EQ(LootBoxDB::Get()->lootBoxTypes[0]->Data().description, "second") << "applying it again keeps it";
 }
 
 TEST_F(PlayFabHelperTest, MissingAndEmptyKeys) {
@@ -383,7 +383,7 @@ TEST_F(PlayFabHelperTest, UnreadableBackendTextsChangeNothing) {
         EXPECT_EQ(GameVars::dataVersioning.statsVersion, 1);
         EXPECT_TRUE(GameVars::remoteDebugSetting.has_value());
         EXPECT_EQ(GameVars::successfulReferrals.ids, std::vector<std::string>{"X"});
-        EXPECT_FALSE(LootBoxDB::Get()->lootBoxTypes[0].innerFromServer.has_value());
+        EXPECT_FALSE(LootBoxDB::Get()->lootBoxTypes[0]->innerFromServer.has_value());
         EXPECT_EQ(RemoteSettings::titleDataRemoteSettings, nullptr);
         for (const char* key : {"SaveState", "LeaderboardPrizeTableInfo", "GameVersion_GooglePlay", "DataVersioning",
                                 "RemoteDebug", "Referrals", "LootBoxes", "RS1"})
@@ -428,7 +428,8 @@ TEST_F(PlayFabHelperTest, TheCatalogIsEmptiedAndRefilled) {
     EXPECT_TRUE(CatalogSys::catalogItems.empty()) << "emptied before the request";
     Settle();
     const size_t n = CatalogSys::catalogItems.size();
-    EXPECT_EQ(n, 14u);
+    const auto seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    EXPECT_EQ(n, seed["catalog"].size()) << "the whole seeded catalog";
     EXPECT_EQ(CatalogSys::catalogItems[0].ItemId, "chest.bronze");
     PlayFabHelper::DownloadCatalog_Timed([&done] { ++done; });
     Settle();

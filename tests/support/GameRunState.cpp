@@ -5,8 +5,13 @@
 #include "economy/CatalogSys.h"
 #include "economy/IAP.h"
 #include "economy/CurrencyDB.h"
+#include "economy/ConsumableItemDef.h"
+#include "economy/InventoryItemDB.h"
 #include "economy/InventorySys.h"
+#include "economy/ItemCollator.h"
 #include "economy/LootBoxDB.h"
+#include "economy/PowerupSys.h"
+#include "economy/ShopItemDB.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
@@ -27,6 +32,11 @@ void ResetGameRunState() {
     InventorySys::inventoryCache.reset();
     CatalogSys::ClearCatalog();
     IAP::ResetRunState();
+    InventoryItemDB::Unload();
+    ShopItemDB::Unload();
+    DefLibrary<ConsumableItemDef>::Reset();
+    PowerupSys::ClearRandPowerupCache();
+    ItemCollator::sources = {};
     svc::ResetServices();
     eng::Application::screenWidth = 1080;
     eng::Application::screenHeight = 1920;

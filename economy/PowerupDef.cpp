@@ -1,0 +1,3 @@
+#include "economy/PowerupDef.h"
+
+std::string PowerupDef::ToString() const { return ::ToString(type) + "  " + std::to_string(qualityRank); }
