@@ -105,6 +105,7 @@ void Build() {
     login->buttonLogIn = MakeButton("LogIn", login->loginGO->transform(), "Log In", {0, 0});
     login->addFacebookHolderGO = Node("SocialLinkHolder", s, {0, -360}, {600, 130});
     MakeButton("LinkSocial", login->addFacebookHolderGO->transform(), "Connect", {0, 0});
+    login->addFacebookItem = login->addFacebookHolderGO->AddComponent<UI_LoginAddFacebook>();
     login->infoText = MakeText("Info", s, "", {0, -480}, 32);
 
     auto* loading = Node("Loading", l, {0, -600}, {160, 160});

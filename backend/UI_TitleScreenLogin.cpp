@@ -10,6 +10,7 @@
 #include "backend/SplashScreenGoogle.h"
 #include "backend/SystemConsts.h"
 #include "economy/IAP.h"
+#include "economy/InventorySys.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/AutoSaver.h"
@@ -67,6 +68,7 @@ void UI_TitleScreenLogin::Start() {
     SetActive(loggedInPanelGO, false);
 
     PlayFabLoginService::InitPlayfab();
+    if (auto* panel = addFacebookItem.Get()) panel->InitFromController(this);
     SetActive(loggedIn_FacebookIcon, false);
     ShowButtons(false, false, false);
 
@@ -255,8 +257,18 @@ void UI_TitleScreenLogin::ChainDeviceLinked() {
 
 void UI_TitleScreenLogin::ChainDownloaded() {
     GameVars::LogFTUE(FTUE_step::LOGIN_CONTINUE);
-    // The social-link gift needs the link panel's reward item, which that panel brings.
-    ChainGiftDone();
+    auto& progress = GameVars::saveState.progress;
+    const UI_LoginAddFacebook* panel = addFacebookItem.Get();
+    if (!PlayFabHelper::IsFacebookReady() || progress.facebookGiftHasBeenGiven || !panel || !panel->rewardItem) {
+        ChainGiftDone();
+        return;
+    }
+    eng::Log::Info("awarding FB reward");
+    InventorySys::AwardInventoryItem(*panel->rewardItem, true, nullptr);
+    progress.facebookGiftHasBeenGiven = true;
+    GameVars::LocalSave();
+    eng::Ref<UI_TitleScreenLogin> self(this);
+    GameVars::LocalThenRemoteSave(Guarded(self, [](UI_TitleScreenLogin* s) { s->ChainGiftDone(); }));
 }
 
 void UI_TitleScreenLogin::ChainGiftDone() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/UI_LoginAddFacebook.h"
 #include "backend/UI_TitleScreenLoginDebugOptionsSO.h"
 #include "foundation/ui/Buttoner.h"
 #include "platform/engine/Object.h"
@@ -27,6 +28,7 @@ public:
     eng::Ref<Buttoner> buttonLogIn;
     eng::Ref<eng::Text> loggedIn_loggedInText;
     eng::Ref<eng::GameObject> addFacebookHolderGO;
+    eng::Ref<UI_LoginAddFacebook> addFacebookItem;
     eng::Ref<eng::GameObject> logInErrorGO;
     eng::Ref<eng::Text> logInErrorText;
     eng::Ref<Buttoner> logInQuitButton;

@@ -214,3 +214,33 @@ TEST_F(TitleScreenTest, CopyDetailsPutsThePlayerIdOnTheClipboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, SocialLinkGiftIsAwardedOnceWhileTheSocialClientIsLoggedIn) {
+    SocialLogIn();
+    const std::string id = ReturningPlayer("Marigold", false);
+    auto chests = [&] {
+        int n = 0;
+        for (const auto& item : backend->Inventory(id)) n += item.ItemId == "chest.bronze";
+        return n;
+    };
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        GlobalUIController::ResetState();
+        ASSERT_TRUE(OpenTitle());
+        InventoryItemDef gift;
+        gift.isServerItem = true;
+        gift.uniqueIDString = "chest.bronze";
+        Login()->addFacebookItem->rewardItem = gift;
+        ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+        Login()->OnContinueClicked();
+        ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+        Settle();
+        EXPECT_EQ(chests(), 1);
+        EXPECT_TRUE(GameVars::saveState.progress.facebookGiftHasBeenGiven);
+    }
+    EXPECT_EQ(eng::Log::Count("awarding FB reward"), 1);
+}
+
+}  // namespace
