@@ -3,6 +3,7 @@
 #include "backend/PlayFabUIHooks.h"
 #include "backend/UI_TitleScreen.h"
 #include "economy/EconomyHooks.h"
+#include "bingo/scenes/BingoGameplayContent.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
@@ -20,6 +21,7 @@ void RegisterGameContent() {
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();
+    BingoGameplayContent::RegisterTemplates();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     RegisterDemoNavScenes();

@@ -29,3 +29,17 @@ std::string BingoLineDef::ToString() const {
     if (cells.empty()) return displayName;
     return displayName + " (" + std::to_string(cells.size()) + ")";
 }
+
+bool BingoLineDef::IsPlayableLine(std::string* why) const {
+    auto fail = [&](std::string text) {
+        if (why) *why = std::move(text);
+        return false;
+    };
+    if (cells.empty()) return fail("it has no cells");
+    if (static_cast<int>(cells.size()) > kMaxCells)
+        return fail("it has " + std::to_string(cells.size()) + " cells, more than " + std::to_string(kMaxCells));
+    for (const auto& c : cells)
+        if (c.x < 0 || c.x > 4 || c.y < 0 || c.y > 4)
+            return fail("cell (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") is off the card");
+    return true;
+}

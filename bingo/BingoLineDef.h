@@ -44,6 +44,9 @@ struct BingoLineDef {
     void OnAfterRead() { OnAfterDeserialize(); }
 
     std::string ToString() const;
+    // A line the cards can test: 1 to kMaxCells cells, each on the 5 x 5 card. Answers why not.
+    static constexpr int kMaxCells = 10;
+    bool IsPlayableLine(std::string* why) const;
     bool IsTypeLines() const { return type == Type::Lines; }
     bool IsTypePatterns() const { return type == Type::Patterns; }
 };

@@ -1,9 +1,26 @@
 #pragma once
+#include <string>
+
 #include "bingo/GameModeBase.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_Stats.h"
+#include "progression/StandardQuestDB.h"
 
 class GameMode_CandyQuest : public GameModeBase {
 public:
+    StandardQuestDB* GetStandardQuestDB() override { return StandardQuestDB::Candy(); }
+    std::string GetIconFileName(int sceneIndex) override { return "GameAssets/CandyIcons/candy_graphic" + std::to_string(sceneIndex + 1); }
+    int GetWinValue(int winIndex, int betLevelMult) override {
+        const RemoteSettingsData2& s = RemoteSettings::Settings();
+        return WinValue(winIndex, betLevelMult, s.lo_candyQuest_ticketX, s.lo_candyQuest_tokenX);
+    }
+    CurrencyType GetStandardCurrencyType() override { return CurrencyType::CandyQuestTokens; }
+    bool CanAddTicketsToCard() override { return TicketsWhileQuestUnfinished(); }
+    void UpdateLevelOverStats(SaveState_Stats& stats) override { stats.games_candy += 1; }
     int GetWinPerBingo() override { return RemoteSettings::Settings().costs_candy_winPerBingo; }
     int GetCostToPlayPerCard() override { return RemoteSettings::Settings().costs_candy_costPerBetLevelPerCard; }
+    int GetNumTicketsPerCard() override { return RemoteSettings::Settings().gp_ticketsPerCard; }
+    int GetNumTokensPerCard() override { return RemoteSettings::Settings().gp_tokensPerCard; }
+    int GetQuestPowerupMultiplier() override { return RemoteSettings::Settings().costs_candy_powerupCostMultiplier; }
+    int GetNumBallsForLevel() override { return RemoteSettings::Settings().gp_numballs_candyQuest; }
 };

@@ -1,9 +1,22 @@
 #pragma once
 #include "bingo/GameModeBase.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_Stats.h"
 
 class GameMode_HighRoller_Standard : public GameModeBase {
 public:
+    std::string GetIconFileName(int /*sceneIndex*/) override { return "GameAssets/HighrollersIcons/highrollers_graphic1"; }
+    int GetWinValue(int winIndex, int betLevelMult) override {
+        const RemoteSettingsData2& s = RemoteSettings::Settings();
+        return WinValue(winIndex, betLevelMult, s.lo_HR_ticketX, s.lo_HR_tokenX);
+    }
+    CurrencyType GetStandardCurrencyType() override { return CurrencyType::HighRollerAdvance; }
+    bool CanAddGameEventPickups() override { return false; }
+    void UpdateLevelOverStats(SaveState_Stats& stats) override { stats.games_hr_standard += 1; }
     int GetWinPerBingo() override { return RemoteSettings::Settings().costs_highRoller_WinPerBingo; }
     int GetCostToPlayPerCard() override { return RemoteSettings::Settings().costs_highRoller_costPerBetLevelPerCard; }
+    int GetNumTicketsPerCard() override { return RemoteSettings::Settings().gp_ticketsPerCard_highRoller; }
+    int GetNumTokensPerCard() override { return RemoteSettings::Settings().gp_tokensPerCard_highRoller; }
+    int GetQuestPowerupMultiplier() override { return RemoteSettings::Settings().costs_highRoller_powerupCostMultiplier; }
+    int GetNumBallsForLevel() override { return RemoteSettings::Settings().gp_numballs_hrBingo; }
 };

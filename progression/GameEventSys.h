@@ -1,11 +1,14 @@
 #pragma once
 #include "foundation/state/SaveState_GameEvent.h"
 
-// Queries of the current game event, on the server clock.
+// The saved current game event, judged on the server clock.
 class GameEventSys {
 public:
-    // The save state's current game event.
     static SaveState_GameEvent& GetGameEvent();
-    // It has a definition and the server now lies within its start and end (both included).
+    // The saved event has a definition and start <= now <= end.
     static bool IsGameEventExisting();
+    // Existing and now before the end of its playable period.
+    static bool IsGameEventWithinPlayableTime();
+    // Within playable time and active, so game-event tokens may lie on the cards.
+    static bool CanUseGameEventPickups();
 };

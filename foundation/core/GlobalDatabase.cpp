@@ -26,6 +26,15 @@ std::string GlobalDatabase::GetAvatarFromId(const std::string& playerId) const {
     return replacementAvatars[static_cast<size_t>(h % static_cast<int64_t>(replacementAvatars.size()))];
 }
 
+void GlobalDatabase::RemoveUnplayableLines() {
+    std::erase_if(bingoLines, [](const BingoLineDef& line) {
+        std::string why;
+        if (line.IsPlayableLine(&why)) return false;
+        eng::Log::Error("GlobalDatabase: bingo line '" + line.id + "' refused: " + why);
+        return true;
+    });
+}
+
 void GlobalDatabase::SetDrawnLinesStandard() {
     for (auto& line : bingoLines) {
         if (!line.contiguous || line.cells.empty()) continue;

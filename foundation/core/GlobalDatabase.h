@@ -69,6 +69,13 @@ public:
     // Every contiguous line is drawn as one stroke from its first to its last cell.
     void SetDrawnLinesStandard();
 
-    // The strokes of the contiguous lines are built once the asset is read.
-    void OnAfterRead() { SetDrawnLinesStandard(); }
+    // Drops, with one log line each, the lines no card can test (no cells, more cells than a
+    // card keeps, cells off the card).
+    void RemoveUnplayableLines();
+
+    // Lines are checked and the strokes of the contiguous ones built once the asset is read.
+    void OnAfterRead() {
+        RemoveUnplayableLines();
+        SetDrawnLinesStandard();
+    }
 };

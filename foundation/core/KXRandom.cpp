@@ -21,11 +21,8 @@ bool KXRandom::RandBool() { return Draw() >= 0.5f; }
 float KXRandom::RandBetweenFloat(float a, float b) { return (b - a) * Draw() + a; }
 float KXRandom::RandBetweenFloat(eng::Vector2 range) { return range.x + (range.y - range.x) * Draw(); }
 
-int KXRandom::BetweenIntFromDraw(int a, int b, float v) {
-    // Single precision throughout, as the game has always drawn: 0.99999f, not 1, so b itself is
-    // slightly less likely than the others.
-    const float span = (static_cast<float>(b) + 0.99999f) - static_cast<float>(a);
-    const float x = std::floor(span * v);
+int KXRandom::BetweenIntFromProduct(int a, int b, float product) {
+    const float x = std::floor(product);
     // x can reach 2^32 (a = INT_MIN, b = INT_MAX), so add and clamp in 64 bits, never
     // converting an out-of-range float to int.
     double xd = static_cast<double>(x);
@@ -37,7 +34,6 @@ int KXRandom::BetweenIntFromDraw(int a, int b, float v) {
     return static_cast<int>(c);
 }
 
-int KXRandom::RandBetweenInt(int a, int b) { return BetweenIntFromDraw(a, b, Draw()); }
 int KXRandom::RandBetweenInt(eng::Vector2Int range) { return RandBetweenInt(range.x, range.y); }
 
 float KXRandom::RandCircleDegrees() { return Draw() * 360.0f; }

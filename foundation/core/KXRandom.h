@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
 
 // Random numbers from the engine's one global uniform generator. Every draw takes one value v in
 // [0, 1] (both ends included) from eng::Random::value().
@@ -16,10 +17,20 @@ public:
     static float RandBetweenFloat(float a, float b);
     static float RandBetweenFloat(eng::Vector2 range);
     // An integer from a to b inclusive.
-    static int RandBetweenInt(int a, int b);
+    static int RandBetweenInt(int a, int b) { return BetweenIntFromDraw(a, b, eng::Random::value()); }
     static int RandBetweenInt(eng::Vector2Int range);
     // The formula behind RandBetweenInt for a given draw v (shared with the seeded stream).
-    static int BetweenIntFromDraw(int a, int b, float v);
+    // Single precision throughout, as the game has always drawn: 0.99999f, not 1, so b itself is
+    // slightly less likely than the others.
+    static int BetweenIntFromDraw(int a, int b, float v) {
+        const float product = ((static_cast<float>(b) + 0.99999f) - static_cast<float>(a)) * v;
+        // The common case: a product from 0 up to the int range, whose floor is its truncation.
+        if (product >= 0.0f && product < 2147483648.0f) {
+            const int64_t c = static_cast<int64_t>(a) + static_cast<int64_t>(product);
+            return static_cast<int>(c < a ? a : (c > b ? b : c));
+        }
+        return BetweenIntFromProduct(a, b, product);
+    }
     static float RandCircleDegrees();
     // The value when v < 0.5, else its negation.
     static float RandNegate(float value);
@@ -54,6 +65,8 @@ public:
     }
 
 private:
+    // The rest of BetweenIntFromDraw: products below 0 or past the int range.
+    static int BetweenIntFromProduct(int a, int b, float product);
     template <class T>
     static T EmptyValue() {
         // A colour's empty value is fully transparent black, not the default opaque black.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <climits>
+#include <limits>
 
 #include "foundation/core/GlobalDatabase.h"
 #include "platform/anim/Animation.h"
@@ -113,6 +114,16 @@ float KXUtils::ScaleToPreLimit(float a, float b, float o0, float o1, float val) 
 float KXUtils::ScaleToUnit(float o0, float o1, float val) {
     if (o1 == o0) return 0.0f;
     return (val - o0) / (o1 - o0);
+}
+
+int KXUtils::SaturatingProduct(std::initializer_list<int64_t> factors) {
+    int64_t product = 1;
+    for (int64_t f : factors) {
+        if (__builtin_mul_overflow(product, f, &product)) {
+            product = ((product < 0) == (f < 0)) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+        }
+    }
+    return static_cast<int>(std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float KXUtils::Limit(float min, float max, float val) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,9 @@ public:
     static void LimitInt(int min, int max, int& variable);
     static void LimitFloat(float min, float max, float& variable);
     // The result has the sign of mod.
+    // Costs and prizes are products of tuning values and saved choices; a product past the int
+    // range is held at its edge rather than wrapping to a price of the opposite sign.
+    static int SaturatingProduct(std::initializer_list<int64_t> factors);
     static int Mod(int value, int mod);
     static float Mod(float value, float mod);
     static void SwapFloat(float& a, float& b);

@@ -50,18 +50,6 @@ std::string GameVars::storePageAddress;
 
 namespace {
 
-// Costs and prizes are products of tuning values and saved choices; a product past the int range
-// is held at its edge rather than wrapping to a price of the opposite sign.
-int SaturatingProduct(std::initializer_list<int64_t> factors) {
-    int64_t product = 1;
-    for (int64_t f : factors) {
-        if (__builtin_mul_overflow(product, f, &product)) {
-            product = ((product < 0) == (f < 0)) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-        }
-    }
-    return static_cast<int>(std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 int SaturatingSum(int64_t a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -261,26 +249,26 @@ bool GameVars::IsHigherBetLevelAvailable() { return GetHighestBetLevelUnlocked()
 
 int GameVars::GetCostToPlayPerCard() {
     GameModeBase* mode = GameModeBase::GetGameModeObject();
-    return mode ? SaturatingProduct({mode->GetCostToPlayPerCard(), GetBetLevelNumber()}) : 0;
+    return mode ? KXUtils::SaturatingProduct({mode->GetCostToPlayPerCard(), GetBetLevelNumber()}) : 0;
 }
 
 int GameVars::GetWinPerBingo() {
     GameModeBase* mode = GameModeBase::GetGameModeObject();
-    return mode ? SaturatingProduct({mode->GetWinPerBingo(), GetBetLevelNumber()}) : 0;
+    return mode ? KXUtils::SaturatingProduct({mode->GetWinPerBingo(), GetBetLevelNumber()}) : 0;
 }
 
 int GameVars::GetTotalCostToPlay() { return GetTotalCostToPlay(saveState.bingoSettings.numCardsIndex); }
 
 int GameVars::GetTotalCostToPlay(int numCardsIndex) {
     const CardsLayout& layout = CardsLayoutAt(numCardsIndex);
-    return SaturatingProduct({GetCostToPlayPerCard(), layout.height, layout.width});
+    return KXUtils::SaturatingProduct({GetCostToPlayPerCard(), layout.height, layout.width});
 }
 
 int GameVars::GetHRCostPerPlayOneCard() { return RemoteSettings::Settings().costs_highRoller_highRollerTokensPerPlay; }
 
 int GameVars::GetTotalHRCostPerPlay() {
     const CardsLayout& layout = CardsLayoutAt(saveState.bingoSettings.numCardsIndex);
-    return SaturatingProduct({layout.width, layout.height, GetHRCostPerPlayOneCard()});
+    return KXUtils::SaturatingProduct({layout.width, layout.height, GetHRCostPerPlayOneCard()});
 }
 
 // ---------------------------------------------------------------------------------------------

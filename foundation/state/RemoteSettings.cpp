@@ -16,6 +16,10 @@ const RemoteSettingsData2& RemoteSettings::Settings() {
         if (const RemoteSettingsDB* db = RemoteSettingsDB::Get()) {
             settingsInstance = std::make_unique<RemoteSettingsDataContainer>(db->defaults.Clone());
             firstTime = false;
+            // The built-in values can't be refused; the game holds them in range as it plays.
+            for (const auto* half : {&settingsInstance->remoteSettingsA, &settingsInstance->remoteSettingsB})
+                for (const auto& problem : half->FindGameplayProblems())
+                    eng::Log::Error("RemoteSettings: built-in tuning: " + problem);
         }
     }
     if (!settingsInstance) {
@@ -33,6 +37,12 @@ bool RemoteSettings::AcceptTitleDataContainer(std::string_view text) {
     RemoteSettingsDataContainer probe;
     if (!eng::json::FromJson(probe, text)) {
         eng::Log::Warning("RemoteSettings: the RS1 container is malformed; the tuning values stay as they are");
+        return false;
+    }
+    for (const auto* half : {&probe.remoteSettingsA, &probe.remoteSettingsB}) {
+        const auto problems = half->FindGameplayProblems();
+        if (problems.empty()) continue;
+        eng::Log::Warning("RemoteSettings: the RS1 container is refused: " + problems.front());
         return false;
     }
     const eng::DateTime published = eng::DateTime::FromBinary(probe.timeStamp);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "economy/ActiveCatalogDef.h"
@@ -129,6 +130,11 @@ struct RemoteSettingsData2 {
     int num_games_before_ratebox = 0;
     // Catalog
     ActiveCatalogDef activeCatalog;
+
+    // What a game of bingo can't be played with: more pick-ups per card than a card has tiles, a
+    // power-up bag position outside the bag, balls plus extra balls beyond the 75 numbers. One
+    // text per problem; none for values a game can use.
+    std::vector<std::string> FindGameplayProblems() const;
 
     RECORD(RemoteSettingsData2, vibrateAmplitudeMin, vibrateAmplitudeMax, vibrateTimeMin, vibrateTimeMax,
            callSpeed_MoveSpeedMin, callSpeed_MoveSpeedMax, callSpeed_PauseTimeMin, callSpeed_PauseTimeMax,

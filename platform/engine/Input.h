@@ -11,6 +11,9 @@ enum class KeyCode {
     Return = 13,
     Escape = 27,
     Space = 32,
+    // Letter keys, by their lower-case character.
+    D = 100,
+    F = 102,
     W = 119,
 };
 

@@ -13,7 +13,7 @@ public:
     };
 
     static void InitState(int32_t seed);
-    // A float in [0, 1], both ends included.
+    // A float in [0, 1], both ends included. (Inline: games shuffle thousands of times a second.)
     static float value();
     static State state();
     static void SetState(const State& s);
@@ -22,6 +22,29 @@ public:
     // Tests script the next draws of value(); when the script runs out, the stream is used again.
     static void Script(std::initializer_list<float> values);
     static void ClearScript();
+
+private:
+    static inline State state_{0x2B7E1516u, 0x28AED2A6u, 0xABF71588u, 0x09CF4F3Cu};
+    static inline std::deque<float> script_;
 };
+
+inline uint32_t Random::NextUInt() {
+    uint32_t t = state_.s0 ^ (state_.s0 << 11);
+    state_.s0 = state_.s1;
+    state_.s1 = state_.s2;
+    state_.s2 = state_.s3;
+    state_.s3 = state_.s3 ^ (state_.s3 >> 19) ^ t ^ (t >> 8);
+    return state_.s3;
+}
+
+inline float Random::value() {
+    if (!script_.empty()) {
+        float v = script_.front();
+        script_.pop_front();
+        return v;
+    }
+    // 23 random bits over 2^23 - 1 so that both 0 and 1 can come out.
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
+}
 
 }  // namespace eng

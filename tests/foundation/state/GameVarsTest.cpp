@@ -100,7 +100,7 @@ TEST_F(GameVarsTest, PlayCostsAndWins) {
 
     BingoGameplaySettings::mode = GameplayMode::None;
     EXPECT_EQ(GameVars::GetCostToPlayPerCard(), 0);
-    EXPECT_TRUE(eng::Log::Contains("CreateGameModeObject unhandled game mode -1"));
+    EXPECT_TRUE(eng::Log::Contains("CreateGameModeObject unhandled game mode None"));
 }
 
 TEST_F(GameVarsTest, CostProductsSaturateInsteadOfOverflowing) {

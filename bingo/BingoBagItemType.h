@@ -1,0 +1,3 @@
+#pragma once
+
+enum class BingoBagItemType { Ball = 0, Powerup = 1 };

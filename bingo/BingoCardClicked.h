@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// The tap feedback object; the feedback is the template's own authored effect.
+class BingoCardClicked : public eng::Behaviour {
+public:
+    void InitFromController() {}
+};

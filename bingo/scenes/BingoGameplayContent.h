@@ -1,0 +1,14 @@
+#pragma once
+
+class BingoLinks;
+
+// The authored objects of a game of bingo.
+namespace BingoGameplayContent {
+// The templates a game instantiates: "BingoCard", "BingoRackBall", "BingoRackBall_Powerup",
+// "PowerupEffectMover", the collectibles, the tap feedback and the bingo popups.
+void RegisterTemplates();
+// The game's objects in the scene being built: the reference holder with the simulator, the
+// controller, the rack, the end countdown, the called-numbers board, the pot, the high-roller
+// counter and the parent of the cards. Answers the reference holder.
+BingoLinks* BuildGameplayObjects();
+}  // namespace BingoGameplayContent
