@@ -1,12 +1,13 @@
 #include "app/GameContent.h"
 
 #include "backend/PlayFabUIHooks.h"
-#include "backend/TitleScreenStandIn.h"
+#include "backend/UI_TitleScreen.h"
 #include "economy/EconomyHooks.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
+#include "menus/HubPlaceholder.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
@@ -15,7 +16,8 @@ const char* const kGameName = "Tollymere Bingo";
 void RegisterGameContent() {
     PlayFabUIHooks::Install();
     // Before the start-up scenes, which register an empty title stand-in when none is there.
-    TitleScreenStandIn::RegisterScene();
+    UI_TitleScreen::RegisterScene();
+    HubPlaceholder::RegisterScenes();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();

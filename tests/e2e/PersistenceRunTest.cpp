@@ -40,6 +40,18 @@ int Coins(const SaveState_GameVars& state) {
     return -1;
 }
 
+// Writes a play script next to the data folder and answers its path.
+std::string WriteScript(const std::filesystem::path& dir, const std::string& name, const std::string& steps) {
+    const auto path = dir / name;
+    std::filesystem::create_directories(dir);
+    FILE* f = std::fopen(path.string().c_str(), "w");
+    if (f) {
+        std::fputs(steps.c_str(), f);
+        std::fclose(f);
+    }
+    return path.string();
+}
+
 }  // namespace
 
 // Two runs one after the other on one data folder are one device: one account, whose save state
@@ -50,8 +62,13 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     std::filesystem::remove_all(data);
     const std::filesystem::path save = data / "SaveGame" / "GameVars_1.txt";
 
-    const std::string first = RunTollymere("--data-dir " + data.string() + " run --frames 120");
-    ASSERT_NE(first.find("ran 120 frames"), std::string::npos) << first;
+    // A first run offers Log In only; logging in makes the account, Continue reaches the first hub.
+    const std::string firstScript = WriteScript(data.parent_path() / (data.filename().string() + "-scripts"),
+                                                "first.txt",
+                                                "wait 3\nexpect-not \"Continue\"\nclick \"Log In\"\nwait 3\n"
+                                                "click \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n");
+    const std::string first = RunTollymere("--data-dir " + data.string() + " run --script " + firstScript);
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
     ASSERT_TRUE(device.has_value());
 
@@ -76,8 +93,12 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     EXPECT_EQ(local.progress.numGamesPlayed, 0);
     EXPECT_EQ(Coins(local), 1000) << "the first run mirrored the new account's balance";
 
-    const std::string second = RunTollymere("--data-dir " + data.string() + " run --frames 120");
-    ASSERT_NE(second.find("ran 120 frames"), std::string::npos) << second;
+    // A second start offers Continue at once.
+    const std::string secondScript = WriteScript(data.parent_path() / (data.filename().string() + "-scripts"),
+                                                 "second.txt",
+                                                 "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\n");
+    const std::string second = RunTollymere("--data-dir " + data.string() + " run --script " + secondScript);
+    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
     SaveState_GameVars after;
     ASSERT_TRUE(after.FromJson(eng::Files::ReadText(save).value_or("")));
     EXPECT_EQ(after.progress.numGamesPlayed, 7);
@@ -88,4 +109,5 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
         EXPECT_EQ(store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device), player);
     }
     std::filesystem::remove_all(data);
+    std::filesystem::remove_all(data.parent_path() / (data.filename().string() + "-scripts"));
 }

@@ -3,6 +3,7 @@
 #include "backend/PlayFabHelper.h"
 #include "backend/PlayFabWriter.h"
 #include "economy/CatalogSys.h"
+#include "economy/IAP.h"
 #include "economy/CurrencyDB.h"
 #include "economy/ConsumableItemDef.h"
 #include "economy/InventoryItemDB.h"
@@ -30,6 +31,7 @@ void ResetGameRunState() {
     PlayFabWriter::ResetRunState();
     InventorySys::inventoryCache.reset();
     CatalogSys::ClearCatalog();
+    IAP::ResetRunState();
     InventoryItemDB::Unload();
     ShopItemDB::Unload();
     DefLibrary<ConsumableItemDef>::Reset();

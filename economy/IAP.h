@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/services/store/Store.h"
+
+// The real-money store: initialises it with every catalog item as a consumable product, buys a
+// product for one caller at a time and reports each completed purchase to the backend, which
+// credits it. A purchase stays pending with the store until the backend has accepted its report,
+// so a purchase interrupted anywhere is handed over again at the next initialisation.
+class IAP : public eng::Behaviour {
+public:
+    using BuyCallback = std::function<void(bool success, const std::string& error)>;
+
+    static constexpr const char* kGeneratedName = "IAP_Generated";
+    static constexpr const char* kNotInitialized = "Not Initialized";
+    static constexpr const char* kBusy = "Another purchase is still in progress";
+    static constexpr const char* kUndefinedPrice = "$undefined";
+    static constexpr int kWaitFrames = 1000;
+
+    static svc::store::Store* m_StoreController;  // set once the store has initialised
+    static eng::Ref<IAP> inst;
+    static bool hasStartedInitializingPurchasing;
+    BuyCallback buyProductCallback;
+
+    static IAP* Inst();
+    static bool IsInitialized();
+
+    void Awake() override;
+    void Start() override;
+
+    void NotifyBeenLoggedIn();
+    void RefreshIAPItems();
+    void InitializePurchasing();
+    void BuyProductID(const std::string& productId, BuyCallback callback);
+    std::string GetLocalizedPrice(const std::string& itemID) const;
+    eng::Routine WaitForIAPToInitializeCR();
+
+    // Store callbacks.
+    void OnInitialized();
+    void OnInitializeFailed(svc::store::InitializationFailureReason reason, const std::string& message);
+    svc::store::ProcessingResult ProcessPurchase(const svc::store::PurchaseEvent& purchase);
+    void OnPurchaseFailed(const std::string& productId, svc::store::PurchaseFailureReason reason);
+
+    // Everything as at process start (tests; a restart within one process).
+    static void ResetRunState();
+
+private:
+    void Answer(bool success, const std::string& error);
+    void ReportToBackend(const svc::store::PurchaseEvent& purchase);
+    bool purchaseInFlight_ = false;
+};

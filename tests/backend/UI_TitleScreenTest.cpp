@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "backend/SplashScreenGoogle.h"
+#include "backend/SystemConsts.h"
+#include "backend/UI_TitleScreen.h"
+#include "backend/UI_TitleScreenLogin.h"
+#include "foundation/state/AutoSaver.h"
+#include "foundation/ui/GenericUIContent.h"
+#include "foundation/ui/GlobalUIController.h"
+#include "menus/HubPlaceholder.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/device/Device.h"
+#include "tests/backend/BackendGameTest.h"
+
+namespace sb = svc::backend;
+
+namespace {
+
+class TitleScreenTest : public SocialBackendGameTest {
+protected:
+    void SetUp() override {
+        SocialBackendGameTest::SetUp();
+        GlobalUIController::ResetState();
+        RegisterGenericUIContent();  // the screens' loading curtain, which navigation needs
+        UI_TitleScreen::RegisterScene();
+        HubPlaceholder::RegisterScenes();
+    }
+    UI_TitleScreenLogin* Login() { return eng::FindObjectOfType<UI_TitleScreenLogin>(); }
+    static bool Shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeInHierarchy(); }
+    bool ContinueShown() {
+        auto* l = Login();
+        return l && l->buttonContinue && l->buttonContinue->gameObject()->activeInHierarchy();
+    }
+    bool OpenTitle() {
+        if (!OpenScreen(SystemConsts::scene_title)) return false;
+        RunFrames(1);  // the screen's Start
+        return Login() != nullptr;
+    }
+    // This device's account, made beforehand by another client, with a name and a saved game.
+    std::string ReturningPlayer(const std::string& name, bool firstHubShown) {
+        sb::Client other;
+        other.SetTransport(backend);
+        other.SetTitleId(PlayFabHelper::Client().TitleId());
+        sb::LoginWithAndroidDeviceIDRequest r;
+        r.AndroidDeviceId = svc::device::Device::Current().DeviceId();
+        r.CreateAccount = true;
+        std::string id;
+        other.LoginWithAndroidDeviceID(r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
+        Settle();
+        sb::UpdateUserTitleDisplayNameRequest n;
+        n.DisplayName = name;
+        other.UpdateUserTitleDisplayName(n, nullptr, nullptr);
+        Settle();
+        SaveState_GameVars saved;
+        saved.progress.numGamesPlayed = 7;
+        saved.progress.firstTimeHubBeenShown = firstHubShown;
+        SetSaveStateOnBackend(id, saved.ToJson());
+        return id;
+    }
+    static std::vector<std::string> BufferedEvents() {
+        std::vector<std::string> names;
+        if (PlayFabHelper::telemetryEvents)
+            for (const auto& e : *PlayFabHelper::telemetryEvents) names.push_back(e.Name);
+        return names;
+    }
+    static bool Has(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    bool ActiveSceneIs(const std::string& name) {
+        auto* s = eng::SceneManager::GetActiveScene();
+        return s && s->name == name && !eng::SceneManager::IsLoading();
+    }
+};
+
+TEST_F(TitleScreenTest, FirstRunOffersLogInOnlyAndLogInCreatesTheAccount) {
+    ASSERT_TRUE(OpenTitle());
+    auto* login = Login();
+    ASSERT_TRUE(RunUntil([&] { return Shown(login->loginGO); }));
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_FALSE(Shown(login->loggedInPanelGO));
+    EXPECT_FALSE(Shown(login->logInErrorGO));
+    EXPECT_EQ(backend->AccountCount(), 0);
+    EXPECT_FALSE(AutoSaver::canSaveDataOnApplicationPause);
+
+    login->LogInClicked();
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    EXPECT_EQ(backend->AccountCount(), 1);
+    const std::string id = PlayFabHelper::currentLoggedInPlayFabID;
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(PlayFabHelper::displayName, "Guest_" + id);
+    EXPECT_EQ(login->loggedIn_loggedInText->text, "Hello from Tollymere");
+    EXPECT_EQ(login->loggedIn_displayName->text, "Guest_" + id);
+    EXPECT_EQ(login->loggedIn_playfabID->text, id);
+    EXPECT_TRUE(Shown(login->loggedInPanelGO));
+    EXPECT_TRUE(Shown(login->addFacebookHolderGO));
+    EXPECT_FALSE(Shown(login->loginGO));
+    EXPECT_FALSE(Shown(login->loadingGO));
+    EXPECT_TRUE(backend->PlayerData(id, "SaveState").has_value());
+    EXPECT_TRUE(eng::Log::Contains("Initial Player save state written"));
+}
+
+TEST_F(TitleScreenTest, ReturningPlayerIsWelcomedWithStoredNameAndId) {
+    const std::string id = ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    auto* login = Login();
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    EXPECT_EQ(login->loggedIn_loggedInText->text, "Welcome");
+    EXPECT_EQ(login->loggedIn_displayName->text, "Marigold");
+    EXPECT_EQ(login->loggedIn_playfabID->text, id);
+    EXPECT_FALSE(Shown(login->loginGO));
+    EXPECT_FALSE(Shown(login->loadingGO));
+    EXPECT_EQ(backend->AccountCount(), 1);
+    // Without an avatar address the built-in one for the id is shown, not a cached download.
+    EXPECT_TRUE(login->avatarCacheKey.empty());
+}
+
+TEST_F(TitleScreenTest, ProbeAndLoginErrorsShowTheQuitPanel) {
+    struct Case {
+        const char* name;
+        int probeFaults;  // faults before the silent login's own attempt
+        bool returning;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"probe fails otherwise than not found", 1, false, "LogInWithDeviceID"},
+        {"silent login after the probe fails", 0, true, "server on fire"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->ClearFaults();
+        if (c.returning) ReturningPlayer("Rowan", false);
+        if (c.probeFaults) {
+            backend->InjectFault("LoginWithAndroidDeviceID", Fault::Backend(sb::ErrorCode::InvalidParams, "bad"));
+        } else {
+            // Let the probe through, fail the second login.
+            backend->InjectFault("LoginWithAndroidDeviceID", Fault::Hold());
+        }
+        ASSERT_TRUE(OpenTitle());
+        auto* login = Login();
+        if (!c.probeFaults) {
+            RunUntil([&] { return backend->HeldCount("LoginWithAndroidDeviceID") == 1; });
+            backend->InjectFault("LoginWithAndroidDeviceID", Fault::Backend(sb::ErrorCode::InvalidParams, "server on fire"));
+            backend->ReleaseHeld("LoginWithAndroidDeviceID");
+        }
+        ASSERT_TRUE(RunUntil([&] { return Shown(login->logInErrorGO); }));
+        EXPECT_EQ(login->logInErrorText->text.find(c.expected) != std::string::npos, true) << login->logInErrorText->text;
+        EXPECT_FALSE(Shown(login->loginGO));
+        EXPECT_FALSE(ContinueShown());
+        EXPECT_FALSE(Shown(login->loadingGO));
+    }
+    Login()->LogInQuitClicked();
+    EXPECT_TRUE(AutoSaver::disableAllWrites);
+    EXPECT_TRUE(eng::Application::quitRequested());
+}
+
+TEST_F(TitleScreenTest, ContinueRunsTheChainAndOpensTheFirstTimeHubOnce) {
+    const std::string id = ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+    // The account's save state came down before the hub opened.
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 7);
+    EXPECT_TRUE(AutoSaver::canSaveDataOnApplicationPause);
+    EXPECT_EQ(GlobalUIController::screenStack.size(), 1u);  // the title screen was pushed
+    const auto events = BufferedEvents();
+    const auto login = std::find(events.begin(), events.end(), "vmr_login");
+    ASSERT_NE(login, events.end());
+    EXPECT_NE(std::find(login, events.end(), "vmr_session_start"), events.end());
+    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice,
+                                      svc::device::Device::Current().DeviceId()),
+              id);
+    // The placeholder hub marks the first-time hub as shown, so the next Continue opens the main hub.
+    RunFrames(1);
+    EXPECT_TRUE(GameVars::saveState.progress.firstTimeHubBeenShown);
+}
+
+TEST_F(TitleScreenTest, ContinueOpensMainHubOnceTheFirstTimeHubWasShown) {
+    ReturningPlayer("Marigold", true);
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    EXPECT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub); }));
+}
+
+TEST_F(TitleScreenTest, DeviceLinkErrorIsLoggedAndTheChainGoesOn) {
+    ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    backend->InjectFault("LinkAndroidDeviceID", Fault::Backend(sb::ErrorCode::InvalidParams, "link refused"));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+    EXPECT_TRUE(eng::Log::Contains("MakeSureTheresADeviceLinked ERR link refused"));
+}
+
+TEST_F(TitleScreenTest, ContinueWithoutPushHandleSubscribesNothing) {
+    ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+    EXPECT_EQ(services.push->TokenListeners(), 0);
+    EXPECT_FALSE(eng::Log::Contains("Init Cloud Messaging"));
+}
+
+TEST_F(TitleScreenTest, CopyDetailsPutsThePlayerIdOnTheClipboard) {
+    const std::string id = ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->CopyDetailsClicked();
+    EXPECT_EQ(svc::device::Device::Current().ClipboardText(), id);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, SocialLinkGiftIsAwardedOnceWhileTheSocialClientIsLoggedIn) {
+    SocialLogIn();
+    const std::string id = ReturningPlayer("Marigold", false);
+    auto chests = [&] {
+        int n = 0;
+        for (const auto& item : backend->Inventory(id)) n += item.ItemId == "chest.bronze";
+        return n;
+    };
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        GlobalUIController::ResetState();
+        ASSERT_TRUE(OpenTitle());
+        InventoryItemDef gift;
+        gift.isServerItem = true;
+        gift.uniqueIDString = "chest.bronze";
+        Login()->addFacebookItem->rewardItem = gift;
+        ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+        Login()->OnContinueClicked();
+        ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+        Settle();
+        EXPECT_EQ(chests(), 1);
+        EXPECT_TRUE(GameVars::saveState.progress.facebookGiftHasBeenGiven);
+    }
+    EXPECT_EQ(eng::Log::Count("awarding FB reward"), 1);
+}
+
+}  // namespace

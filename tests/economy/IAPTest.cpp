@@ -1,0 +1,171 @@
+#include "economy/IAP.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "economy/CatalogSys.h"
+#include "tests/backend/BackendGameTest.h"
+
+namespace ss = svc::store;
+using Outcome = svc::store::LocalStore::PurchaseOutcome;
+
+namespace {
+
+constexpr const char* kCoins = "currency.coins.1";  // "RM" 99
+
+struct Answer {
+    bool success = false;
+    std::string error;
+};
+
+class IAPTest : public SocialBackendGameTest {
+protected:
+    void SetUp() override {
+        SocialBackendGameTest::SetUp();
+        player = LogIn("iap-device");
+        bool got = false;
+        PlayFabHelper::DownloadCatalog_Timed([&got] { got = true; });
+        RunUntil([&got] { return got; });
+        services.store->ListCatalog(CatalogSys::catalogItems);
+    }
+    bool InitStore() {
+        IAP::Inst()->NotifyBeenLoggedIn();
+        return RunUntil([] { return IAP::IsInitialized(); }, 30);
+    }
+    std::optional<Answer> Buy(const std::string& productId, int maxFrames = 60) {
+        std::optional<Answer> got;
+        IAP::Inst()->BuyProductID(productId, [&got](bool ok, const std::string& e) { got = Answer{ok, e}; });
+        RunUntil([&got] { return got.has_value(); }, maxFrames);
+        return got;
+    }
+    int CoinsOnBackend() { return backend->Balance(player, "CO"); }
+    std::string player;
+};
+
+TEST_F(IAPTest, FullPurchaseIsReportedAtItsPriceCreditedOnceAndFinishedWithTheStore) {
+    EXPECT_EQ(IAP::Inst()->GetLocalizedPrice(kCoins), IAP::kUndefinedPrice);
+    ASSERT_TRUE(InitStore());
+    EXPECT_EQ(services.store->RegisteredProducts().size(), CatalogSys::catalogItems.size());
+    EXPECT_EQ(IAP::Inst()->GetLocalizedPrice(kCoins), "$0.99");
+    const int before = CoinsOnBackend();
+    auto answer = Buy(kCoins);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->success) << answer->error;
+    EXPECT_GT(CoinsOnBackend(), before);
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+    EXPECT_TRUE(services.store->PendingTransactions().empty());
+    EXPECT_TRUE(eng::Log::Contains("Processing transaction: "));
+}
+
+TEST_F(IAPTest, FailureRowsAnswerTheCallerOnceAndKeepUncreditedPurchasesPending) {
+    struct Case {
+        const char* name;
+        const char* product;  // its own product: the store sells none while one of it is pending
+        std::function<void(ss::LocalStore&, svc::backend::LocalServer&)> arrange;
+        std::string errorPart;
+        bool leftPending;
+    };
+    const Case cases[] = {
+        {"store cancels", kCoins, [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Cancel()); },
+         "OnPurchaseFailed: OnPurchaseFailed: FAIL. Product: 'currency.coins.1', PurchaseFailureReason: UserCancelled",
+         false},
+        {"payment declined", kCoins, [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Fail(ss::PurchaseFailureReason::PaymentDeclined)); },
+         "PurchaseFailureReason: PaymentDeclined", false},
+        {"unknown product", "currency.bingotokens.1",
+         [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Succeed([](ss::PurchaseEvent& e) { e.product.reset(); })); },
+         "Attempted to process purchasewith unknown product. Ignoring", true},
+        {"empty receipt", "currency.highrollertokens.1",
+         [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Succeed([](ss::PurchaseEvent& e) { e.receipt.clear(); })); },
+         "Attempted to process purchase with no receipt: ignoring", true},
+        {"backend refuses the report", "currency.poweruptokens.1",
+         [](ss::LocalStore&, svc::backend::LocalServer& server) {
+             server.InjectFault("ValidateGooglePlayPurchase",
+                                    svc::backend::Fault::Backend(svc::backend::ErrorCode::InvalidParams, "receipt refused"));
+         },
+         "receipt refused", true},
+    };
+    ASSERT_TRUE(InitStore());
+    size_t pending = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = CoinsOnBackend();
+        c.arrange(*services.store, *backend);
+        auto answer = Buy(c.product);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_FALSE(answer->success);
+        EXPECT_NE(answer->error.find(c.errorPart), std::string::npos) << answer->error;
+        EXPECT_EQ(CoinsOnBackend(), before);
+        if (c.leftPending) ++pending;
+        EXPECT_EQ(services.store->PendingTransactions().size(), pending);
+        EXPECT_TRUE(services.store->CompletedTransactions().empty());
+    }
+}
+
+TEST_F(IAPTest, NotInitialisedAnswersAtOnceAndAFailedInitialisationIsNotRetried) {
+    auto early = Buy(kCoins, 1);
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ(early->error, IAP::kNotInitialized);
+
+    services.store->ScriptInitialize(ss::LocalStore::InitOutcome::Fail(ss::InitializationFailureReason::AppNotKnown));
+    EXPECT_FALSE(InitStore());
+    EXPECT_TRUE(eng::Log::Contains("OnInitializeFailed InitializationFailureReason:AppNotKnown"));
+    IAP::Inst()->NotifyBeenLoggedIn();
+    RunFrames(5);
+    EXPECT_FALSE(IAP::IsInitialized());
+}
+
+TEST_F(IAPTest, SecondBuyWhileTheFirstIsOpenIsRefusedAndTheFirstCallerKeepsItsAnswer) {
+    ASSERT_TRUE(InitStore());
+    services.store->ScriptPurchase(Outcome::Hold());
+    std::optional<Answer> first;
+    IAP::Inst()->BuyProductID(kCoins, [&first](bool ok, const std::string& e) { first = Answer{ok, e}; });
+    RunFrames(3);
+    auto second = Buy(kCoins, 1);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->error, IAP::kBusy);
+    EXPECT_FALSE(first.has_value());
+    services.store->AnswerHeld(Outcome::Succeed());
+    ASSERT_TRUE(RunUntil([&first] { return first.has_value(); }));
+    EXPECT_TRUE(first->success) << first->error;
+}
+
+TEST_F(IAPTest, PurchaseLeftPendingIsCreditedOnceAtTheNextInitialisation) {
+    ASSERT_TRUE(InitStore());
+    backend->InjectFault("ValidateGooglePlayPurchase", svc::backend::Fault::ConnectionLost(), 1);
+    const int before = CoinsOnBackend();
+    auto answer = Buy(kCoins);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->success);
+    ASSERT_EQ(services.store->PendingTransactions().size(), 1u);
+
+    // The next run: a new store object starts again and is handed the kept purchase.
+    eng::DestroyImmediate(IAP::Inst()->gameObject());
+    IAP::ResetRunState();
+    ASSERT_TRUE(InitStore());
+    ASSERT_TRUE(RunUntil([&] { return services.store->PendingTransactions().empty(); }));
+    const int once = CoinsOnBackend();
+    EXPECT_GT(once, before);
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+}
+
+TEST_F(IAPTest, WaitForInitialisationEndsAfterOneFrameWhenReadyAndAfterTheLimitOtherwise) {
+    services.store->ScriptInitialize(ss::LocalStore::InitOutcome::Hold());
+    IAP::Inst()->NotifyBeenLoggedIn();
+    eng::Coroutine never = IAP::Inst()->StartCoroutine(IAP::Inst()->WaitForIAPToInitializeCR());
+    RunFrames(IAP::kWaitFrames - 1);
+    EXPECT_TRUE(never.IsRunning());
+    RunFrames(1);
+    EXPECT_FALSE(never.IsRunning());
+
+    IAP::ResetRunState();
+    eng::DestroyImmediate(eng::Find(IAP::kGeneratedName));
+    ASSERT_TRUE(InitStore());
+    eng::Coroutine ready = IAP::Inst()->StartCoroutine(IAP::Inst()->WaitForIAPToInitializeCR());
+    EXPECT_TRUE(ready.IsRunning());
+    RunFrames(1);
+    EXPECT_FALSE(ready.IsRunning());
+}
+
+}  // namespace
