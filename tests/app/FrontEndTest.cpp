@@ -15,14 +15,11 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/RunCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int code = -1;
-    std::string out;
-};
 
 class FrontEndTest : public ::testing::Test {
 protected:
@@ -45,19 +42,9 @@ protected:
         return path.string();
     }
 
-    Result Shell(const std::string& cmd) {
-        Result r;
-        FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-        if (!p) return r;
-        std::array<char, 512> buf{};
-        while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-        int status = pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
-    }
 
-    Result RunScript(const std::string& text) {
-        return Shell(Bin() + " run --scene scene_frontend_demo --size 60x30 --script " + WriteScript(text));
+    CommandResult RunScript(const std::string& text) {
+        return RunCommand(Bin() + " run --scene scene_frontend_demo --size 60x30 --script " + WriteScript(text));
     }
 
     fs::path dir;
@@ -67,7 +54,7 @@ protected:
 // Navigation end to end: a standard button opens a pushed screen, whose standard button asks a
 // yes/no question; answering Yes pops back to the first screen.
 TEST_F(FrontEndTest, ScriptPressesAStandardButtonAnswersAYesNoPopupAndPopsBack) {
-    auto r = Shell(Bin() + " run --scene scene_demo_nav_home --size 60x30 --script " + WriteScript(R"(
+    auto r = RunCommand(Bin() + " run --scene scene_demo_nav_home --size 60x30 --script " + WriteScript(R"(
 wait 1
 expect-scene scene_demo_nav_home
 click "Play"
@@ -196,12 +183,12 @@ TEST_F(FrontEndTest, AFailingScriptExitsNonZeroNamingTheLine) {
     auto r = RunScript("expect \"Taps: 5\"\n");
     EXPECT_NE(r.out.find("Taps: 0"), std::string::npos) << r.out;
 
-    auto both = Shell(Bin() + " run --frames 3 --script " + WriteScript("dump\n"));
+    auto both = RunCommand(Bin() + " run --frames 3 --script " + WriteScript("dump\n"));
     EXPECT_EQ(both.code, 2) << both.out;
-    auto missing = Shell(Bin() + " run --script " + (dir / "absent.txt").string());
+    auto missing = RunCommand(Bin() + " run --script " + (dir / "absent.txt").string());
     EXPECT_EQ(missing.code, 2) << missing.out;
     EXPECT_NE(missing.out.find("cannot read the script"), std::string::npos);
-    auto unknownScene = Shell(Bin() + " run --scene scene_nowhere --script " + WriteScript("dump\n"));
+    auto unknownScene = RunCommand(Bin() + " run --scene scene_nowhere --script " + WriteScript("dump\n"));
     EXPECT_EQ(unknownScene.code, 1) << unknownScene.out;
     EXPECT_NE(unknownScene.out.find("no scene named 'scene_nowhere'"), std::string::npos);
 }
@@ -233,13 +220,13 @@ TEST_F(FrontEndTest, PlayInAPseudoTerminalShowsTheScreenAndTakesChoices) {
 }
 
 TEST_F(FrontEndTest, PlayTakesPipedChoicesAndStopsAtTheirEnd) {
-    auto r = Shell("printf '1\\n1\\n3\\nAnn\\nfoo\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30");
+    auto r = RunCommand("printf '1\\n1\\n3\\nAnn\\nfoo\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("Taps: 2"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Hello, Ann"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("not a choice: foo"), std::string::npos) << r.out;
 
-    auto none = Shell(Bin() + " play --scene scene_nowhere < /dev/null");
+    auto none = RunCommand(Bin() + " play --scene scene_nowhere < /dev/null");
     EXPECT_EQ(none.code, 1);
     EXPECT_NE(none.out.find("no scene named 'scene_nowhere'"), std::string::npos) << none.out;
 }

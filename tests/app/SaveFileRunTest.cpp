@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,18 +9,9 @@
 #include "foundation/state/SaveState_GameVars.h"
 #include "platform/io/Json.h"
 
-namespace {
+#include "tests/support/RunCommand.h"
 
-std::string RunTollymere(const std::string& args) {
-    const std::string cmd = std::string(TOLLYMERE_BINARY) + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-    pclose(p);
-    return out;
-}
+namespace {
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -40,7 +29,7 @@ TEST(SaveFileRun, HeadlessRunCreatesAndKeepsTheSaveFile) {
     std::filesystem::remove_all(data);
     const std::filesystem::path save = data / "SaveGame" / "GameVars_1.txt";
 
-    const std::string first = RunTollymere("--data-dir " + data.string() + " run --frames 30");
+    const std::string first = RunTollymere("--data-dir " + data.string() + " run --frames 30").out;
     ASSERT_NE(first.find("ran 30 frames"), std::string::npos) << first;
     auto tree = eng::json::Parse(ReadAll(save));
     ASSERT_TRUE(tree && tree->is_object()) << first;
@@ -53,7 +42,7 @@ TEST(SaveFileRun, HeadlessRunCreatesAndKeepsTheSaveFile) {
     std::ofstream(save, std::ios::binary) << state.ToJson();
     // After a login the backend's copy is read over the file; a backend without one leaves the file's.
     std::filesystem::remove_all(data / "local-backend");
-    const std::string second = RunTollymere("--data-dir " + data.string() + " run --frames 30");
+    const std::string second = RunTollymere("--data-dir " + data.string() + " run --frames 30").out;
     ASSERT_NE(second.find("ran 30 frames"), std::string::npos) << second;
     SaveState_GameVars after;
     ASSERT_TRUE(after.FromJson(ReadAll(save)));

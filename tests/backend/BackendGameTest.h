@@ -7,6 +7,7 @@
 #include "backend/PlayFabWriter.h"
 #include "foundation/state/GameVars.h"
 #include "platform/services/backend/LocalServer.h"
+#include "platform/services/device/Device.h"
 #include "tests/support/GameRunState.h"
 
 // The game against the in-memory local backend, with helpers for the backend side of a test.
@@ -26,6 +27,19 @@ protected:
     void Settle(int maxFrames = 30) {
         RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, maxFrames);
         RunFrames(1);
+    }
+    // This device's account, created beforehand through another client (which stays logged in to
+    // it for further calls); answers the account's id.
+    std::string CreateThisDevicesAccount(svc::backend::Client& other) {
+        other.SetTransport(backend);
+        other.SetTitleId(PlayFabHelper::Client().TitleId());
+        svc::backend::LoginWithAndroidDeviceIDRequest r;
+        r.AndroidDeviceId = svc::device::Device::Current().DeviceId();
+        r.CreateAccount = true;
+        std::string id;
+        other.LoginWithAndroidDeviceID(r, [&id](const svc::backend::LoginResult& res) { id = res.PlayFabId; }, nullptr);
+        Settle();
+        return id;
     }
     void SetSaveStateOnBackend(const std::string& playFabId, const std::string& text) {
         backend->SetPlayerData(playFabId, "SaveState", text, svc::backend::UserDataPermission::Public);

@@ -35,14 +35,7 @@ protected:
     // This device's account, made beforehand by another client, with a saved game on the backend.
     std::string ReturningPlayer(int gamesPlayed) {
         sb::Client other;
-        other.SetTransport(backend);
-        other.SetTitleId(PlayFabHelper::Client().TitleId());
-        sb::LoginWithAndroidDeviceIDRequest r;
-        r.AndroidDeviceId = svc::device::Device::Current().DeviceId();
-        r.CreateAccount = true;
-        std::string id;
-        other.LoginWithAndroidDeviceID(r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
-        Settle();
+        const std::string id = CreateThisDevicesAccount(other);
         SaveState_GameVars saved;
         saved.progress.numGamesPlayed = gamesPlayed;
         SetSaveStateOnBackend(id, saved.ToJson());

@@ -41,14 +41,7 @@ protected:
     // This device's account, made beforehand by another client, with a name and a saved game.
     std::string ReturningPlayer(const std::string& name, bool firstHubShown) {
         sb::Client other;
-        other.SetTransport(backend);
-        other.SetTitleId(PlayFabHelper::Client().TitleId());
-        sb::LoginWithAndroidDeviceIDRequest r;
-        r.AndroidDeviceId = svc::device::Device::Current().DeviceId();
-        r.CreateAccount = true;
-        std::string id;
-        other.LoginWithAndroidDeviceID(r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
-        Settle();
+        const std::string id = CreateThisDevicesAccount(other);
         sb::UpdateUserTitleDisplayNameRequest n;
         n.DisplayName = name;
         other.UpdateUserTitleDisplayName(n, nullptr, nullptr);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,18 +12,9 @@
 #include "platform/io/Files.h"
 #include "platform/services/backend/LocalServer.h"
 
-namespace {
+#include "tests/support/RunCommand.h"
 
-std::string RunTollymere(const std::string& args) {
-    const std::string cmd = std::string(TOLLYMERE_BINARY) + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-    pclose(p);
-    return out;
-}
+namespace {
 
 // The game's local backend store in a data folder, opened the way the game opens it.
 std::unique_ptr<svc::backend::LocalServer> OpenStore(const std::filesystem::path& data) {
@@ -67,7 +57,7 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
                                                 "first.txt",
                                                 "wait 3\nexpect-not \"Continue\"\nclick \"Log In\"\nwait 3\n"
                                                 "click \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n");
-    const std::string first = RunTollymere("--data-dir " + data.string() + " run --script " + firstScript);
+    const std::string first = RunTollymere("--data-dir " + data.string() + " run --script " + firstScript).out;
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
     ASSERT_TRUE(device.has_value());
@@ -97,7 +87,7 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     const std::string secondScript = WriteScript(data.parent_path() / (data.filename().string() + "-scripts"),
                                                  "second.txt",
                                                  "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\n");
-    const std::string second = RunTollymere("--data-dir " + data.string() + " run --script " + secondScript);
+    const std::string second = RunTollymere("--data-dir " + data.string() + " run --script " + secondScript).out;
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
     SaveState_GameVars after;
     ASSERT_TRUE(after.FromJson(eng::Files::ReadText(save).value_or("")));
