@@ -209,8 +209,8 @@ TEST_F(GameVisualsTest, TheBuiltRowBringsEachCardToTheMiddleAndLightsItsButton) 
             for (auto& button : *list) EXPECT_EQ(button->onGO->activeSelf(), button->index == card);
     }
 
-    // A button's click asks for its own card.
-    scroller->buttons4[2]->OnPointerClick({});
+    // A player's tap on a button asks for its own card.
+    EXPECT_EQ(ClickWorldPoint(scroller->buttons4[2]->transform()->position()), scroller->buttons4[2]->gameObject());
     EXPECT_EQ(scroller->toPos, scroller->positions4[1]);
     EXPECT_TRUE(scroller->buttons4[2]->onGO->activeSelf());
     EXPECT_TRUE(scroller->buttons2[0]->offGO->activeSelf());
