@@ -114,12 +114,15 @@ TEST_F(GameVisualsTest, ACollectibleFliesToThePotInOneSecondAndGoes) {
     EXPECT_NEAR(col->transform()->position().x, -2 + 6 * t, 1e-4f);
     EXPECT_NEAR(col->transform()->position().y, -2 + 6 * t, 1e-4f);
     EXPECT_NEAR(col->transform()->position().z, 0.5f * t - col->zCurve.Evaluate(t) * 5, 1e-4f);
+    ASSERT_EQ(col->Quads().size(), 1u);
+    EXPECT_EQ(col->Quads()[0].label, "$");  // the token's atlas label, where the terminal draws it
 
     RunSeconds(0.55f);
     EXPECT_EQ(col->state, 1);
     EXPECT_FLOAT_EQ(col->timer, 1);
     EXPECT_EQ(col->transform()->position(), col->toPos);
     EXPECT_FALSE(mesh);  // the visible part goes on landing
+    EXPECT_TRUE(col->Quads().empty());
     EXPECT_TRUE(ref);
     RunSeconds(1.05f);
     EXPECT_FALSE(ref);
