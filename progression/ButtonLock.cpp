@@ -23,8 +23,13 @@ void ButtonLock::RefreshLock() {
         if (auto* text = infoText.Get()) text->text = def->GetLockInfoText();
 }
 
+namespace {
+// Key codes of letters are their lower-case characters.
+constexpr auto kUnlockAllKey = static_cast<eng::KeyCode>('u');
+}  // namespace
+
 void ButtonLock::Update() {
-    if (!eng::Input::GetKeyDown(eng::KeyCode::U)) return;
+    if (!eng::Input::GetKeyDown(kUnlockAllKey)) return;
     if (const UnlocksDB* db = UnlocksDB::Get()) db->UnlockAll();
     RefreshLock();
 }

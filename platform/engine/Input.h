@@ -14,7 +14,6 @@ enum class KeyCode {
     // Letter keys, by their lower-case character.
     D = 100,
     F = 102,
-    U = 117,
     W = 119,
 };
 

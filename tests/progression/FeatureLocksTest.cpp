@@ -79,7 +79,7 @@ TEST_F(FeatureLocksTest, TheDebugKeyOpensEveryFeature) {
     ButtonLock* lock = MakeLock();
     RunFrames(1);
     EXPECT_TRUE(lock->unlockGO->activeSelf());
-    eng::Input::QueueKeyPress(eng::KeyCode::U);
+    eng::Input::QueueKeyPress(static_cast<eng::KeyCode>('u'));
     RunFrames(1);
     EXPECT_FALSE(lock->unlockGO->activeSelf());
     EXPECT_EQ(GameVars::saveState.unlocks.newlyUnlockedIDs.list, std::vector<std::string>{"shop"});
