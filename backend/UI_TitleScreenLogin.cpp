@@ -134,9 +134,10 @@ void UI_TitleScreenLogin::OnSilentLoginSuccess(const sb::LoginResult& result) {
                     social.Init([me] {
                         svc::social::SocialNetwork::Current().LogInWithReadPermissions(
                             PlayFabHelper::GetFacebookLoginStrings(), [me](const svc::social::LoginResult&) {
-                                // The social graph's name and picture refresh belongs to the link panel.
-                                eng::Log::Info("FB Logged in after silent login");
-                                if (auto* screen = me.Get()) screen->SetLoginStuff();
+                                UI_LoginAddFacebook::GetFacebookIconUrl([me] {
+                                    eng::Log::Info("FB Logged in after silent login");
+                                    if (auto* screen = me.Get()) screen->SetLoginStuff();
+                                });
                             });
                     });
                 }),

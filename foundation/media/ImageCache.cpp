@@ -154,6 +154,12 @@ eng::Routine ImageCache::LoadPNGCR_DiskCache(std::string key, std::string downlo
     const std::string folder = GetCachedDownloadPath(subFolder);
     const std::string path = folder + name;
     const bool cached = eng::Files::Exists(path);
+    // Picture addresses come from other players' profiles: only web addresses are fetched.
+    if (!cached && downloadUrl.rfind("https://", 0) != 0 && downloadUrl.rfind("http://", 0) != 0) {
+        eng::Log::Warning("ImageCache: not a web address, not fetched: " + downloadUrl.substr(0, downloadUrl.find(':')));
+        if (callback) callback(nullptr);
+        co_return;
+    }
     eng::AsyncOp request = eng::Http::Get(cached ? "file://" + path : downloadUrl);
     co_await request;
     auto* get = static_cast<eng::HttpGet*>(request.get());

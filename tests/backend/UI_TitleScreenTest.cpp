@@ -56,6 +56,18 @@ protected:
         SetSaveStateOnBackend(id, saved.ToJson());
         return id;
     }
+    // A returning account linked to the social login, whose social client is logged out again.
+    void LinkedReturningPlayerLoggedOutOfTheSocialClient() {
+        const std::string token = SocialLogIn();
+        ReturningPlayer("Marigold", false);
+        sb::Client other;
+        CreateThisDevicesAccount(other);
+        sb::LinkFacebookAccountRequest link;
+        link.AccessToken = token;
+        other.LinkFacebookAccount(link, nullptr, nullptr);
+        Settle();
+        services.social->LogOut();
+    }
     static std::vector<std::string> BufferedEvents() {
         std::vector<std::string> names;
         if (PlayFabHelper::telemetryEvents)
@@ -290,6 +302,31 @@ TEST_F(TitleScreenTest, ContinueFetchesTheActiveGameEventsPicturesOnce) {
                                                "https://content.example/GameEvents/fair/gameevent_lost.jpg"}));
     for (const char* key : {"fair_gameevent_won.jpg", "fair_gameevent_intro.jpg", "fair_gameevent_lost.jpg"})
         EXPECT_TRUE(ImageCache::FileExists(key, GameEventDef::gameEvents, false)) << key;
+}
+
+TEST_F(TitleScreenTest, LinkedAccountRefreshesNameAndPictureFromTheSocialGraph) {
+    LinkedReturningPlayerLoggedOutOfTheSocialClient();
+    const std::string url = "https://pictures.example/local-player.png";
+    services.social->profile.pictureUrl = url;
+    ASSERT_TRUE(OpenTitle());
+    auto* login = Login();
+    ASSERT_TRUE(RunUntil([&] { return eng::Log::Contains("FB Logged in after silent login"); }));
+    RunFrames(2);
+    EXPECT_EQ(login->loggedIn_displayName->text, "Local Player");
+    EXPECT_EQ(PlayFabHelper::avatarURL, url);
+    EXPECT_EQ(login->avatarCacheKey, "Avatar_" + PlayFabHelper::currentLoggedInPlayFabID + "_" + url);
+    const auto& queries = services.social->GraphQueries();
+    EXPECT_NE(std::find(queries.begin(), queries.end(), UI_LoginAddFacebook::kPictureQuery), queries.end());
+    EXPECT_NE(std::find(queries.begin(), queries.end(), UI_LoginAddFacebook::kNameQuery), queries.end());
+}
+
+TEST_F(TitleScreenTest, AFailedGraphRequestStillWelcomesThePlayer) {
+    LinkedReturningPlayerLoggedOutOfTheSocialClient();
+    services.social->Script("/me/picture", svc::social::LocalSocialNetwork::Outcome::Error("graph down"));
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    EXPECT_EQ(Login()->loggedIn_displayName->text, "Marigold");
+    EXPECT_TRUE(eng::Log::Contains("FB Logged in after silent login"));
 }
 
 }  // namespace

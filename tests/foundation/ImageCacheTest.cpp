@@ -96,6 +96,9 @@ TEST_F(ImageCacheTest, FailedOrBrokenDownloadsGiveNoneAndKeepNothing) {
     Serve(url, {'n', 'o', 't'});
     EXPECT_FALSE(LoadAvatar("a", url));
     EXPECT_FALSE(LoadAvatar("b", "https://pictures.example/missing.png"));
+    WriteFile(dataDir / "secret.png", Png());
+    EXPECT_FALSE(LoadAvatar("c", "file://" + (dataDir / "secret.png").string()));
+    EXPECT_FALSE(ImageCache::FileExists("c", "Avatars", true));
     EXPECT_FALSE(ImageCache::FileExists("a", "Avatars", true));
     EXPECT_FALSE(ImageCache::FileExists("b", "Avatars", true));
 }
