@@ -6,10 +6,12 @@
 #include "backend/SystemConsts.h"
 #include "backend/UI_TitleScreen.h"
 #include "backend/UI_TitleScreenLogin.h"
+#include "economy/MaxSDKHandler.h"
 #include "foundation/media/ImageCache.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "foundation/ui/StartupScenes.h"
 #include "menus/HubPlaceholder.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Http.h"
@@ -327,6 +329,24 @@ TEST_F(TitleScreenTest, AFailedGraphRequestStillWelcomesThePlayer) {
     ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
     EXPECT_EQ(Login()->loggedIn_displayName->text, "Marigold");
     EXPECT_TRUE(eng::Log::Contains("FB Logged in after silent login"));
+}
+
+TEST_F(TitleScreenTest, FromTheSplashThroughContinueTheBackStackLeadsToTheTitleScreen) {
+    ReturningPlayer("Marigold", true);
+    RegisterStartupScenes();
+    ASSERT_TRUE(OpenScreen("scene_splash"));
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_title) && Login() != nullptr; }));
+    RunFrames(1);  // the screen's Start
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub); }));
+    ASSERT_EQ(GlobalUIController::screenStack, std::vector<std::string>{SystemConsts::scene_title});
+    ASSERT_TRUE(RunUntil([] { return GlobalUIController::canPressButton; }));
+    GlobalUIController::PopScreen();
+    EXPECT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_title); }));
+    // The start-up objects came with the splash: attribution started and the ad handler lives on.
+    EXPECT_TRUE(services.attribution->IsStarted());
+    EXPECT_TRUE(MaxSDKHandler::Exists());
 }
 
 }  // namespace
