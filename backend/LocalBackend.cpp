@@ -5,6 +5,8 @@
 
 #include "backend/PlayFabLoginService.h"
 #include "backend/SystemConsts.h"
+#include "economy/AppsFlyerController.h"
+#include "economy/MaxSDKHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -31,6 +33,9 @@ bool LocalBackend::Open(const std::string& dataDir) {
         SystemConsts::titleID = it->get<std::string>();
     }
 
+    MaxSDKHandler::ReadSettingsFromEnvironment();
+    AppsFlyerController::ReadSettingsFromEnvironment();
+
     auto server = std::make_shared<svc::backend::LocalServer>(std::move(options));
     Current() = server;
     svc::backend::Client::Default().SetTransport(server);
@@ -40,7 +45,9 @@ bool LocalBackend::Open(const std::string& dataDir) {
     services.dataFolder = dataDir;
     if (const char* key = std::getenv("TOLLYMERE_STORE_SIGNING_KEY"); key && *key) services.storeSigningKey = key;
     services.backend = server;
-    svc::InstallLocalServices(std::move(services));
+    svc::LocalServices installed = svc::InstallLocalServices(std::move(services));
+    // The store sells what the title's catalog prices in real money, as its console would list it.
+    installed.store->ListCatalog(server->Catalog());
     // A screen entered without the title screen logs in with what the client already holds.
     PlayFabLoginService::InitPlayfab();
     if (!server->IsPersistent()) {

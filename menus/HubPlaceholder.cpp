@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 
 void HubPlaceholder::Start() {
+    GenerateUILoader();
     GameVars::saveState.progress.firstTimeHubBeenShown = true;
     GameVars::LocalSave();
 }

@@ -6,6 +6,12 @@
 #include <optional>
 
 #include "economy/CatalogSys.h"
+#include "economy/Purchasing_Item_MultiOffer.h"
+#include "foundation/ui/GenericUIContent.h"
+#include "foundation/ui/UI_GenericSetup.h"
+#include "foundation/ui/UI_PurchaseFailedPopup.h"
+#include "foundation/ui/UI_PurchaseSuccessPopup.h"
+#include "platform/ui/Canvas.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace ss = svc::store;
@@ -166,6 +172,35 @@ TEST_F(IAPTest, WaitForInitialisationEndsAfterOneFrameWhenReadyAndAfterTheLimitO
     EXPECT_TRUE(ready.IsRunning());
     RunFrames(1);
     EXPECT_FALSE(ready.IsRunning());
+}
+
+TEST_F(IAPTest, AnOfferPanelBuysItsItemAndShowsTheResult) {
+    RegisterGenericUIContent();
+    auto* screen = eng::GameObject::Create("Screen");
+    screen->AddComponent<eng::Canvas>();
+    auto* setup = screen->AddComponent<UI_GenericSetup>();
+    setup->parentTransform = screen->transform();
+    setup->usePopupContainer = true;
+    setup->InitFromController();
+    ASSERT_TRUE(InitStore());
+    const auto* item = CatalogSys::GetCatalogItem("currency.multioffer.1");
+    ASSERT_NE(item, nullptr);
+    auto* go = eng::Instantiate(eng::PrefabRegistry::Get("purchaseItem_Offers_Multi3"), screen->transform());
+    auto* panel = go->GetComponent<Purchasing_Item_MultiOffer>();
+    panel->InitFromController(setup, 0, *item, true);
+    EXPECT_EQ(panel->textBuyPrice->text, "BUY " + IAP::Inst()->GetLocalizedPrice(item->ItemId));
+
+    const int before = GameVars::saveState.stats.num_purchases_made_popup;
+    panel->BuyPressed();
+    ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<UI_PurchaseSuccessPopup>() != nullptr; }));
+    EXPECT_EQ(GameVars::saveState.stats.num_purchases_made_popup, before + 1);
+    EXPECT_TRUE(eng::Log::Contains("Buy Product Success"));
+
+    services.store->ScriptPurchase(Outcome::Cancel());
+    panel->BuyPressed();
+    ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<UI_PurchaseFailedPopup>() != nullptr; }));
+    EXPECT_NE(eng::FindObjectOfType<UI_PurchaseFailedPopup>()->textError->text.find("UserCancelled"), std::string::npos);
+    EXPECT_EQ(GameVars::saveState.stats.num_purchases_made_popup, before + 1);
 }
 
 }  // namespace
