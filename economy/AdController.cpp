@@ -12,7 +12,8 @@ bool AdController::ShowBanner(bool /*isTop*/, bool show) {
         handler->ShowBanner();
     else
         handler->HideBanner();
-    return handler->IsBannerShown();
+    // Callers set the strip behind the banner from this answer; the game keeps that strip hidden.
+    return false;
 }
 
 void AdController::HideBanner() { MaxSDKHandler::Inst()->HideBanner(); }

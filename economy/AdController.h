@@ -11,7 +11,7 @@ public:
     AdController() = delete;
 
     // Shows the banner when show is true, else hides it; the banner always sits at the bottom, so
-    // isTop is not used. Answers whether the banner is on screen after the call.
+    // isTop is not used. Always answers false.
     static bool ShowBanner(bool isTop, bool show);
     static void HideBanner();
     static void DestroyAllBanners();

@@ -56,7 +56,7 @@ TEST_F(AdControllerTest, BannerSitsAtTheBottomOnBlackAndGoesOnAndOff) {
     EXPECT_EQ(banner->background, (svc::ads::Color{0, 0, 0, 1}));
     EXPECT_FALSE(banner->shown);
 
-    EXPECT_TRUE(AdController::ShowBanner(true, true));  // isTop makes no difference
+    EXPECT_FALSE(AdController::ShowBanner(true, true));  // always false; isTop makes no difference
     EXPECT_TRUE(Ads().Banner(kBanner)->shown);
     EXPECT_EQ(Ads().Banner(kBanner)->position, svc::ads::BannerPosition::BottomCenter);
     EXPECT_FALSE(AdController::ShowBanner(false, false));
