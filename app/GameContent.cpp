@@ -8,6 +8,7 @@
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
 #include "menus/HubPlaceholder.h"
+#include "menus/UI_Settings.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
@@ -18,6 +19,7 @@ void RegisterGameContent() {
     // Before the start-up scenes, which register an empty title stand-in when none is there.
     UI_TitleScreen::RegisterScene();
     HubPlaceholder::RegisterScenes();
+    UI_Settings::RegisterScene();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();

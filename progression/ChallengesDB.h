@@ -17,4 +17,11 @@ public:
     std::vector<ChallengeTypeDef> challenge_TypeDefs;
     RECORD(ChallengesDB, challenge_defs_short, challenge_defs_medium, challenge_defs_long, challenge_initialDefs,
            challenge_TypeDefs)
+
+    // The first type definition of the type; none when there is none.
+    const ChallengeTypeDef* GetTypeDefByType(ChallengeType type) const {
+        for (const auto& def : challenge_TypeDefs)
+            if (def.type == type) return &def;
+        return nullptr;
+    }
 };

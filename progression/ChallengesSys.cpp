@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/core/KXRandom.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 #include "progression/ChallengesDB.h"
@@ -39,4 +40,56 @@ void ChallengesSys::SetChallengeFromDef(SingleTimedChallenge& slot, const Challe
     slot.challengeAmt = def.challengeAmt;
     slot.state = SingleTimedChallengeState::Active;
     slot.rewardInventoryItemID = def.rewardInventoryItem;
+}
+
+void ChallengesSys::AddItemCollected(ChallengeType itemType, int amtToAdd) {
+    if (amtToAdd == 0) return;
+    for (auto& slot : GameVars::saveState.timedChallenges) {
+        if (!slot.IsActive() || !slot.IsWithinTime() || slot.challengeType != itemType) continue;
+        slot.currentAmount += amtToAdd;
+        slot.UpdateChallengeAfterUpdatingAmount(false);
+    }
+}
+
+void ChallengesSys::AddItemCollected_AutoPlay(ChallengeType itemType, int amtToAdd) {
+    for (auto& slot : GameVars::saveState.timedChallenges) {
+        if (!slot.IsActive() || slot.challengeType != itemType) continue;
+        slot.currentAmount += amtToAdd;
+        if (slot.currentAmount >= slot.challengeAmt) slot.state = SingleTimedChallengeState::Completed;
+    }
+}
+
+SingleTimedChallenge* ChallengesSys::SetNewChallenge(int index, const ChallengeDefinition& def) {
+    auto& slots = GameVars::saveState.timedChallenges;
+    if (index < 0 || index >= static_cast<int>(slots.size())) {
+        eng::Log::Error("ChallengesSys: no challenge slot " + std::to_string(index));
+        return nullptr;
+    }
+    SingleTimedChallenge& slot = slots[static_cast<size_t>(index)];
+    slot = SingleTimedChallenge{};
+    SetChallengeFromDef(slot, def);
+    return &slot;
+}
+
+SingleTimedChallenge* ChallengesSys::SetNewChallenge(int index) {
+    const ChallengeDefinition* def = GetRandomDef(index);
+    if (!def) {
+        eng::Log::Error("ChallengesSys: no challenge definitions for slot " + std::to_string(index));
+        return nullptr;
+    }
+    return SetNewChallenge(index, *def);
+}
+
+const ChallengeDefinition* ChallengesSys::GetRandomDef(int index) {
+    const ChallengesDB* db = ChallengesDB::Get();
+    if (!db) return nullptr;
+    const std::vector<ChallengeDefinition>* pool = nullptr;
+    switch (index) {
+        case 0: pool = &db->challenge_defs_short; break;
+        case 1: pool = &db->challenge_defs_medium; break;
+        case 2: pool = &db->challenge_defs_long; break;
+        default: return nullptr;
+    }
+    if (pool->empty()) return nullptr;
+    return &(*pool)[static_cast<size_t>(KXRandom::RandBetweenInt(0, static_cast<int>(pool->size()) - 1))];
 }

@@ -15,4 +15,16 @@ public:
     static int GetNumChallengesInactive();
     // Starts the slot from the definition: timer from now, type, amount, Active, reward.
     static void SetChallengeFromDef(SingleTimedChallenge& slot, const ChallengeDefinition& def);
+
+    // A finished game's results of one type: every Active slot of that type still within its time
+    // gains the amount and is re-evaluated. An amount of 0 changes nothing.
+    static void AddItemCollected(ChallengeType itemType, int amtToAdd);
+    // Simulated games: every Active slot of the type, without the time test. No caller in play.
+    static void AddItemCollected_AutoPlay(ChallengeType itemType, int amtToAdd);
+    // A new slot at the index, started from the definition (or from a random one of its pool).
+    static SingleTimedChallenge* SetNewChallenge(int index, const ChallengeDefinition& def);
+    static SingleTimedChallenge* SetNewChallenge(int index);
+    // A definition drawn uniformly from the pool of the slot (0 short, 1 medium, 2 long); none when
+    // the pool is empty or missing.
+    static const ChallengeDefinition* GetRandomDef(int index);
 };

@@ -1,7 +1,16 @@
 #include "progression/GameEventSys.h"
 
+#include "backend/PlayFabCustomEvent_gameevent.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
+#include "platform/engine/Log.h"
+#include "progression/BadgesSys.h"
+
+namespace {
+bool IsActive(GameEventState state) {
+    return state == GameEventState::Active_NotViewed || state == GameEventState::Active_Viewed;
+}
+}  // namespace
 
 SaveState_GameEvent& GameEventSys::GetGameEvent() { return GameVars::saveState.currentGameEvent; }
 
@@ -18,7 +27,38 @@ bool GameEventSys::IsGameEventWithinPlayableTime() {
 }
 
 bool GameEventSys::CanUseGameEventPickups() {
-    const GameEventState state = GetGameEvent().state;
-    return IsGameEventWithinPlayableTime() &&
-           (state == GameEventState::Active_NotViewed || state == GameEventState::Active_Viewed);
+    return IsGameEventWithinPlayableTime() && IsActive(GetGameEvent().state);
+}
+
+void GameEventSys::AddGameEventCurrency(int amount) {
+    if (!IsGameEventWithinPlayableTime()) return;
+    GetGameEvent().numCurrency += amount;
+    UpdateGameEventState();
+}
+
+void GameEventSys::UpdateGameEventState() {
+    if (!IsGameEventExisting()) return;
+    SaveState_GameEvent& ev = GetGameEvent();
+    if (ev.state == GameEventState::InitialState) {
+        eng::Log::Info("UpdateGameEventState initial state");
+        return;
+    }
+    if (!IsActive(ev.state)) return;
+    // The target is tested first: an event that reached it is won even after its playable period.
+    if (ev.numCurrency >= ev.gameEventDef->numItems)
+        ev.state = GameEventState::Won;
+    else if (!IsGameEventWithinPlayableTime())
+        ev.state = GameEventState::Lost;
+}
+
+void GameEventSys::AwardGameEventBadge() {
+    if (!IsGameEventExisting()) return;
+    BadgesSys::AwardBadge(BadgeType::GameEvent, GetGameEvent().gameEventDef->eventID);
+}
+
+void GameEventSys::SendGameEventPlayfabEvent(const SaveState_GameEvent& ev, PlayFabCustomEvent_gameevent_result result) {
+    const std::string eventID = ev.gameEventDef ? ev.gameEventDef->eventID : std::string();
+    const std::string uniqueID = ev.gameEventDef ? ev.gameEventDef->uniqueID : ev.uniqueID;
+    PlayFabCustomEvent_gameevent telemetry(eventID, uniqueID, result);
+    telemetry.Send();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "bingo/GameplayMode.h"
 #include "platform/io/Json.h"
 
@@ -7,4 +9,8 @@ struct IngotQuestSceneDef {
     GameplayMode mode = GameplayMode::None;
     int levelIndex = 0;
     RECORD(IngotQuestSceneDef, mode, levelIndex)
+
+    // The location's name: the map scene's display name for the quest-map modes, the place's name
+    // for the album, creature and city places, "undefined" otherwise.
+    std::string GetName() const;
 };

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "foundation/ui/UI_GenericSetup.h"
+#include "foundation/ui/UI_Overlay_Base.h"
+#include "platform/ui/Selectable.h"
+
+// The settings overlay. Its toggles act on the save state only when the overlay closes; closing
+// also applies the display settings, saves locally and runs the owner's close action (the bingo
+// game resumes through it).
+class UI_Settings : public UI_Overlay_Base {
+public:
+    static constexpr const char* kSceneName = "scene_settings_overlay";
+
+    eng::Ref<UI_GenericSetup> uiGenericSetup;
+    eng::Ref<eng::Toggle> toggle_horizCardLayout;
+    eng::Ref<eng::Toggle> toggle_AutoDaub;
+    eng::Ref<eng::Toggle> toggle_FrameRate;
+    eng::Ref<eng::Toggle> toggle_debugBox;
+    eng::Ref<eng::Toggle> toggle_useDauberSFX;
+    // Run once when the overlay closes; set by whoever opened it (may stay empty).
+    std::function<void()> onDestroyedAction;
+
+    void Start() override;
+    void StartPostPlayfab();
+    void OnDestroy() override;
+
+    // The toggles from the saved values, and back.
+    void SetTogglesFromSaveState();
+    void WriteTogglesToSaveState() const;
+
+    // Registers the overlay scene unless something else has: the toggles and a close button, with
+    // the rest of the overlay still to come.
+    static void RegisterScene();
+};

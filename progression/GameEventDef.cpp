@@ -1,0 +1,32 @@
+#include "progression/GameEventDef.h"
+
+#include <cstdio>
+
+#include "foundation/core/KXUtils.h"
+
+eng::DateTime GameEventDef::GetEndDateTime() const { return KXUtils::FromEpoch(endTimeUnix); }
+
+eng::DateTime GameEventDef::GetPlayableUntilDateTime() const { return KXUtils::FromEpoch(playableUntilTimeUnix); }
+
+std::string GameEventDef::ReturnNameAll_Static(PathType type, const std::string& eventID, const std::string& file,
+                                               const std::string& ext) {
+    switch (type) {
+        case PathType::Key: return eventID + "_" + file + ext;
+        case PathType::ServerPath: return std::string(gameEvents) + "/" + eventID + "/" + file + ext;
+        case PathType::LoadPath: return std::string(cachedPath) + "/" + eventID + "_" + file;
+    }
+    return {};
+}
+
+void GameEventDef::UpdateDisplay() {
+    const eng::DateTime start = KXUtils::FromEpoch(startTimeUnix);
+    const eng::DateTime end = KXUtils::FromEpoch(endTimeUnix);
+    auto shortDate = [](eng::DateTime d) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Day(), d.Month(), d.Year());
+        return std::string(buf);
+    };
+    startTimeDisplay = shortDate(start);
+    endTimeDisplay = shortDate(end);
+    lengthDisplay = (end - start).ToString();
+}
