@@ -282,13 +282,10 @@ GameObject* BuildEndLevelWinCard() {
     return go;
 }
 
-StorylineNode Story(const std::string& id, const std::string& title, std::vector<std::string> lines) {
-    StorylineNode node;
-    node.popupPrefab = "storylinePopup";
-    node.uniqueID = id;
-    node.titleText = title;
-    node.text = std::move(lines);
-    return node;
+// An authored story node, or an empty one (with the load's log line) when the content lacks it.
+StorylineNode Story(const std::string& name) {
+    const StorylineNode* node = DefLibrary<StorylineNode>::Find(name);
+    return node ? *node : StorylineNode{};
 }
 
 void BuildGameplayScreen() {
@@ -393,12 +390,9 @@ void BuildGameplayScreen() {
     levelOver->soundPotOpen = "Sfx_PowerupAppear";
     levelOver->soundObjectToPot = "Sfx_PickupToken";
     levelOver->soundWinCardAppear = "Sfx_Line";
-    levelOver->noFacebookLinkStorylineNode =
-        Story("levelover_link_social", "Keep your progress safe", {"Connect your social account to keep your progress on every device."});
-    levelOver->gameEventCompletedStorylineNode =
-        Story("levelover_gameevent_won", "Event complete", {"You collected everything the event asked for!"});
-    levelOver->gameEventFailedStorylineNode =
-        Story("levelover_gameevent_lost", "Event over", {"The event has ended. Better luck with the next one!"});
+    levelOver->noFacebookLinkStorylineNode = Story("Storyline_NoFacebookLink");
+    levelOver->gameEventCompletedStorylineNode = Story("Storyline_GameEventWon");
+    levelOver->gameEventFailedStorylineNode = Story("Storyline_GameEventLost");
     base->SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "menus/UI_Settings.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/bingo/GameScreenWorld.h"
 
@@ -167,7 +168,7 @@ TEST_F(GameScreenTest, EndGameRunsOncePerGame) {
 }
 
 TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
-    eng::SceneRegistry::Register(SystemConsts::scene_settings_overlay, [] { eng::GameObject::Create("SettingsOverlay"); });
+    UI_Settings::RegisterScene();
     ASSERT_TRUE(EnterGame());
     PlayFabHelper::isInternetAvailable = false;
     RunFrames(1);
@@ -186,9 +187,14 @@ TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
     RunFrames(5);
     EXPECT_EQ(GlobalUIController::overlayStack, std::vector<std::string>{SystemConsts::scene_settings_overlay});
     EXPECT_TRUE(Rack()->isPaused) << "stays paused while the settings overlay is open";
+    UI_Settings* settings = eng::FindObjectOfType<UI_Settings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->onDestroyedAction);
+    EXPECT_EQ(LogCount("unpaused action set up"), 1);
     GlobalUIController::PopOverlay();
     RunFrames(5);
     EXPECT_FALSE(Rack()->isPaused) << "closing the overlay resumes";
+    EXPECT_TRUE(Controller()->gameObject()->activeSelf());
 }
 
 TEST_F(GameScreenTest, GridAndScrollingLayoutsPlaceTheCards) {
