@@ -1,4 +1,5 @@
 #include "bingo/scenes/BingoGameplayContent.h"
+#include "bingo/scenes/PreviewModelsContent.h"
 
 #include <memory>
 #include <string>
@@ -168,6 +169,8 @@ GameObject* BuildCollectible(const std::string& name) {
     auto* go = GameObject::Create(name);
     auto* c = go->AddComponent<BingoCollectible>();
     c->packerAsset = DefRef<MaterialPackerAsset>(kPickupsAtlas);
+    // Rises toward the camera and comes down onto its target: 0 at both ends, 0.25 halfway.
+    c->zCurve = AnimationCurve({{0, 0, 1, 1}, {0.5f, 0.25f, 0, 0}, {1, 0, -1, -1}});
     auto* mesh = MeshChild("Mesh", go->transform());
     c->meshRenderer = mesh->GetComponent<MeshRenderer>();
     c->meshRenderer->SetSharedMaterial(NewMaterial(name));
@@ -415,6 +418,7 @@ void BingoGameplayContent::RegisterTemplates() {
     Register("BingoPopup_Pattern", [] { return BuildPopup("BingoPopup_Pattern", "INGOT FOUND", 2.0f); });
     Register("IngameBoostCard", BuildBoostCard);
     Register("EndLevelWinCard", BuildEndLevelWinCard);
+    RegisterPreviewModels();
 }
 
 BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
