@@ -5,6 +5,7 @@
 #include "bingo/BingoCard.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "bingo/BingoNumBingos.h"
+#include "bingo/DauberAnimatorController.h"
 #include "bingo/CalledNumbersCardType2.h"
 #include "bingo/IngameBoostCard.h"
 #include "bingo/BingoGameResultTally.h"
@@ -235,6 +236,31 @@ TEST_F(GameScreenTest, GridAndScrollingLayoutsPlaceTheCards) {
             EXPECT_EQ(c->activeCards.size(), k.anchors);
         }
         EXPECT_EQ(c->scrollingCardsGO->activeSelf(), k.anchors != 0) << "layout " << k.layout;
+    }
+}
+
+TEST_F(GameScreenTest, EveryCardShowsTheDauberPictureRenderedEachFixedStep) {
+    ASSERT_TRUE(EnterGame([] {
+        BingoController* c = BingoController::Inst();
+        c->test_dauberObject = "dauber_star";
+        c->test_layoutIndex = 2;
+    }));
+    DauberAnimatorController* dauber = Links()->dauberAnimatorController.Get();
+    ASSERT_NE(dauber, nullptr);
+    ASSERT_TRUE(dauber->rt);
+    EXPECT_EQ(dauber->rt->width(), 128) << "a dauber that does not cover the whole card";
+    ASSERT_TRUE(dauber->dauberRenderer) << "the dauber's preview model";
+    const int renders = dauber->rt->renderCount();
+    RunFrames(6, kStep);
+    EXPECT_EQ(dauber->rt->renderCount(), renders + 6);
+    BingoController* c = Controller();
+    EXPECT_EQ(c->newDaubsMaterial->mainTexture(), dauber->rt);
+    EXPECT_EQ(c->newOffByOneMaterial->mainTexture(), c->offByOneRenderTexture);
+    EXPECT_EQ(c->offByOneRenderTexture->width(), 128);
+    using L = BingoCard::CardLayer;
+    for (const auto& card : c->activeCards) {
+        EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Daubs)].meshRenderer->sharedMaterial(), c->newDaubsMaterial);
+        EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Pickups)].meshRenderer->sharedMaterial(), c->newPickupsMaterial);
     }
 }
 
