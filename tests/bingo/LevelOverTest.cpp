@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "backend/SystemConsts.h"
+#include "bingo/BingoCollectible.h"
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "bingo/BingoPotController.h"
@@ -160,6 +161,10 @@ TEST_F(LevelOverTest, ThePrizeCardsAppearThenCountUpAndALineOfZeroShowsZero) {
     EXPECT_TRUE(LevelOver()->winCards.empty()) << "the pot opens for 2 s first";
     RunSeconds(0.5f);
     ASSERT_EQ(LevelOver()->winCards.size(), 3u);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(eng::FindObjectsOfType<BingoCollectible>().empty()) << "a line of 0 makes no collectible";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(eng::FindObjectsOfType<BingoCollectible>().empty()) << "the tokens fly to their card";
     ASSERT_TRUE(RunUntilNextShown());
     const std::vector<int> shown = {LevelOver()->winCards[0]->shownNumber, LevelOver()->winCards[1]->shownNumber,
                                     LevelOver()->winCards[2]->shownNumber};
@@ -394,6 +399,28 @@ TEST_F(LevelOverTest, TheSocialLinkReminderComesEveryThatManyGames) {
         reminders.push_back(n);
     }
     EXPECT_EQ(reminders, (std::vector<int>{0, 1, 0, 1}));
+}
+
+TEST_F(LevelOverTest, ThePotOpensAfterItsWaitAndClosesAfterItsOpenTime) {
+    ASSERT_TRUE(EnterGame());
+    BingoPotController* pot = Links()->potController.Get();
+    pot->endLevelTimeBeforeOpening = 1;
+    pot->endLevelKeepOpenTime = 2;
+    pot->speed = 4;
+    pot->OpenPot_InGame();
+    RunSeconds(0.5f);
+    pot->InitFromEndLevel();
+    EXPECT_EQ(pot->state, BingoPotController::State::Closing);
+    EXPECT_EQ(pot->timer, 0);
+    EXPECT_TRUE(pot->amountText == nullptr || pot->amountText->text.empty());
+    RunSeconds(0.9f);
+    EXPECT_EQ(pot->state, BingoPotController::State::Closing);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pot->state, BingoPotController::State::Opening);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(pot->angle, pot->openAngle, 1e-3f) << "fully open after 1 / speed s";
+    RunSeconds(1.6f);
+    EXPECT_EQ(pot->state, BingoPotController::State::Closing);
 }
 
 TEST_F(LevelOverTest, WinCardDataComparesFieldByField) {
