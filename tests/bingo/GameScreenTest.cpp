@@ -264,6 +264,14 @@ TEST_F(GameScreenTest, EveryCardShowsTheDauberPictureRenderedEachFixedStep) {
     }
 }
 
+TEST_F(GameScreenTest, ALayoutIndexOutsideTheListFallsBackToOneCardWithALogLine) {
+    ScreenTransfer::hasComeFromUI = true;
+    GameVars::saveState.bingoSettings.numCardsIndex = 99;
+    ASSERT_TRUE(EnterGame());
+    EXPECT_EQ(Controller()->activeCards.size(), 1u);
+    EXPECT_TRUE(eng::Log::Contains("no card layout 99"));
+}
+
 TEST_F(GameScreenTest, AnUnknownDauberFallsBackToTheDefaultWithALogLine) {
     ASSERT_TRUE(EnterGame([] { BingoController::Inst()->test_dauberObject = "dauber_classic"; }));
     BingoController* c = Controller();
