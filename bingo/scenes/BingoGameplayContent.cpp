@@ -492,6 +492,8 @@ BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
 
     auto* hud = GameObject::Create("Hud", r);
     hud->AddComponent<Canvas>()->sortingOrder = 1;
+    hud->AddComponent<RectTransform>();
+    AsRect(hud)->Stretch();
     auto* countdown = hud->AddComponent<BingoCountdownController>();
     countdown->ballsLeftText = AddHudText("BallsLeft", hud->transform(), {380, 860});
     countdown->timeCountdownText = AddHudText("TimeLeft", hud->transform(), {380, 780});
