@@ -384,6 +384,22 @@ TEST_F(LevelOverTest, NoticesAfterThePotsShowUnlockedFeaturesAndShopItems) {
     EXPECT_TRUE(shown) << node->titleText;
 }
 
+TEST_F(LevelOverTest, AShopItemUnlockedByThisGameGetsItsNotice) {
+    UnlocksDB::Get()->UnlockAll();
+    GameVars::saveState.progress.numGamesPlayed = 4;  // this game is the fifth
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 0, 0, 0));
+    LevelOver()->SkipButtonPressed();
+    RunFrames(2);
+    std::vector<std::string> titles, bodies;
+    for (auto* popup : eng::FindObjectsOfType<UI_StorylinePopup>()) {
+        titles.push_back(popup->textTitle ? popup->textTitle->text : "");
+        bodies.push_back(popup->textInfo ? popup->textInfo->text : "");
+    }
+    ASSERT_EQ(titles, std::vector<std::string>{"Star Dauber Unlocked"});
+    EXPECT_NE(bodies[0].find("You have unlocked a new Dauber : Star Dauber"), std::string::npos) << bodies[0];
+    EXPECT_NE(bodies[0].find("You can purchase and select it from the Shop screen"), std::string::npos);
+}
+
 TEST_F(LevelOverTest, TheSocialLinkReminderComesEveryThatManyGames) {
     Tuning().numGamesPerFacebookLinkageWarning = 2;
     GameVars::saveState.progress.numGamesPlayed = 100;
