@@ -141,6 +141,25 @@ TEST_F(LevelOverTest, TheIngotQuestsPowerupLineIsPaid) {
     EXPECT_EQ(Balance(CurrencyType::Powerups), powerups + 30);
 }
 
+TEST_F(LevelOverTest, IngotsFoundShowTheirPatternAndCountInTheIngotQuestOnly) {
+    GameVars::saveState.ingotQuest.patternDefIndex = 1;
+    struct Case {
+        GameplayMode mode;
+        int collected;
+    };
+    for (const Case& c : {Case{GameplayMode::IngotQuest, 2}, Case{GameplayMode::IslandQuest, 2}}) {
+        ScreenTransfer::hasComeFromUI = false;
+        ASSERT_TRUE(EnterGame([&] { BingoController::Inst()->test_gameplayMode = c.mode; }));
+        BingoGameResultTally::numPatterns = 2;
+        Controller()->EndGame();
+        IngameHud* hud = Links()->hud.Get();
+        EXPECT_TRUE(hud->patternsGO->activeSelf());
+        EXPECT_EQ(hud->patternsTextTitle->text, "INGOTS");
+        EXPECT_EQ(hud->patternsTextInfo->text, "2 Plus Sign collected");
+        EXPECT_EQ(GameVars::saveState.ingotQuest.numIngotsCollected, c.collected) << ToString(c.mode);
+    }
+}
+
 TEST_F(LevelOverTest, PrizeCardsCountUpOverTwoSecondsInWholeSteps) {
     struct Case {
         int total, step;
