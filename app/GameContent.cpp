@@ -24,6 +24,8 @@ void RegisterGameContent() {
     RegisterGenericUIContent();
     EconomyHooks::Install();
     BingoGameplayContent::RegisterTemplates();
+    BingoGameplayContent::RegisterScene();
+    HubPlaceholder::RegisterQuestScenes();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     RegisterDemoNavScenes();

@@ -170,7 +170,14 @@ Vector2 ScreenCenter(const GameObject* go) {
     return WorldToScreenPoint(go->transform()->position());
 }
 
+namespace {
+size_t g_pointerDowns = 0;
+}  // namespace
+
+size_t PointerDownCount() { return g_pointerDowns; }
+
 GameObject* PointerDown(Vector2 p) {
+    ++g_pointerDowns;
     if (g_pointer.pressed) PointerUp(g_pointer.last);
     GameObject* hit = PointerTarget(p);
     Ref<GameObject> hitRef(hit);

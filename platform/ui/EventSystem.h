@@ -54,6 +54,8 @@ GameObject* PointerDown(Vector2 screenPoint);
 GameObject* PointerMove(Vector2 screenPoint);  // drags while pressed
 GameObject* PointerUp(Vector2 screenPoint);
 GameObject* ClickAt(Vector2 screenPoint);      // down then up at one point
+// Presses so far in the run, wherever they landed (a touch that begins, hit or not).
+size_t PointerDownCount();
 // Clicks the centre of the object's rectangle through the hit test, so whatever covers the object
 // takes the click instead. Answers what was hit.
 GameObject* Click(const GameObject* go);
