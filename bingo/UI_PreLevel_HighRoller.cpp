@@ -59,9 +59,10 @@ void UI_PreLevel_HighRoller::ContinuePressed() {
             if (!r.error.empty()) {
                 eng::Log::Warning("Error, " + r.error);
                 if (!s) return;
-                UI_PreLevelAndPowerups::OpenPurchaseOverlay(s, 0);
+                // Before the overlay hides the screen's buttons.
                 s->canPressContinue = true;
                 s->SetContinueClickable(true);
+                UI_PreLevelAndPowerups::OpenPurchaseOverlay(s, 0);
                 return;
             }
             BingoGameResultTally::amt_spent_bingotokens += bingoTokens;

@@ -25,9 +25,6 @@ using namespace UIAuthoring;
 
 namespace {
 
-// The feature gate of the power-up draws.
-constexpr const char* kPowerupsUnlockID = "powerups";
-
 GameObject* ScreenRoot(const std::string& name) {
     GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = GameObject::Create(name);
@@ -157,7 +154,7 @@ GameObject* BuildPowerupItem() {
 void BuildStandardScreen() {
     auto* root = ScreenRoot("PreLevelScreen");
     auto* screen = root->AddComponent<UI_PreLevelAndPowerups>();
-    screen->powerupsUnlockDef = kPowerupsUnlockID;
+    screen->powerupsUnlockDef = PreLevelContent::kPowerupsUnlockID;
     Transform* r = root->transform();
     screen->genericUI = Furniture(r, "Bingo",
                                   {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_Coins},

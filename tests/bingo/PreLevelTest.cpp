@@ -4,6 +4,7 @@
 #include "bingo/UI_PowerupsPopup.h"
 #include "bingo/UI_PreLevelAndPowerups.h"
 #include "bingo/UI_PreLevel_BetLevelBox.h"
+#include "bingo/scenes/PreLevelContent.h"
 #include "economy/PowerupSys.h"
 #include "foundation/ui/UI_ContinuePayButton.h"
 #include "platform/ui/EventSystem.h"
@@ -27,7 +28,7 @@ protected:
         t.pw_chanceTable_Premium.powerups = {{nullptr, PowerupType::InstantBingo, 1, 0}};
         PowerupSys::ClearRandPowerupCache();
         SetBetThresholds({0, 10, 30});
-        FeaturesSys::SetFeatureUnlocked("powerups", true);
+        FeaturesSys::SetFeatureUnlocked(PreLevelContent::kPowerupsUnlockID, true);
     }
     UI_PreLevelAndPowerups* Screen() { return eng::FindObjectOfType<UI_PreLevelAndPowerups>(true); }
     UI_PowerupsPopup* Popup() { return eng::FindObjectOfType<UI_PowerupsPopup>(true); }
@@ -145,7 +146,7 @@ TEST_F(PreLevelTest, WithoutPowerupsAPaidEntryGoesStraightToTheGame) {
         Restart();
         Tuning().costs_island_powerupCostMultiplier = c.multiplier;
         GameVars::saveState.unlocks = {};
-        if (c.unlocked) FeaturesSys::SetFeatureUnlocked("powerups", true);
+        if (c.unlocked) FeaturesSys::SetFeatureUnlocked(PreLevelContent::kPowerupsUnlockID, true);
         SetBalance(CurrencyType::BingoTokens, "BT", 100);
         ScreenTransfer::powerupTypesSelected = {PowerupType::ExtraBalls};
         OpenTwoCardsAtBet3();
