@@ -78,7 +78,11 @@ void UI_PreLevelAndPowerups::OpenPurchaseOverlay(UI_Screen_Base* owner, int tab)
 }
 
 void UI_PreLevelAndPowerups::Update() {
-    if (!payButton) payButton = eng::FindObjectOfType<UI_ContinuePayButton>();
+    if (!payButton) {
+        // The bar is rebuilt once the screen builds, so a button found anew gets its text anew.
+        payButton = eng::FindObjectOfType<UI_ContinuePayButton>();
+        prevTotalCostToPlay = -999999;
+    }
     UI_ContinuePayButton* button = payButton.Get();
     if (!button) return;
     const int price = GameVars::GetTotalCostToPlay();
