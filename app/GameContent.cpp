@@ -28,7 +28,9 @@ void RegisterGameContent() {
     RegisterGenericUIContent();
     EconomyHooks::Install();
     BingoGameplayContent::RegisterTemplates();
+    BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
+    HubPlaceholder::RegisterQuestScenes();
     PurchasingOverlayPlaceholder::RegisterScene();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();

@@ -5,6 +5,8 @@
 
 #include "backend/PlayFabLoginService.h"
 #include "backend/SystemConsts.h"
+#include "economy/AppsFlyerController.h"
+#include "economy/MaxSDKHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -30,6 +32,9 @@ bool LocalBackend::Open(const std::string& dataDir) {
     } else if (auto it = options.seed.find("titleId"); it != options.seed.end() && it->is_string()) {
         SystemConsts::titleID = it->get<std::string>();
     }
+
+    MaxSDKHandler::ReadSettingsFromEnvironment();
+    AppsFlyerController::ReadSettingsFromEnvironment();
 
     auto server = std::make_shared<svc::backend::LocalServer>(std::move(options));
     Current() = server;

@@ -11,7 +11,8 @@ public:
     // Opens <dataDir>/local-backend/backend.db (creating the folder), seeded from
     // content/backend/seed.json, puts it behind the client and installs the other services' local
     // stand-ins joined to it. The title identifier setting is TOLLYMERE_TITLE_ID when set, else the
-    // seed's "titleId"; the store's receipt key is TOLLYMERE_STORE_SIGNING_KEY when set. False when
+    // seed's "titleId"; the store's receipt key is TOLLYMERE_STORE_SIGNING_KEY when set; the ad and attribution
+    // settings are read as MaxSDKHandler and AppsFlyerController say. False when
     // the store could not be kept on disk (an in-memory one stands in, so the game still runs).
     static bool Open(const std::string& dataDir);
     // The backend opened last; none before Open.

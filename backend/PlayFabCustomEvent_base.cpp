@@ -13,7 +13,7 @@ PlayFabCustomEvent_base::PlayFabCustomEvent_base(const std::string& eventName) {
     tGms = GameVars::saveState.progress.numGamesPlayed;
     pfID = PlayFabHelper::currentLoggedInPlayFabID;
     build = GameVars::GetBuildNumber();
-    attr = "";  // the install-attribution status; no attribution client reports one yet
+    attr = GameVars::appsFlyerData.status;
     plat = "ANDROID";
 }
 

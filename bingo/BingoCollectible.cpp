@@ -10,24 +10,39 @@
 
 void BingoCollectible::InitFromController(eng::Vector3 startPos, BingoCardPickupType pickupType) {
     transform()->localScale = {0.5f, 0.5f, 0.5f};
-    if (pickupType == BingoCardPickupType::Ticket || pickupType == BingoCardPickupType::Token) {
-        MaterialPackerAsset* atlas = packerAsset.Get();
-        if (atlas && meshRenderer) {
-            const MaterialPackerItem& item = atlas->GetItem(pickupType == BingoCardPickupType::Token ? 1 : 0);
-            auto shared = meshRenderer->sharedMaterial();
-            newMaterial1 = shared ? std::make_shared<eng::Material>(*shared) : std::make_shared<eng::Material>();
-            newMaterial1->SetMainTexture(atlas->GetPackTexture());
-            newMaterial1->SetMainTextureOffset(item.uv0);
-            const float w = item.uv1.x - item.uv0.x;
-            newMaterial1->SetMainTextureScale({w, w});
-            meshRenderer->SetSharedMaterial(newMaterial1);
-        }
-    }
+    if (pickupType == BingoCardPickupType::Ticket || pickupType == BingoCardPickupType::Token)
+        newMaterial1 = ShowAtlasItem(pickupType == BingoCardPickupType::Token ? 1 : 0);
     BingoLinks* links = BingoLinks::Inst();
     toPos = (links && links->chestInnerPos) ? links->chestInnerPos->position() : eng::Vector3{};
     toPos.z -= 0.5f;
     fromPos = startPos;
     StartFlight();
+}
+
+void BingoCollectible::InitFromController_EndLevel(eng::Vector3 startPos, eng::Vector3 endPos, int pickupIndex) {
+    if (pickupIndex != 2) newMaterial2 = ShowAtlasItem(pickupIndex);
+    fromPos = startPos;
+    toPos = endPos;
+    StartFlight();
+}
+
+std::shared_ptr<eng::Material> BingoCollectible::ShowAtlasItem(int itemIndex) {
+    MaterialPackerAsset* atlas = packerAsset.Get();
+    if (!atlas || !meshRenderer) return nullptr;
+    const MaterialPackerItem& item = atlas->GetItem(itemIndex);
+    auto shared = meshRenderer->sharedMaterial();
+    auto material = shared ? std::make_shared<eng::Material>(*shared) : std::make_shared<eng::Material>();
+    material->SetMainTexture(atlas->GetPackTexture());
+    material->SetMainTextureOffset(item.uv0);
+    const float w = item.uv1.x - item.uv0.x;  // square items: one scale for both axes
+    material->SetMainTextureScale({w, w});
+    meshRenderer->SetSharedMaterial(material);
+    return material;
+}
+
+void BingoCollectible::OnDestroy() {
+    newMaterial1.reset();
+    newMaterial2.reset();
 }
 
 void BingoCollectible::StartFlight() {

@@ -9,7 +9,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/render/Renderer.h"
 
-// A pick-up flying from a card tile to the pot in an arc, turning as it goes; it lasts 1 second.
+// A pick-up flying in an arc, turning as it goes, from a card tile to the pot or from the pot to a
+// prize card; a flight lasts 1 second.
 class BingoCollectible : public eng::Behaviour {
 public:
     DefRef<MaterialPackerAsset> packerAsset;
@@ -26,9 +27,15 @@ public:
 
     // From a tile to the pot's inner point.
     void InitFromController(eng::Vector3 startPos, BingoCardPickupType pickupType);
+    // From the pot to a prize card of the level over; pickupIndex picks the atlas item (2 keeps
+    // the template's own material).
+    void InitFromController_EndLevel(eng::Vector3 startPos, eng::Vector3 endPos, int pickupIndex);
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void StartFlight();
+    // A copy of the renderer's material showing one atlas item; none without atlas or renderer.
+    std::shared_ptr<eng::Material> ShowAtlasItem(int itemIndex);
     static eng::Routine DestroyLaterCR(eng::Ref<eng::GameObject> go);
 };

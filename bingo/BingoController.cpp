@@ -1,6 +1,28 @@
 #include "bingo/BingoController.h"
 
+#include <algorithm>
+
+#include "backend/PlayFabHelper.h"
+#include "backend/SystemConsts.h"
 #include "bingo/BingoCard.h"
+#include "bingo/BingoCardScroller.h"
+#include "bingo/BingoGameplaySettings.h"
+#include "bingo/BingoNumBingos.h"
+#include "bingo/BingoPotController.h"
+#include "bingo/DauberAnimatorController.h"
+#include "bingo/InGameLevelOver.h"
+#include "bingo/IngameBoostCard.h"
+#include "bingo/IngameHud.h"
+#include "economy/ShopItemSys.h"
+#include "foundation/anim/Animer.h"
+#include "foundation/core/KXUtils.h"
+#include "foundation/core/ScreenTransfer.h"
+#include "foundation/media/MaterialPackerAsset.h"
+#include "foundation/ui/BackgroundSceneHolder.h"
+#include "foundation/ui/Buttoner.h"
+#include "foundation/ui/GlobalUIController.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "bingo/BingoCountdownController.h"
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoLinks.h"
@@ -22,6 +44,290 @@ BingoController* BingoController::Inst() {
     if (BingoController* cached = instance_.Get()) return cached;
     instance_ = eng::FindObjectOfType<BingoController>(true);
     return instance_.Get();
+}
+
+namespace {
+
+// PENDING-MERGE: the banner ad goes through the ad controller once its branch lands.
+bool ShowBannerAd(bool /*top*/, bool /*show*/) { return false; }
+void HideBannerAd() {}
+
+void PlayAnimerFromStart(KXAnim::Animer* animer) {
+    if (!animer) return;
+    animer->InitAll();
+    animer->PlayAnimer();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- screen life
+
+void BingoController::Start() {
+    if (!startAsScreen) return;
+    StartInitTimerTest();
+    eng::Ref<BingoController> self(this);
+    LoginStart([self] {
+        if (self) self->StartPostPlayfab();
+    });
+}
+
+void BingoController::StartPostPlayfab() { StartCoroutine(StartPostPlayfabCR()); }
+
+eng::Routine BingoController::StartPostPlayfabCR() {
+    EndInitTimerTest();
+    GenerateUILoader();
+    co_await eng::EndOfFrame();
+    CoroutineManager::Inst()->StartCoroutine(UpdatePausedCR(this));
+    eng::Ref<BingoController> self(this);
+    if (settingsButton)
+        settingsButton->clickedCallback = [self] {
+            if (self) self->SettingsPressed();
+        };
+    if (!BingoLinks::IsAutoPlaying()) InitGame();
+    const bool bannerShown = ShowBannerAd(false, true);
+    BingoLinks* links = BingoLinks::Inst();
+    if (links && links->bannerBackGO) links->bannerBackGO->SetActive(bannerShown);
+}
+
+void BingoController::OverlayPopped(std::string /*overlayName*/) { ShowBannerAd(false, true); }
+
+void BingoController::OnDestroy() {
+    for (auto* m : {&newPickupsMaterial, &newNumbersMaterial, &newDaubsMaterial, &newDownloadedPickupsMaterial,
+                    &newOffByOneMaterial, &newPatternsMaterial})
+        m->reset();
+    if (offByOneRenderTexture) offByOneRenderTexture->Release();
+    offByOneRenderTexture.reset();
+    if (startAsScreen) ShowBannerAd(false, false);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void BingoController::InitGame() {
+    doAutoDaub = false;
+    dauberID.clear();
+    thisRoundPowerups.clear();
+    if (ScreenTransfer::hasComeFromUI) {
+        layoutIndex = GameVars::saveState.bingoSettings.numCardsIndex;
+        thisRoundPowerups = ScreenTransfer::powerupTypesSelected;
+        if (const ShopItemDef* dauber = ShopItemSys::GetSingleSelectedShopItemByType(ShopItemType::Dauber))
+            dauberID = dauber->uniqueIDString;
+        useScrollingLayout = GameVars::saveState.settings.horizCardLayout;
+        patternIndex = GameVars::saveState.ingotQuest.patternDefIndex;
+    } else {
+        BingoGameplaySettings::mode = test_gameplayMode;
+        dauberID = test_dauberObject;
+        layoutIndex = test_layoutIndex;
+        thisRoundPowerups = test_thisRoundPowerups;
+        for (BoosterType booster : test_boostersActive) BoostersSys::BuyBooster(booster, 999);
+        useScrollingLayout = test_useHorizontalLayout;
+        patternIndex = test_patternIndex;
+    }
+    SetModeOverrides();
+    BingoLinks* links = BingoLinks::Inst();
+    if (links && links->backgroundSceneHolder) links->backgroundSceneHolder->LoadFromController();
+    BingoGameResultTally::timeAtLevelStart = eng::Time::time();
+    InitGame2();
+}
+
+void BingoController::SetModeOverrides() {
+    if (BingoGameplaySettings::mode == GameplayMode::Practice_Unused) {
+        layoutIndex = practice_LayoutIndex;
+        dauberID = practice_dauberObject;
+    }
+    if (BingoGameplaySettings::IsHighRollerMode()) {
+        doAutoDaub = true;
+        thisRoundPowerups.clear();
+    }
+}
+
+void BingoController::InitGame2() {
+    gameEnded = false;
+    const ShopItemDB* shop = ShopItemDB::Get();
+    const ShopItemDef* dauber = shop ? shop->GetItemByUniqueID(dauberID) : nullptr;
+    if (!dauber) {
+        // A dauber the shop no longer knows (an old save, a removed item): the default one.
+        const ShopItemDef* fallback = shop ? shop->GetItemByUniqueID(test_dauberObject) : nullptr;
+        if (!fallback) fallback = ShopItemSys::GetSingleSelectedShopItemByType(ShopItemType::Dauber);
+        eng::Log::Warning("InitGame2: no dauber '" + dauberID + "'; using '" +
+                          (fallback ? fallback->uniqueIDString : std::string()) + "'");
+        dauber = fallback;
+        dauberID = dauber ? dauber->uniqueIDString : "";
+    }
+    dauberUseFullCard = dauber && dauber->dauberUseFullCard;
+    dauberOverrideSound = dauber ? DefRef<AudioPlayerDef>(dauber->dauberSound) : DefRef<AudioPlayerDef>();
+    numBingoPopupsShown = 0;
+
+    BingoLinks* links = BingoLinks::Inst();
+    if (!links) return;
+    if (links->hud) links->hud->InitFromController();
+    if (links->dauberAnimatorController) links->dauberAnimatorController->InitFromController(dauberID);
+    if (links->potController) links->potController->InitFromGame();
+    if (links->levelOver) links->levelOver->InitFromController();
+    BingoGameResultTally::InitFromInGame();
+    if (links->calledNumbersCardType2) links->calledNumbersCardType2->InitFromController();
+    if (links->numBingosController) links->numBingosController->InitFromController();
+    const bool hr = BingoGameplaySettings::IsHighRollerMode();
+    if (hr && links->calledNumbersCardType2) links->calledNumbersCardType2->gameObject()->SetActive(false);
+    if (!hr && links->numBingosController) links->numBingosController->gameObject()->SetActive(false);
+    if (links->countdownController) links->countdownController->InitFromController();
+    AddCards();
+    if (links->rackController) links->rackController->InitFromController();
+    if (links->boostActiveGO) links->boostActiveGO->SetActive(false);
+    if (!hr) {
+        CoroutineManager::Inst()->StartCoroutine(InitBoostCardsCR(this));
+        if (links->boostActiveGO) links->boostActiveGO->SetActive(BoostersSys::IsAnyBoosterActive());
+    }
+    PlayAnimerFromStart(startSequenceAnimer.Get());
+    pointerDownsAtCountdown_ = eng::ui::PointerDownCount();
+    initialCountdownCR = CoroutineManager::Inst()->StartCoroutine(InitialCountdownCR(this));
+}
+
+void BingoController::SetMaterials() {
+    if (BingoLinks::IsAutoPlaying()) return;
+    offByOneRenderTexture = std::make_shared<eng::RenderTexture>(128, 128, 16, KXUtils::GetSmallestSupportedRenderTextureFormat());
+    offByOneRenderTexture->Create();
+    if (offByOneCamera) offByOneCamera->targetTexture = offByOneRenderTexture;
+
+    auto copy = [](const std::shared_ptr<eng::Material>& original, const char* name) {
+        auto m = original ? std::make_shared<eng::Material>(*original) : std::make_shared<eng::Material>();
+        if (!original) m->name = name;
+        return m;
+    };
+    newPickupsMaterial = copy(layer0MaterialOriginal, "card_pickups");
+    newNumbersMaterial = copy(layer1MaterialOriginal, "card_numbers");
+    newDaubsMaterial = copy(layer2MaterialOriginal, "card_daubs");
+    newDownloadedPickupsMaterial = copy(downloadedPickupsMaterialOriginal, "card_downloaded_pickups");
+    newOffByOneMaterial = copy(offByOneMaterialOriginal, "card_off_by_one");
+    newPatternsMaterial = copy(patternsMaterialOriginal, "card_patterns");
+    if (auto texture = eng::Texture::Find(pickupsTexture)) newPickupsMaterial->SetMainTexture(texture);
+    if (MaterialPackerAsset* atlas = layer1PackerAsset.Get()) newNumbersMaterial->SetMainTexture(atlas->GetPackTexture());
+    BingoLinks* links = BingoLinks::Inst();
+    if (links && links->dauberAnimatorController && links->dauberAnimatorController->rt)
+        newDaubsMaterial->SetMainTexture(links->dauberAnimatorController->rt);
+    newOffByOneMaterial->SetMainTexture(offByOneRenderTexture);
+
+    using L = BingoCard::CardLayer;
+    for (auto& card : activeCards) {
+        if (!card) continue;
+        card->SetLayerMaterial(static_cast<int>(L::Pickups), newPickupsMaterial);
+        card->SetLayerMaterial(static_cast<int>(L::Numbers), newNumbersMaterial);
+        card->SetLayerMaterial(static_cast<int>(L::Daubs), newDaubsMaterial);
+        card->SetLayerMaterial(static_cast<int>(L::DownloadedPickups), newDownloadedPickupsMaterial);
+        card->SetLayerMaterial(static_cast<int>(L::Patterns), newPatternsMaterial);
+        card->SetLayerMaterial(static_cast<int>(L::OffByOne), newOffByOneMaterial);
+    }
+}
+
+// ---------------------------------------------------------------- booster cards
+
+eng::Routine BingoController::InitBoostCardsCR(eng::Ref<BingoController> self) {
+    if (!self) co_return;
+    self->ingameBoostCards.clear();
+    int position = 0;
+    const int count = static_cast<int>(BoostersSys::GetBoosters().list.size());
+    for (int i = 0; i < count; ++i) {
+        if (!self) co_return;
+        auto& boosters = BoostersSys::GetBoosters().list;
+        if (static_cast<size_t>(i) >= boosters.size()) co_return;
+        SaveState_ActiveBooster& booster = boosters[static_cast<size_t>(i)];
+        booster.UpdateActive();
+        if (!booster.isActive) continue;
+        self->ShowBoostCard(booster.type, position, count);
+        ++position;
+        const float wait = self->boostCardAppearTimeBetween;
+        co_await eng::WaitForSeconds(wait);
+    }
+}
+
+void BingoController::ShowBoostCard(BoosterType type, int positionIndex, int /*total*/) {
+    BingoLinks* links = BingoLinks::Inst();
+    if (!links || !links->ingameBoostCard) return;
+    eng::GameObject* go = eng::Instantiate(links->ingameBoostCard);
+    if (!go) return;
+    go->transform()->localScale = eng::Vector3::one();
+    const size_t p = static_cast<size_t>(positionIndex);
+    eng::Transform* start = p < boostCardStartPositions.size() ? boostCardStartPositions[p].Get() : nullptr;
+    eng::Transform* end = boostCardPositions.empty() ? nullptr : boostCardPositions[0].Get();
+    if (start) go->transform()->SetPosition(start->position());
+    auto* card = go->GetComponent<IngameBoostCard>();
+    if (!card) return;
+    card->InitFromGame(type, start, end);
+    ingameBoostCards.push_back(card);
+}
+
+eng::Routine BingoController::ExitBoostCardsCR(eng::Ref<BingoController> self) {
+    if (!self) co_return;
+    const std::vector<eng::Ref<IngameBoostCard>> cards = self->ingameBoostCards;
+    for (const auto& card : cards) {
+        if (card) card->ExitFromGame();
+        co_await eng::WaitForSeconds(0.25f);
+    }
+}
+
+// ---------------------------------------------------------------- start countdown
+
+eng::Routine BingoController::InitialCountdownCR(eng::Ref<BingoController> self) {
+    if (!self) co_return;
+    const bool fast = self->fastMode;
+    if (!fast) {
+        co_await eng::WaitForSeconds(1);
+        if (!self) co_return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (!self) co_return;
+        const eng::Ref<KXAnim::Animer> animers[] = {self->countdownAnimer0, self->countdownAnimer1,
+                                                    self->countdownAnimer2, self->countdownAnimer3};
+        const DefRef<AudioPlayerDef>* sounds[] = {&self->countdownAudio0, &self->countdownAudio1,
+                                                  &self->countdownAudio2, &self->countdownAudio3};
+        if (!fast) PlayAnimerFromStart(animers[k].Get());
+        self->PlaySound(sounds[k]->Get());
+        if (!fast) co_await eng::WaitForSeconds(1);
+    }
+    if (!self) co_return;
+    self->initialCountdownCR = {};
+    self->StartAfterCountdown();
+}
+
+void BingoController::SkipInitialCountdown() {
+    CoroutineManager::Inst()->StopCoroutine(initialCountdownCR);
+    initialCountdownCR = {};
+    StartAfterCountdown();
+}
+
+void BingoController::Update() {
+    const std::size_t downs = eng::ui::PointerDownCount();
+    if (downs == pointerDownsAtCountdown_) return;
+    const bool counting = initialCountdownCR.valid() && initialCountdownCR.IsRunning();
+    for (std::size_t i = pointerDownsAtCountdown_; counting && i < downs; ++i) eng::Log::Info("Touched");
+    pointerDownsAtCountdown_ = downs;
+    if (counting) SkipInitialCountdown();
+}
+
+// ---------------------------------------------------------------- pause
+
+void BingoController::SettingsPressed() {
+    if (isPaused) {
+        SetPaused(false);
+        return;
+    }
+    SetPaused(true);
+    StartOverlay(SystemConsts::scene_settings_overlay);
+    HideBannerAd();
+}
+
+eng::Routine BingoController::UpdatePausedCR(eng::Ref<BingoController> self) {
+    while (self) {
+        co_await eng::EndOfFrame();
+        if (!self) co_return;
+        if (self->isPaused) {
+            const auto& overlays = GlobalUIController::overlayStack;
+            const bool settingsOpen =
+                std::find(overlays.begin(), overlays.end(), SystemConsts::scene_settings_overlay) != overlays.end();
+            if (!settingsOpen && PlayFabHelper::isInternetAvailable) self->SetPaused(false);
+        }
+        if (!PlayFabHelper::isInternetAvailable) self->SetPaused(true);
+        co_await eng::NextFrame();
+    }
 }
 
 // ---------------------------------------------------------------- play
@@ -85,6 +391,10 @@ void BingoController::SetPaused(bool paused) {
 void BingoController::AddCards() {
     BingoLinks* links = BingoLinks::Inst();
     if (!links) return;
+    if (useScrollingLayout && (layoutIndex == 1 || layoutIndex == 2) && !BingoLinks::IsAutoPlaying()) {
+        AddCards_Scrolling();
+        return;
+    }
     const GlobalDatabase* db = GlobalDatabase::Get();
     const CardsLayout layout = db ? db->GetCardsLayout(layoutIndex) : CardsLayout{};
     eng::Transform* parent = links->cardGenerateCentre ? links->cardGenerateCentre.Get() : transform();
@@ -104,6 +414,8 @@ void BingoController::AddCards() {
         return;
     }
 
+    if (scrollingCardsGO) scrollingCardsGO->SetActive(false);
+    scrollingCards = nullptr;
     RemoveCards();
     activeCards.clear();
     const float s = layout.scale * baseCardSize;
@@ -120,6 +432,26 @@ void BingoController::AddCards() {
             card->InitFromController(r == layout.height - 1, layout.scale, r * layout.width + c, dauberUseFullCard, patternIndex);
             activeCards.push_back(card);
         }
+    SetMaterials();
+}
+
+void BingoController::AddCards_Scrolling() {
+    RemoveCards();
+    activeCards.clear();
+    BingoLinks* links = BingoLinks::Inst();
+    if (!links) return;
+    const auto& anchors = layoutIndex == 2 ? scrollingCards_4Cards : scrollingCards_2Cards;
+    for (size_t i = 0; i < anchors.size(); ++i) {
+        eng::GameObject* go = eng::Instantiate(links->cardPrefab);
+        BingoCard* card = go ? go->GetComponent<BingoCard>() : nullptr;
+        if (!card) continue;
+        KXUtils::SetTransformParentAndReset(go->transform(), anchors[i].Get(), scrollingCards_scale);
+        card->InitFromController(true, scrollingCards_scale, static_cast<int>(i), dauberUseFullCard, patternIndex);
+        activeCards.push_back(card);
+    }
+    SetMaterials();
+    if (scrollingCardsGO) scrollingCardsGO->SetActive(true);
+    if (scrollingCards) scrollingCards->InitFromController(layoutIndex);
 }
 
 void BingoController::RemoveCards() {
@@ -127,12 +459,22 @@ void BingoController::RemoveCards() {
 }
 
 void BingoController::EndGame() {
+    // A development build lets the end countdown be tapped again: the game ends once.
+    if (gameEnded) return;
+    gameEnded = true;
     FindMissingDaubs();
+    PlayAnimerFromStart(endSequenceAnimer.Get());
+    BingoLinks* links = BingoLinks::Inst();
+    if (links && links->levelOver) links->levelOver->StartEndSequence();
+    ShowBannerAd(false, false);
+    if (links && links->bannerBackGO) links->bannerBackGO->SetActive(false);
+    if (links && links->hud) links->hud->StartEndSequence();
     for (auto& card : activeCards) {
         if (!card) continue;
         card->RemoveLines();
-        if (card->animerLevelover) card->animerLevelover->PlayAnimer();
+        PlayAnimerFromStart(card->animerLevelover.Get());
     }
+    if (!BingoGameplaySettings::IsHighRollerMode()) CoroutineManager::Inst()->StartCoroutine(ExitBoostCardsCR(this));
 }
 
 void BingoController::FindMissingDaubs() {
@@ -149,6 +491,7 @@ void BingoController::FixedUpdate() {
         if (card) card->UpdateFromController(dt);
     BingoLinks* links = BingoLinks::Inst();
     if (links && links->countdownController) links->countdownController->UpdateFromController(dt);
+    if (links && links->dauberAnimatorController) links->dauberAnimatorController->UpdateFromController();
 }
 
 // ---------------------------------------------------------------- power-ups
@@ -300,6 +643,8 @@ void BingoController::InitAndPlayGame_AutoPlay(const std::vector<PowerupType>& p
     BoostersSys::ClearBoosters();
     for (BoosterType booster : boosters) BoostersSys::BuyBooster(booster, 999);
     numBingoPopupsShown = 0;
+    BingoLinks* levelLinks = BingoLinks::Inst();
+    if (levelLinks && levelLinks->levelOver) levelLinks->levelOver->InitFromController();
     BingoGameResultTally::InitFromInGame();
     AddCards();
     BingoLinks* links = BingoLinks::Inst();

@@ -7,33 +7,82 @@
 #include "economy/BoosterType.h"
 #include "economy/PowerupType.h"
 #include "foundation/audio/AudioPlayerDef.h"
+#include "foundation/ui/UI_Screen_Base.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
 
 class BingoCard;
 class BingoCardScroller;
 class BingoRackBall_Powerup;
+class Buttoner;
+class IngameBoostCard;
+class MaterialPackerAsset;
+namespace KXAnim {
+class Animer;
+}
 
-// The controller of a game of bingo: builds the cards, feeds them numbers, auto-daubs, runs the
-// power-up effects and ends the game; it also offers the synchronous hooks through which the
-// simulator plays whole games. (The screen's own set-up, start countdown, pause and level over
-// come with the game screen.)
-class BingoController : public eng::Behaviour {
+// The screen controller of "scene_bingo_gameplay": sets one game up from what the pre-level
+// screens left (or from its test values), builds the cards, runs the start countdown, watches pause
+// and connection loss, feeds the cards numbers, auto-daubs, runs the power-up effects and hands
+// over to the level over; it also offers the synchronous hooks through which the simulator plays
+// whole games.
+class BingoController : public UI_Screen_Base {
 public:
     static BingoController* Inst();
 
     // Sounds. callerSound: clip n (0 to 74) calls number n, clip 75 + c the letter of column c.
     DefRef<AudioPlayerDef> callerSound, daubSound, emptyClickSound, lineSound, pickupGameEventTokenSound,
         pickupTicketSound, pickupTokenSound, powerupAppearSound, usePowerupSound, instantBingoSound, outOfTimeSound,
-        outOfTimeTickSound, quitClickedSound;
+        outOfTimeTickSound, quitClickedSound, countdownAudio0, countdownAudio1, countdownAudio2, countdownAudio3;
+
+    // Test values, used when the scene is entered without navigation.
     std::string test_dauberObject;  // shop item id
+    int test_layoutIndex = 0;
+    std::vector<PowerupType> test_thisRoundPowerups;
+    std::vector<BoosterType> test_boostersActive;
+    GameplayMode test_gameplayMode = GameplayMode::IslandQuest;
+    bool test_useHorizontalLayout = false;
+    int test_patternIndex = -1;
+    std::string practice_dauberObject;
+    int practice_LayoutIndex = 0;
+
+    // Card layout.
     float baseCardSize = 3.8f;
+    std::vector<eng::Ref<eng::Transform>> scrollingCards_2Cards;
+    std::vector<eng::Ref<eng::Transform>> scrollingCards_4Cards;
+    float scrollingCards_scale = 1;
     eng::Ref<BingoCardScroller> scrollingCards;
+    eng::Ref<eng::GameObject> scrollingCardsGO;
+
+    // Card materials and textures.
+    std::shared_ptr<eng::Material> layer0MaterialOriginal, layer1MaterialOriginal, layer2MaterialOriginal,
+        downloadedPickupsMaterialOriginal, offByOneMaterialOriginal, patternsMaterialOriginal;
+    DefRef<MaterialPackerAsset> layer1PackerAsset;
+    std::string pickupsTexture;
+    eng::Ref<eng::Camera> offByOneCamera;
+
+    eng::Ref<KXAnim::Animer> startSequenceAnimer, endSequenceAnimer;
+    eng::Ref<KXAnim::Animer> countdownAnimer0, countdownAnimer1, countdownAnimer2, countdownAnimer3;
+
+    // Booster cards: one start anchor per card shown; the first end anchor is every card's.
+    std::vector<eng::Ref<eng::Transform>> boostCardStartPositions;
+    std::vector<eng::Ref<eng::Transform>> boostCardPositions;
+    float boostCardAppearTimeBetween = 0.25f;
+
+    eng::Ref<Buttoner> settingsButton;
+    BingoCardTileInfo* debugCardTile = nullptr;
+    // Set by the screen's scene; the bare game objects that tests and the simulator set up by hand
+    // leave it off, so no game starts by itself there.
+    bool startAsScreen = false;
 
     // Per game.
     std::vector<PowerupType> thisRoundPowerups;
     std::vector<eng::Ref<BingoCard>> activeCards;
     int layoutIndex = 0;
+    bool useScrollingLayout = false;
     int patternIndex = -1;
     std::string dauberID;
     bool dauberUseFullCard = false;
@@ -44,8 +93,34 @@ public:
     // Development switch: balls 0.02 s apart, power-up effects without waits.
     bool fastMode = false;
     int autoplayPatternIndex = -1;
+    std::vector<eng::Ref<IngameBoostCard>> ingameBoostCards;
+    eng::Coroutine initialCountdownCR;
+    std::shared_ptr<eng::Material> newPickupsMaterial, newNumbersMaterial, newDaubsMaterial,
+        newDownloadedPickupsMaterial, newOffByOneMaterial, newPatternsMaterial;
+    std::shared_ptr<eng::RenderTexture> offByOneRenderTexture;
     // The reusable tile list of power-up effects.
     std::vector<BingoCardTileInfo*> powerupTiles;
+    // EndGame has run for this game: a second quit pays and counts nothing.
+    bool gameEnded = false;
+
+    // ---- screen life ----
+    void Start() override;
+    void OverlayPopped(std::string overlayName) override;
+    void OnDestroy() override;
+    void StartPostPlayfab();
+
+    // ---- set-up ----
+    void InitGame();
+    void SetModeOverrides();
+    void InitGame2();
+    void AddCards_Scrolling();
+    void SetMaterials();
+    void ShowBoostCard(BoosterType type, int positionIndex, int total);
+    const std::string& GetPickupsTexture() const { return pickupsTexture; }
+
+    // ---- pause ----
+    void SettingsPressed();
+    void OnSettingsClosed() { SetPaused(false); }
 
     // ---- play ----
     void StartAfterCountdown();
@@ -64,7 +139,7 @@ public:
     // simulator, makes them once and sets them up again for every game.
     void AddCards();
     void RemoveCards();
-    // Called by the end countdown's quit.
+    // Called by the end countdown's quit; runs once per game.
     void EndGame();
     void FindMissingDaubs();
 
@@ -87,7 +162,16 @@ public:
 
     void FixedUpdate() override;
 
+    void Update() override;
+
 private:
+    eng::Routine StartPostPlayfabCR();
+    static eng::Routine InitialCountdownCR(eng::Ref<BingoController> self);
+    static eng::Routine InitBoostCardsCR(eng::Ref<BingoController> self);
+    static eng::Routine ExitBoostCardsCR(eng::Ref<BingoController> self);
+    static eng::Routine UpdatePausedCR(eng::Ref<BingoController> self);
+    void SkipInitialCountdown();
+    std::size_t pointerDownsAtCountdown_ = 0;
     static eng::Routine UsePowerupCR(eng::Ref<BingoController> self, eng::Vector3 start, PowerupType type);
     static int TargetsPerCard(PowerupType type, bool& excludePickups);
     static eng::Ref<BingoController> instance_;

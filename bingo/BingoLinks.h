@@ -13,17 +13,25 @@ class BingoNumBingos;
 class CalledNumbersCardType2;
 class IngameAutoPlay;
 class BackgroundSceneHolder;
+class DauberAnimatorController;
+class InGameLevelOver;
+class IngameHud;
+class UI_GenericSetup;
 
 // The game scene's reference holder: the parts of a game find one another through it.
 class BingoLinks : public eng::Behaviour {
 public:
+    eng::Ref<UI_GenericSetup> genericUI;
     eng::Ref<IngameAutoPlay> autoPlay;
     eng::Ref<eng::Transform> cardGenerateCentre;
+    eng::Ref<InGameLevelOver> levelOver;
+    eng::Ref<IngameHud> hud;
     eng::Ref<BingoCountdownController> countdownController;
     eng::Ref<BingoPotController> potController;
     eng::Ref<BingoController> controller;
     eng::Ref<BingoRackController> rackController;
     eng::Ref<BingoNumBingos> numBingosController;
+    eng::Ref<DauberAnimatorController> dauberAnimatorController;
     eng::Ref<BackgroundSceneHolder> backgroundSceneHolder;
     eng::Ref<CalledNumbersCardType2> calledNumbersCardType2;
     eng::Ref<eng::Transform> chestInnerPos;
@@ -34,6 +42,8 @@ public:
     eng::Prefab cardClickedPrefab;
     eng::Prefab cardClickedAndDaubedPrefab;
     eng::Prefab cardPrefab;
+    eng::Prefab endLevelWinCard;
+    eng::Prefab ingameBoostCard;
     eng::Ref<eng::Camera> mainCam;
     eng::Prefab fullHouseBingoPopup;
     eng::Prefab patternsBingoPopupAnim;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/CoroutineManager.h"
 #include "platform/engine/Time.h"
 
 void BingoPotController::InitFromGame() {
@@ -13,6 +14,33 @@ void BingoPotController::InitFromGame() {
 void BingoPotController::OpenPot_InGame() {
     state = State::Opening;
     timeSinceOpening = keepOpenTime;
+}
+
+void BingoPotController::InitFromEndLevel() {
+    if (amountText) amountText->gameObject()->SetActive(true);
+    SetText("");
+    ClosePot();
+    timer = 0;
+    CoroutineManager::Inst()->StartCoroutine(OpenAfterCR(this, endLevelTimeBeforeOpening));
+}
+
+eng::Routine BingoPotController::OpenAfterCR(eng::Ref<BingoPotController> self, float seconds) {
+    co_await eng::WaitForSeconds(seconds);
+    if (self) self->EndLevelOpen();
+}
+
+void BingoPotController::EndLevelOpen() {
+    state = State::Opening;
+    timeSinceOpening = endLevelKeepOpenTime;
+}
+
+void BingoPotController::ClosePot() {
+    state = State::Closing;
+    timeSinceOpening = 0;
+}
+
+void BingoPotController::SetText(const std::string& text) {
+    if (amountText) amountText->text = text;
 }
 
 void BingoPotController::Update() {

@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "platform/anim/Curve.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
 
 // The pot whose lid opens when a card's pick-up is collected.
@@ -26,5 +29,14 @@ public:
     void InitFromGame();
     // The lid opens and stays open keepOpenTime seconds.
     void OpenPot_InGame();
+    // The level over: the amount shown and empty, the lid closed, then after
+    // endLevelTimeBeforeOpening s open for endLevelKeepOpenTime s.
+    void InitFromEndLevel();
+    void EndLevelOpen();
+    void ClosePot();
+    void SetText(const std::string& text);
     void Update() override;
+
+private:
+    static eng::Routine OpenAfterCR(eng::Ref<BingoPotController> self, float seconds);
 };

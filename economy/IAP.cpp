@@ -3,10 +3,10 @@
 #include "backend/PlayFabCustomEvent_customevent_iap.h"
 #include "backend/PlayFabCustomEvent_iap_fail.h"
 #include "backend/PlayFabHelper.h"
+#include "economy/AppsFlyerController.h"
 #include "economy/CatalogSys.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
-#include "platform/services/attribution/Attribution.h"
 
 namespace ss = svc::store;
 
@@ -151,8 +151,8 @@ ss::ProcessingResult IAP::ProcessPurchase(const ss::PurchaseEvent& purchase) {
         const auto rm = item->VirtualCurrencyPrices.find("RM");
         const int cost = rm == item->VirtualCurrencyPrices.end() ? 0 : static_cast<int>(rm->second);
         PlayFabCustomEvent_customevent_iap(product.id, cost).Send();
-        svc::attribution::Attribution::Current().SendEvent(
-            "iap_purchase_" + product.id, {{"af_revenue", std::to_string(cost)}, {"af_currency", product.isoCurrencyCode}});
+        AppsFlyerController::SendPurchaseEvent("iap_purchase_" + product.id, std::to_string(cost),
+                                               product.isoCurrencyCode);
         GameVars::LogFTUE(FTUE_step::PURCHASED_IAP);
     } else {
         PlayFabCustomEvent_customevent_iap("ID NOT FOUND ERROR", 0).Send();

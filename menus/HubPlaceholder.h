@@ -1,16 +1,29 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include <string>
 
-// Stands in for the main hub and the first-time hub until they are built: like both hubs, it marks
-// the first-time hub as shown and saves locally when it is built, so the title screen opens the
-// first-time hub once only.
+#include "platform/engine/Object.h"
+#include "platform/ui/Graphic.h"
+
+// Stands in for a screen that is not built yet and shows its name. As a hub (the main hub and the
+// first-time hub) it also marks the first-time hub as shown and saves locally when it is built, like
+// both hubs, so the title screen opens the first-time hub once only. A quest screen's stand-in
+// shows the quest currency it was handed.
 class HubPlaceholder : public eng::Behaviour {
 public:
     static constexpr const char* kMainHub = "scene_mainhub";
     static constexpr const char* kFirstTimeHub = "scene_mainhub_first_time";
 
+    bool isHub = true;
+    eng::Ref<eng::Text> label;
+    std::string sceneName;
+
     void Start() override;
 
     // Registers a placeholder for each hub scene that nothing else has registered.
     static void RegisterScenes();
+    // The same for the screens a game of bingo leads to.
+    static void RegisterQuestScenes();
+
+private:
+    static void RegisterPlaceholder(const std::string& scene, bool hub);
 };

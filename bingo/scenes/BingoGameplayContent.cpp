@@ -5,6 +5,7 @@
 
 #include "bingo/BingoCard.h"
 #include "bingo/BingoCardClicked.h"
+#include "bingo/BingoCardScroller.h"
 #include "bingo/BingoCollectible.h"
 #include "bingo/BingoController.h"
 #include "bingo/BingoCountdownController.h"
@@ -17,6 +18,17 @@
 #include "bingo/BingoRackController.h"
 #include "bingo/CalledNumbersCardScroller.h"
 #include "bingo/CalledNumbersCardType2.h"
+#include "bingo/DauberAnimatorController.h"
+#include "bingo/EndLevelWinCard.h"
+#include "bingo/InGameLevelOver.h"
+#include "bingo/IngameBoostCard.h"
+#include "bingo/IngameHud.h"
+#include "backend/SystemConsts.h"
+#include "foundation/ui/Buttoner.h"
+#include "foundation/ui/GenericUIContent.h"
+#include "foundation/ui/Overlayer.h"
+#include "foundation/ui/UI_GenericSetup.h"
+#include "platform/ui/EventSystem.h"
 #include "bingo/IngameAutoPlay.h"
 #include "bingo/PowerupEffectMover.h"
 #include "foundation/anim/Animer.h"
@@ -219,7 +231,193 @@ void AddBoardLayer(BingoCardLayer& layer, const std::string& id, Transform* pare
     layer.tileShrink = {0.05f, 0.05f};
 }
 
+GameObject* BuildBoostCard() {
+    auto* go = GameObject::Create("IngameBoostCard");
+    auto* card = go->AddComponent<IngameBoostCard>();
+    card->boostIconMeshRenderer = MeshChild("Icon", go->transform())->GetComponent<MeshRenderer>();
+    card->boostText = GameObject::Create("Text", go->transform())->AddComponent<Text>();
+    auto appear = [](const char* id) {
+        Animer_PresetCommand move;
+        move.command = Animer_PresetCommand::Command::MoveTo_WorldTransform;
+        move.flags = Animer_PresetCommand::UseCommandID;
+        move.commandID = id;
+        move.curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+        move.totalTime = 0.4f;
+        return move;
+    };
+    auto* appearAnim = GameObject::Create("Appear", go->transform())->AddComponent<KXAnim::Animer>();
+    appearAnim->startOnAwake = false;
+    Animer_PresetStream in;
+    in.id = "appear";
+    in.commandList = {appear("mover1"), appear("mover2")};
+    appearAnim->adHocStreams = {in};
+    card->ingameAppearAnimer = appearAnim;
+    auto* disappearAnim = GameObject::Create("Disappear", go->transform())->AddComponent<KXAnim::Animer>();
+    disappearAnim->startOnAwake = false;
+    Animer_PresetStream out;
+    out.id = "disappear";
+    Animer_PresetCommand shrink;
+    shrink.command = Animer_PresetCommand::Command::ScaleXYZ;
+    shrink.curve = AnimationCurve::Linear(0, 1, 1, 0);
+    shrink.curveMode = Animer_PresetCommand::CurveMode::Overwrite;
+    shrink.totalTime = 0.3f;
+    Animer_PresetCommand destroy;
+    destroy.command = Animer_PresetCommand::Command::DestroyGameObject;
+    out.commandList = {shrink, destroy};
+    disappearAnim->adHocStreams = {out};
+    card->ingameDisappearAnimer = disappearAnim;
+    return go;
+}
+
+GameObject* BuildEndLevelWinCard() {
+    auto* go = GameObject::Create("EndLevelWinCard");
+    go->AddComponent<RectTransform>();
+    AsRect(go)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 300});
+    auto* card = go->AddComponent<EndLevelWinCard>();
+    card->quadMeshRenderer = MeshChild("Picture", go->transform())->GetComponent<MeshRenderer>();
+    card->numberText = GenericUIContent::MakeText("Number", go->transform(), "0", {0, -90}, {260, 80}, 48);
+    card->boostHolderGO = GenericUIContent::Centred("Boost", go->transform(), {0, 110}, {120, 120});
+    card->boostCardPrefab = PrefabRegistry::Get("IngameBoostCard");
+    return go;
+}
+
+StorylineNode Story(const std::string& id, const std::string& title, std::vector<std::string> lines) {
+    StorylineNode node;
+    node.popupPrefab = "storylinePopup";
+    node.uniqueID = id;
+    node.titleText = title;
+    node.text = std::move(lines);
+    return node;
+}
+
+void BuildGameplayScreen() {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    BingoLinks* links = BingoGameplayContent::BuildGameplayObjects();
+    ConstructionScope scope;
+    BingoController* controller = links->controller.Get();
+    controller->startAsScreen = true;
+    controller->countdownAudio0 = controller->countdownAudio1 = controller->countdownAudio2 = "Sfx_Line";
+    controller->countdownAudio3 = "Sfx_InstantBingo";
+    links->endLevelWinCard = PrefabRegistry::Get("EndLevelWinCard");
+    links->ingameBoostCard = PrefabRegistry::Get("IngameBoostCard");
+    Transform* game = links->transform();
+
+    links->dauberAnimatorController =
+        GameObject::Create("DauberAnimator", game)->AddComponent<DauberAnimatorController>();
+
+    // The scrolling row of two or four cards.
+    auto* row = GameObject::Create("ScrollingCards", game);
+    row->transform()->localPosition = {0, -1, 0};
+    auto* scroller = row->AddComponent<BingoCardScroller>();
+    auto* inner = GameObject::Create("Inner", row->transform());
+    scroller->innerT = inner->transform();
+    const float spacing = 4.2f;
+    for (int i = 0; i < 4; ++i) {
+        auto* anchor = GameObject::Create("Anchor4_" + std::to_string(i), inner->transform());
+        anchor->transform()->localPosition = {static_cast<float>(i) * spacing, 0, 0};
+        controller->scrollingCards_4Cards.push_back(anchor->transform());
+        scroller->positions4.insert(scroller->positions4.begin(), -static_cast<float>(i) * spacing);
+        if (i >= 2) continue;
+        auto* anchor2 = GameObject::Create("Anchor2_" + std::to_string(i), inner->transform());
+        anchor2->transform()->localPosition = {static_cast<float>(i) * spacing, 0, 0};
+        controller->scrollingCards_2Cards.push_back(anchor2->transform());
+        scroller->positions2.insert(scroller->positions2.begin(), -static_cast<float>(i) * spacing);
+    }
+    controller->scrollingCards = scroller;
+    controller->scrollingCards_scale = 1;
+    controller->scrollingCardsGO = row;
+    row->SetActive(false);
+
+    // Booster cards fly in from the left edge and stack by the pot.
+    for (int i = 0; i < 4; ++i) {
+        auto* start = GameObject::Create("BoostStart" + std::to_string(i), game);
+        start->transform()->localPosition = {-8, 2.5f - 1.5f * static_cast<float>(i), -1};
+        controller->boostCardStartPositions.push_back(start->transform());
+    }
+    auto* boostEnd = GameObject::Create("BoostEnd", game);
+    boostEnd->transform()->localPosition = {4.2f, 2.6f, -1};
+    controller->boostCardPositions.push_back(boostEnd->transform());
+    controller->boostCardAppearTimeBetween = 0.25f;
+
+    // The screen's own UI.
+    auto* ui = GameObject::Create("GameScreenUI");
+    ui->AddComponent<Canvas>()->sortingOrder = 2;
+    ui->AddComponent<RectTransform>();
+    AsRect(ui)->Stretch();
+    Transform* u = ui->transform();
+    auto* setup = ui->AddComponent<UI_GenericSetup>();
+    setup->parentTransform = u;
+    setup->usePopupContainer = true;
+    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
+    links->genericUI = setup;
+
+    controller->settingsButton = GenericUIContent::MakeButton("Settings", u, "Settings", {-380, -880}, {240, 100});
+    auto* bannerBack = GenericUIContent::Centred("BannerBack", u, {0, -930}, {1080, 60});
+    bannerBack->SetActive(false);
+    links->bannerBackGO = bannerBack;
+    auto* boostActive = GenericUIContent::MakeText("BoostActive", u, "Boost active", {380, 700}, {300, 60}, 32);
+    links->boostActiveGO = boostActive->gameObject();
+
+    auto* hudGo = GameObject::Create("IngameHud", u);
+    hudGo->AddComponent<RectTransform>();
+    AsRect(hudGo)->Stretch();
+    auto* hud = hudGo->AddComponent<IngameHud>();
+    Transform* h = hudGo->transform();
+    links->hud = hud;
+    hud->noInternetGO = GenericUIContent::MakeText("NoInternet", h, "No internet connection", {0, 300}, {900, 80})->gameObject();
+    auto* event = GenericUIContent::Centred("GameEvent", h, {0, 600}, {800, 160});
+    hud->gameEventGO = event;
+    hud->gameEventTextTitle = GenericUIContent::MakeText("Title", event->transform(), "", {0, 40}, {800, 70});
+    hud->gameEventTextInfo = GenericUIContent::MakeText("Info", event->transform(), "", {0, -40}, {800, 70}, 32);
+    hud->gameEventRawImage = GenericUIContent::Centred("Icon", event->transform(), {-340, 0}, {100, 100})->AddComponent<RawImage>();
+    auto* patterns = GenericUIContent::Centred("Patterns", h, {0, 440}, {800, 160});
+    hud->patternsGO = patterns;
+    hud->patternsTextTitle = GenericUIContent::MakeText("Title", patterns->transform(), "", {0, 40}, {800, 70});
+    hud->patternsTextInfo = GenericUIContent::MakeText("Info", patterns->transform(), "", {0, -40}, {800, 70}, 32);
+
+    // The development panel: daub all and fast call.
+    auto* panel = GenericUIContent::Centred("DebugPanel", h, {0, 0}, {600, 500});
+    auto* overlay = panel->AddComponent<Overlayer>();
+    overlay->anim_appear = DefRef<Animer_Preset>("Anim_PanelAppear");
+    overlay->anim_disappear = DefRef<Animer_Preset>("Anim_PanelDisappear");
+    hud->optionsOverlay = overlay;
+    hud->buttonDaubAll = GenericUIContent::MakeButton("DaubAll", panel->transform(), "Daub All", {0, 140});
+    hud->buttonFastCall = GenericUIContent::MakeButton("FastCall", panel->transform(), "Fast Call", {0, 0});
+    hud->optionsCloseButton = GenericUIContent::MakeButton("Close", panel->transform(), "Close", {0, -140});
+    hud->debugButton = GenericUIContent::MakeButton("Debug", h, "Debug", {380, -880}, {240, 100});
+
+    // The level over.
+    auto* levelOverGo = GameObject::Create("LevelOver", u);
+    levelOverGo->AddComponent<RectTransform>();
+    AsRect(levelOverGo)->Stretch();
+    auto* levelOver = levelOverGo->AddComponent<InGameLevelOver>();
+    links->levelOver = levelOver;
+    auto* base = GenericUIContent::Centred("Panel", levelOverGo->transform(), {0, 0}, {1000, 1000});
+    levelOver->baseGO = base;
+    Transform* b = base->transform();
+    GenericUIContent::MakeText("Title", b, "Game Over", {0, 400}, {900, 90}, 64);
+    for (int i = 0; i < 3; ++i)
+        levelOver->toPositions_NormalMode.push_back(
+            GenericUIContent::Centred("Prize" + std::to_string(i), b, {-320.0f + 320.0f * static_cast<float>(i), 80}, {260, 300})
+                ->transform());
+    levelOver->removeAdsGO = GenericUIContent::MakeText("RemoveAds", b, "Remove ads in the Shop", {0, -200}, {900, 60}, 32)->gameObject();
+    levelOver->nextButton = GenericUIContent::MakeButton("Next", b, "Next", {200, -360});
+    levelOver->skipButton = GenericUIContent::MakeButton("Skip", b, "Skip", {-200, -360});
+    levelOver->soundPotOpen = "Sfx_PowerupAppear";
+    levelOver->soundObjectToPot = "Sfx_PickupToken";
+    levelOver->soundWinCardAppear = "Sfx_Line";
+    levelOver->noFacebookLinkStorylineNode =
+        Story("levelover_link_social", "Keep your progress safe", {"Connect your social account to keep your progress on every device."});
+    levelOver->gameEventCompletedStorylineNode =
+        Story("levelover_gameevent_won", "Event complete", {"You collected everything the event asked for!"});
+    levelOver->gameEventFailedStorylineNode =
+        Story("levelover_gameevent_lost", "Event over", {"The event has ended. Better luck with the next one!"});
+    base->SetActive(false);
+}
+
 }  // namespace
+
+void BingoGameplayContent::RegisterScene() { SceneRegistry::Register(SystemConsts::scene_bingo_gameplay, BuildGameplayScreen); }
 
 void BingoGameplayContent::RegisterTemplates() {
     Register("BingoCard", BuildCard);
@@ -234,6 +432,8 @@ void BingoGameplayContent::RegisterTemplates() {
     Register("BingoPopup_Classic", [] { return BuildPopup("BingoPopup_Classic", "BINGO", 1.5f); });
     Register("BingoPopup_FullHouse", [] { return BuildPopup("BingoPopup_FullHouse", "FULL HOUSE", 2.0f); });
     Register("BingoPopup_Pattern", [] { return BuildPopup("BingoPopup_Pattern", "INGOT FOUND", 2.0f); });
+    Register("IngameBoostCard", BuildBoostCard);
+    Register("EndLevelWinCard", BuildEndLevelWinCard);
 }
 
 BingoLinks* BingoGameplayContent::BuildGameplayObjects() {

@@ -11,4 +11,8 @@ void RegisterTemplates();
 // controller, the rack, the end countdown, the called-numbers board, the pot, the high-roller
 // counter and the parent of the cards. Answers the reference holder.
 BingoLinks* BuildGameplayObjects();
+// The game screen "scene_bingo_gameplay": the game's objects with the screen around them (generic
+// UI, HUD, settings button, booster-card anchors, the scrolling row, the level over), whose
+// controller starts a game when the screen starts.
+void RegisterScene();
 }  // namespace BingoGameplayContent

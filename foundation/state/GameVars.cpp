@@ -26,6 +26,7 @@
 #include "progression/ChallengesSys.h"
 #include "progression/UnlocksDB.h"
 
+AppsFlyerData GameVars::appsFlyerData;
 std::optional<std::string> GameVars::advertisingID;
 int GameVars::currentABValue = 0;
 int GameVars::totalValueToDateInUSD = 0;
@@ -89,6 +90,7 @@ const CardsLayout& CardsLayoutAt(int numCardsIndex) {
 // Run state
 
 void GameVars::ResetRunState() {
+    appsFlyerData = {};
     advertisingID.reset();
     currentABValue = 0;
     totalValueToDateInUSD = 0;

@@ -12,6 +12,7 @@
 #include "backend/PlayFabCustomEvent_social_function.h"
 #include "backend/PlayFabLoginService.h"
 #include "backend/VoucherReferrals.h"
+#include "economy/AppsFlyerData.h"
 #include "economy/LootBoxWinDef.h"
 #include "foundation/state/DataVersioning.h"
 #include "foundation/state/FTUE_step.h"
@@ -31,6 +32,7 @@ public:
     static constexpr int saveFileVersion = 1;
     static constexpr int loadFileVersion = 1;
 
+    static AppsFlyerData appsFlyerData;
     static std::optional<std::string> advertisingID;
     static int currentABValue;
     static int totalValueToDateInUSD;  // lifetime spend in US dollars

@@ -444,6 +444,21 @@ void Register(const std::string& name, std::function<GameObject*()> build) { Pre
 
 }  // namespace
 
+Buttoner* GenericUIContent::MakeButton(const std::string& name, eng::Transform* parent, const std::string& label,
+                                       eng::Vector2 position, eng::Vector2 size) {
+    return ::MakeButton(name, parent, label, position, size);
+}
+
+eng::Text* GenericUIContent::MakeText(const std::string& name, eng::Transform* parent, const std::string& text,
+                                      eng::Vector2 position, eng::Vector2 size, int fontSize) {
+    return ::MakeText(name, parent, text, position, size, fontSize);
+}
+
+eng::GameObject* GenericUIContent::Centred(const std::string& name, eng::Transform* parent, eng::Vector2 position,
+                                           eng::Vector2 size) {
+    return ::Centred(name, parent, position, size);
+}
+
 void RegisterGenericUIContent() {
     Register("uiLoader", BuildUILoader);
     Register("genericBackground", BuildBackground);

@@ -1,5 +1,9 @@
 #include "foundation/ui/StartupScenes.h"
 
+#include "economy/AppsFlyerController.h"
+#include "economy/AppsFlyerTrackerCallbacks.h"
+#include "economy/GetAdvertisingID.h"
+#include "economy/MaxSDKHandler.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/ui/UI_SplashScreen.h"
 #include "platform/engine/Object.h"
@@ -9,6 +13,11 @@ void RegisterStartupScenes() {
     eng::SceneRegistry::Register("scene_splash", [] {
         eng::GameObject::Create("SplashScreen")->AddComponent<UI_SplashScreen>();
         eng::GameObject::Create("AutoSaver")->AddComponent<AutoSaver>();
+        auto* attribution = eng::GameObject::Create("AppsFlyer");
+        attribution->AddComponent<AppsFlyerTrackerCallbacks>();
+        attribution->AddComponent<AppsFlyerController>();
+        eng::GameObject::Create("GetAdvertisingID")->AddComponent<GetAdvertisingID>();
+        MaxSDKHandler::Inst();
     });
     // An empty stand-in so start-up has somewhere to go until the real title screen is registered.
     if (!eng::SceneRegistry::Has(UI_SplashScreen::kTitleScene)) {

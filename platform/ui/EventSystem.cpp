@@ -6,6 +6,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Selectable.h"
 
 namespace eng {
@@ -136,6 +138,26 @@ GameObject* Raycast(Vector2 p) {
     return g ? g->gameObject() : nullptr;
 }
 
+GameObject* RaycastWorld(Vector2 p) {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    const Ray ray = cam->ScreenPointToRay({p.x, p.y, 0});
+    auto hit = Physics::Raycast(ray, cam->farClipPlane, cam->cullingMask & Physics::DefaultRaycastLayers);
+    return hit && hit->collider ? hit->collider->gameObject() : nullptr;
+}
+
+GameObject* PointerTarget(Vector2 p) {
+    if (GameObject* ui = Raycast(p)) return ui;
+    return RaycastWorld(p);
+}
+
+Vector2 WorldToScreenPoint(Vector3 world) {
+    Camera* cam = Camera::main();
+    if (!cam) return {world.x, world.y};
+    const Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
 GameObject* FindPointerHandler(GameObject* hit) { return FindHandler(hit, false); }
 GameObject* FindDragHandler(GameObject* hit) { return FindHandler(hit, true); }
 
@@ -145,13 +167,19 @@ Vector2 ScreenCenter(const GameObject* go) {
         Canvas::ForceUpdateCanvases();
         return r->screenCenter();
     }
-    Vector3 p = go->transform()->position();
-    return {p.x, p.y};
+    return WorldToScreenPoint(go->transform()->position());
 }
 
+namespace {
+size_t g_pointerDowns = 0;
+}  // namespace
+
+size_t PointerDownCount() { return g_pointerDowns; }
+
 GameObject* PointerDown(Vector2 p) {
+    ++g_pointerDowns;
     if (g_pointer.pressed) PointerUp(g_pointer.last);
-    GameObject* hit = Raycast(p);
+    GameObject* hit = PointerTarget(p);
     Ref<GameObject> hitRef(hit);
     GameObject* handler = FindPointerHandler(hit);
     g_pointer = Pointer{};
@@ -169,7 +197,7 @@ GameObject* PointerDown(Vector2 p) {
 }
 
 GameObject* PointerMove(Vector2 p) {
-    if (!g_pointer.pressed) return Raycast(p);
+    if (!g_pointer.pressed) return PointerTarget(p);
     PointerEventData e = Data(p);
     if (!g_pointer.dragging && g_pointer.drag) {
         auto* es = EventSystem::current();
@@ -187,17 +215,17 @@ GameObject* PointerMove(Vector2 p) {
     }
     if (g_pointer.dragging) Send(g_pointer.drag.Get(), [&](Behaviour& b) { b.OnDrag(e); }, true);
     g_pointer.last = p;
-    return Raycast(p);
+    return PointerTarget(p);
 }
 
 GameObject* PointerUp(Vector2 p) {
-    if (!g_pointer.pressed) return Raycast(p);
+    if (!g_pointer.pressed) return PointerTarget(p);
     PointerEventData e = Data(p);
     Pointer state = g_pointer;
     g_pointer = Pointer{};
     GameObject* press = state.press.Get();
     Send(press, [&](Behaviour& b) { b.OnPointerUp(e); });
-    GameObject* hit = Raycast(p);
+    GameObject* hit = PointerTarget(p);
     Ref<GameObject> hitRef(hit);
     press = state.press.Get();
     if (press && state.eligibleForClick && FindPointerHandler(hit) == press)
@@ -219,9 +247,11 @@ GameObject* Click(const GameObject* go) {
     return ClickAt(ScreenCenter(go));
 }
 
+GameObject* ClickWorldPoint(Vector3 world) { return ClickAt(WorldToScreenPoint(world)); }
+
 bool IsClickable(const GameObject* go) {
     if (!go) return false;
-    GameObject* hit = Raycast(ScreenCenter(go));
+    GameObject* hit = PointerTarget(ScreenCenter(go));
     return hit && hit->transform()->IsChildOf(go->transform());
 }
 

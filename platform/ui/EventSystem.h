@@ -29,23 +29,38 @@ std::vector<Graphic*> GraphicsInDrawOrder();
 Graphic* RaycastGraphic(Vector2 screenPoint);
 GameObject* Raycast(Vector2 screenPoint);
 
+// What a press at a screen point lands on: the UI hit test's target, else the first collider that
+// the main camera's ray through the point meets on the camera's layers (3D objects take taps that
+// no UI element covers). None when nothing is hit.
+GameObject* PointerTarget(Vector2 screenPoint);
+// The collider part alone: the object of the first collider on the main camera's ray, or none
+// (also without a main camera).
+GameObject* RaycastWorld(Vector2 screenPoint);
+// Where a world point shows on the screen through the main camera; its x and y without one.
+Vector2 WorldToScreenPoint(Vector3 world);
+
 // The object that receives pointer events for a hit: the hit object or its nearest ancestor with an
 // enabled behaviour that handles pointers (HandlesDrag for drags).
 GameObject* FindPointerHandler(GameObject* hit);
 GameObject* FindDragHandler(GameObject* hit);
 
-// The screen centre of an object's rectangle (its world position when it has none).
+// The screen centre of an object's rectangle; for an object without one, where its position shows
+// through the main camera.
 Vector2 ScreenCenter(const GameObject* go);
 
 // Pointer input, dispatched at once (tests and scripted runs call these between frames).
-// Each answers the raycast target that was hit, or none.
+// Each answers the target that was hit (PointerTarget), or none.
 GameObject* PointerDown(Vector2 screenPoint);
 GameObject* PointerMove(Vector2 screenPoint);  // drags while pressed
 GameObject* PointerUp(Vector2 screenPoint);
 GameObject* ClickAt(Vector2 screenPoint);      // down then up at one point
+// Presses so far in the run, wherever they landed (a touch that begins, hit or not).
+size_t PointerDownCount();
 // Clicks the centre of the object's rectangle through the hit test, so whatever covers the object
 // takes the click instead. Answers what was hit.
 GameObject* Click(const GameObject* go);
+// Clicks where a world point shows through the main camera (a tile of a 3D card).
+GameObject* ClickWorldPoint(Vector3 world);
 // True when a click at the object's centre would reach the object or one of its descendants.
 bool IsClickable(const GameObject* go);
 // Presses at from, moves in steps to to, releases there.

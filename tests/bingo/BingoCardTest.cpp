@@ -167,6 +167,17 @@ TEST_F(BingoCardTest, TapsMapThroughTheCollider) {
     EXPECT_TRUE(card.GetInfoTile(1, 3).isDaubed);
 }
 
+TEST_F(BingoCardTest, APlayersTapOnATileReachesTheCardThroughTheCamera) {
+    BingoCard& card = OneCard();
+    MarkCalled(card.GetInfoTile(1, 3).numberIndex);
+    EXPECT_EQ(ClickWorldPoint(card.GetTileWorldCentre(1, 3)), card.gameObject());
+    EXPECT_TRUE(card.GetInfoTile(1, 3).isDaubed);
+    // A number not called: the tap reaches the card and daubs nothing.
+    EXPECT_EQ(ClickWorldPoint(card.GetTileWorldCentre(0, 4)), card.gameObject());
+    EXPECT_FALSE(card.GetInfoTile(0, 4).isDaubed);
+    EXPECT_TRUE(Click("BingoGame/Cards/BingoCard"));
+}
+
 TEST_F(BingoCardTest, PickupsAreCollectedOnceAndTheFlagStays) {
     Tuning().gp_ticketsPerCard = 3;
     Tuning().gp_tokensPerCard = 2;

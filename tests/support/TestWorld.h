@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/io/DateTime.h"
 #include "platform/services/backend/LocalServer.h"
+#include "platform/ui/EventSystem.h"
 
 // A fresh engine per test: virtual clock, seeded random stream, temporary data folder, and an
 // in-memory local backend seeded from content/backend behind svc::backend::Client::Default().
@@ -32,7 +33,11 @@ protected:
     // Clicks the centre of the object at path through the UI hit test, as a player would. True when
     // the click reached that object or one of its descendants (false when something covers it, or
     // when there is no such active object).
+    // 3D objects (a bingo card) take the click when no UI element covers them.
     bool Click(const std::string& path);
+    // Clicks where a world point shows through the main camera (one tile of a 3D card), through the
+    // same hit test. Answers what was hit.
+    eng::GameObject* ClickWorldPoint(eng::Vector3 world) { return eng::ui::ClickWorldPoint(world); }
 
     std::filesystem::path dataDir;
     // The virtual device clock's UTC time at frame 0.

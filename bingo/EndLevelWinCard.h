@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "economy/BoosterType.h"
+#include "economy/CurrencyType.h"
+#include "foundation/anim/Animer.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Graphic.h"
+
+// One prize card of the level over: the currency's picture and the amount counting up.
+class EndLevelWinCard : public eng::Behaviour {
+public:
+    eng::Ref<eng::MeshRenderer> quadMeshRenderer;
+    eng::Ref<eng::Text> numberText;
+    eng::Ref<eng::GameObject> boostHolderGO;
+    eng::Prefab boostCardPrefab;
+    eng::Ref<KXAnim::Animer> startEndLevelAnimer;
+    std::shared_ptr<eng::Material> newMaterial;
+    CurrencyType currencyType = CurrencyType::None;
+    int shownNumber = 0;
+
+    void InitFromController(CurrencyType type);
+    void SetNumber(int n);
+    void ShowBoost(BoosterType type);
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// Placed in screens that must not show the banner: hides it when the screen is built.
+class BannerAdDestroyer : public eng::Behaviour {
+public:
+    void Awake() override;
+};

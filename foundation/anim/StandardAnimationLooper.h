@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Object.h"
+
+// Loops its object's first legacy animation clip from the start (popups shown as previews).
+class StandardAnimationLooper : public eng::Behaviour {
+public:
+    void Start() override;
+};

@@ -1,0 +1,86 @@
+#include "tests/bingo/GameScreenWorld.h"
+
+#include "backend/SystemConsts.h"
+#include "bingo/BingoGameResultTally.h"
+#include "bingo/BingoGameplaySettings.h"
+#include "bingo/scenes/BingoGameplayContent.h"
+#include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/ui/Buttoner.h"
+#include "foundation/ui/GenericUIContent.h"
+#include "foundation/ui/GlobalUIController.h"
+#include "foundation/ui/UI_Screen_Base.h"
+#include "menus/HubPlaceholder.h"
+#include "progression/StandardQuestDB.h"
+
+void GameScreenWorld::SetUp() {
+    GameTestWorld::SetUp();
+    GlobalUIController::ResetState();
+    ScreenTransfer::Clear();
+    ScreenTransfer::hasComeFromUI = false;
+    ScreenTransfer::powerupTypesSelected.clear();
+    UI_Screen_Base::loginHook = nullptr;
+    StandardQuestDB::UnloadAll();
+    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
+    BingoGameResultTally::InitFromInGame();
+    BingoGameResultTally::InitFromPreLevel();
+    BingoGameResultTally::InitFromPowerups();
+    GameVars::DoReset();
+    RegisterGenericUIContent();
+    BingoGameplayContent::RegisterTemplates();
+    BingoGameplayContent::RegisterScene();
+    HubPlaceholder::RegisterScenes();
+    HubPlaceholder::RegisterQuestScenes();
+}
+
+void GameScreenWorld::TearDown() {
+    ScreenTransfer::Clear();
+    ScreenTransfer::hasComeFromUI = false;
+    ScreenTransfer::powerupTypesSelected.clear();
+    GlobalUIController::ResetState();
+    GameTestWorld::TearDown();
+}
+
+RemoteSettingsData2& GameScreenWorld::Tuning() {
+    if (!RemoteSettings::titleDataRemoteSettings) {
+        auto published = std::make_unique<RemoteSettingsDataContainer>();
+        published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();
+        RemoteSettings::titleDataRemoteSettings = std::move(published);
+    }
+    return GameVars::saveState.systemInfo.abTestValue == 1 ? RemoteSettings::titleDataRemoteSettings->remoteSettingsA
+                                                           : RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
+}
+
+bool GameScreenWorld::EnterGame(const std::function<void()>& beforeStart) {
+    if (!OpenScreen(SystemConsts::scene_bingo_gameplay)) return false;
+    if (beforeStart) beforeStart();
+    // The screen's Start, then the end of the frame its set-up waits for.
+    RunFrames(2);
+    return Controller() && !Controller()->activeCards.empty();
+}
+
+bool GameScreenWorld::PlayToLevelOver(int balls) {
+    RemoteSettingsData2& t = Tuning();
+    for (int* n : {&t.gp_numballs_islandQuest, &t.gp_numballs_albumQuest, &t.gp_numballs_forestQuest,
+                   &t.gp_numballs_cityQuest, &t.gp_numballs_hrBingo, &t.gp_numballs_hrFullHouseBingo,
+                   &t.gp_numballs_creatureFeeder, &t.gp_numballs_candyQuest, &t.gp_numballs_ingotQuest})
+        *n = balls;
+    t.endLevelNumSecondsCountdown = 1;
+    if (!EnterGame([] {
+            if (BingoController* c = BingoController::Inst()) c->fastMode = true;
+        }))
+        return false;
+    return RunUntil([&] { return LevelOverShown(); }, 20000, kStep);
+}
+
+bool GameScreenWorld::LevelOverShown() const {
+    InGameLevelOver* lo = LevelOver();
+    return lo && lo->baseGO && lo->baseGO->activeInHierarchy();
+}
+
+bool GameScreenWorld::NextShown() const {
+    InGameLevelOver* lo = LevelOver();
+    return lo && lo->nextButton && lo->nextButton->gameObject()->activeInHierarchy();
+}
+
+bool GameScreenWorld::RunUntilNextShown() { return RunUntil([&] { return NextShown(); }, 2000); }

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "backend/SystemConsts.h"
+#include "bingo/BingoGameResultTally.h"
+#include "bingo/BingoGameplaySettings.h"
+#include "bingo/BingoPotController.h"
+#include "bingo/EndLevelWinCard.h"
+#include "bingo/IngameBoostCard.h"
+#include "bingo/IngameHud.h"
+#include "economy/BoostersSys.h"
+#include "economy/CurrencyDB.h"
+#include "economy/CurrencySys.h"
+#include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/ui/Buttoner.h"
+#include "foundation/ui/GlobalUIController.h"
+#include "platform/io/Files.h"
+#include "tests/bingo/GameScreenWorld.h"
+
+namespace {
+
+namespace sb = svc::backend;
+
+class LevelOverTest : public GameScreenWorld {
+protected:
+    void SetUp() override {
+        GameScreenWorld::SetUp();
+        RemoteSettingsData2& t = Tuning();
+        t.lo_IslandQuest_ticketX = 4;
+        t.lo_IslandQuest_tokenX = 5;
+        t.costs_island_winPerBingo = 10;
+        GameVars::saveState.progress.betLevelIndex = 2;
+        player = LogIn();
+        ASSERT_FALSE(player.empty());
+    }
+    std::string player;
+    static void SetTally(int tickets, int tokens, int bingos) {
+        BingoGameResultTally::numTickets = tickets;
+        BingoGameResultTally::numTokens = tokens;
+        BingoGameResultTally::numBingos = bingos;
+    }
+    // Enters a game of the mode and ends it at once with the tally given, as the end countdown does.
+    bool EndGameWith(GameplayMode mode, int tickets, int tokens, int bingos) {
+        if (!EnterGame([mode] { BingoController::Inst()->test_gameplayMode = mode; })) return false;
+        SetTally(tickets, tokens, bingos);
+        Controller()->EndGame();
+        return LevelOverShown();
+    }
+    static std::vector<int> Totals(const std::vector<WinCardData>& lines) {
+        std::vector<int> totals;
+        for (const auto& line : lines) totals.push_back(line.GetTotalForCard());
+        return totals;
+    }
+    // The backend's balance for a server currency, the local one for the others.
+    int Balance(CurrencyType type) {
+        const CurrencyDB* db = CurrencyDB::Get();
+        const CurrencyDef* def = db ? db->GetCurrencyDef(type) : nullptr;
+        if (def && def->IsServerCurrency()) return backend->Balance(player, def->playfabCurrencyCode);
+        return CurrencySys::GetCurrency(type);
+    }
+    std::optional<int> BackendStat(const std::string& player, const std::string& name) {
+        return backend->Statistic(player, name);
+    }
+};
+
+TEST_F(LevelOverTest, IslandQuestPrizeLinesHaveTheirExactValuesAndArePaidAtOnce) {
+    const int island = Balance(CurrencyType::IslandQuestTokens);
+    const int coins = Balance(CurrencyType::Coins);
+    const int bingoTokens = Balance(CurrencyType::BingoTokens);
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 6, 3, 2));
+    RunFrames(10);
+    const auto& lines = LevelOver()->winCardDataList;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Totals(lines), (std::vector<int>{72, 45, 60}));
+    EXPECT_EQ(lines[0].type, CurrencyType::IslandQuestTokens);
+    EXPECT_EQ(lines[1].type, CurrencyType::Coins);
+    EXPECT_EQ(lines[2].type, CurrencyType::BingoTokens);
+    EXPECT_EQ(LevelOver()->questAmtWon, 72);
+    EXPECT_EQ(Balance(CurrencyType::IslandQuestTokens), island + 72);
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins + 45);
+    EXPECT_EQ(Balance(CurrencyType::BingoTokens), bingoTokens + 60);
+    EXPECT_EQ(CurrencySys::GetCurrency(CurrencyType::Coins), coins + 45) << "the mirror follows the answer";
+    EXPECT_EQ(GameVars::saveState.stats.CO_won_normal, 45);
+    EXPECT_EQ(GameVars::saveState.stats.BT_won_normal, 60);
+}
+
+TEST_F(LevelOverTest, ABoosterRaisesTheValueOfOneItemCutToAWholeNumberBeforeTheCount) {
+    Tuning().lo_IslandQuest_tokenX = 5;
+    Tuning().boosts_tokenMultiplier = 1.5f;
+    BoostersSys::BuyBooster(BoosterType::TokenBonus, 600);
+    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
+    SetTally(0, 3, 0);
+    const auto lines = LevelOver() ? LevelOver()->AutoPlay_CalcResults() : std::vector<WinCardData>{};
+    ASSERT_TRUE(EnterGame());
+    SetTally(0, 3, 0);
+    const auto computed = LevelOver()->AutoPlay_CalcResults();
+    ASSERT_EQ(computed.size(), 3u);
+    EXPECT_EQ(computed[1].multiplier, 15);
+    EXPECT_EQ(computed[1].GetMultiplier(), 22) << "the whole part of 22.5";
+    EXPECT_EQ(computed[1].GetTotalForCard(), 66);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(LevelOverTest, InHighRollerModesNoBoosterChangesAPrizeOrShowsABadge) {
+    Tuning().lo_HR_tokenX = 5;
+    Tuning().boosts_tokenMultiplier = 2;
+    Tuning().boosts_ticketMultiplier = 2;
+    Tuning().boosts_bingoTokenMultiplier = 2;
+    for (BoosterType b : {BoosterType::TicketBonus, BoosterType::TokenBonus, BoosterType::BingoBonus})
+        BoostersSys::BuyBooster(b, 600);
+    ASSERT_TRUE(EndGameWith(GameplayMode::HighRoller_Standard, 2, 3, 1));
+    for (const auto& line : LevelOver()->winCardDataList) EXPECT_EQ(line.GetMultiplier(), line.multiplier);
+    EXPECT_EQ(LevelOver()->winCardDataList[1].GetTotalForCard(), 3 * 15);
+    RunSeconds(3);
+    EXPECT_EQ(LevelOver()->winCards.size(), 3u);
+    EXPECT_TRUE(eng::FindObjectsOfType<IngameBoostCard>().empty());
+}
+
+TEST_F(LevelOverTest, TheIngotQuestsPowerupLineIsPaid) {
+    Tuning().lo_ingotQuest_ticketX = 2;
+    const int powerups = Balance(CurrencyType::Powerups);
+    ASSERT_TRUE(EndGameWith(GameplayMode::IngotQuest, 5, 0, 0));
+    RunFrames(10);
+    ASSERT_EQ(LevelOver()->winCardDataList[0].type, CurrencyType::Powerups);
+    EXPECT_EQ(LevelOver()->winCardDataList[0].GetTotalForCard(), 5 * 2 * 3);
+    EXPECT_EQ(Balance(CurrencyType::Powerups), powerups + 30);
+}
+
+TEST_F(LevelOverTest, PrizeCardsCountUpOverTwoSecondsInWholeSteps) {
+    struct Case {
+        int total, step;
+        float wait;
+    };
+    for (const Case& c : {Case{7200, 60, 1.0f / 60}, Case{10, 1, 0.2f}, Case{1, 1, 2.0f}, Case{12001, 100, 200.0f / 12001},
+                          Case{0, 1, 0.0f}}) {
+        EXPECT_EQ(InGameLevelOver::CountUpStep(c.total), c.step) << c.total;
+        EXPECT_NEAR(InGameLevelOver::CountUpWait(c.total, c.step), c.wait, 1e-6f) << c.total;
+    }
+}
+
+TEST_F(LevelOverTest, ThePrizeCardsAppearThenCountUpAndALineOfZeroShowsZero) {
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 0, 3, 2));
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(LevelOver()->skipButton->gameObject()->activeSelf());
+    RunSeconds(1.9f);
+    EXPECT_TRUE(LevelOver()->winCards.empty()) << "the pot opens for 2 s first";
+    RunSeconds(0.5f);
+    ASSERT_EQ(LevelOver()->winCards.size(), 3u);
+    ASSERT_TRUE(RunUntilNextShown());
+    const std::vector<int> shown = {LevelOver()->winCards[0]->shownNumber, LevelOver()->winCards[1]->shownNumber,
+                                    LevelOver()->winCards[2]->shownNumber};
+    EXPECT_EQ(shown, (std::vector<int>{0, 45, 60}));
+    EXPECT_EQ(LevelOver()->winCards[1]->numberText->text, "45");
+    EXPECT_FALSE(LevelOver()->skipButton->gameObject()->activeSelf());
+}
+
+TEST_F(LevelOverTest, TheSavedStatisticsCountTheGameInOrder) {
+    GameVars::saveState.bingoSettings.numCardsIndex = 2;
+    BingoGameResultTally::numGameEventTokens = 1;
+    BingoGameResultTally::numfullHouses = 1;
+    BingoGameResultTally::numDiagonals = 2;
+    BingoGameResultTally::numFourCorners = 1;
+    BingoGameResultTally::numInstantBingos = 1;
+    BoostersSys::BuyBooster(BoosterType::CentreDaub, 3600);
+    ASSERT_TRUE(EnterGame());
+    BingoGameResultTally::timeAtLevelStart = eng::Time::time() - 400;  // longer than a game counts
+    SetTally(6, 3, 2);
+    BingoGameResultTally::numGameEventTokens = 1;
+    BingoGameResultTally::numfullHouses = 1;
+    BingoGameResultTally::numDiagonals = 2;
+    BingoGameResultTally::numFourCorners = 1;
+    BingoGameResultTally::numInstantBingos = 1;
+    Controller()->EndGame();
+    const SaveState_Stats& s = GameVars::saveState.stats;
+    EXPECT_EQ(s.games, 1);
+    EXPECT_EQ(s.cards, 4);
+    EXPECT_EQ(s.games_layout_c, 1);
+    EXPECT_EQ(s.games_island, 1);
+    EXPECT_EQ(s.bingos_normal, 2);
+    EXPECT_EQ(s.bingos_hr, 0);
+    EXPECT_EQ((std::vector<int>{s.tickets_won, s.tokens_won, s.gameevent_tokens_won, s.full_houses_won, s.diagonals_won,
+                                s.four_corners_won, s.instant_bingos_won}),
+              (std::vector<int>{6, 3, 1, 1, 2, 1, 1}));
+    EXPECT_FLOAT_EQ(s.minutes_spent_in_game, 5.0f) << "at most 5 minutes a game";
+    EXPECT_EQ(s.num_different_days_played, 1);
+    EXPECT_EQ(s.last_day_played, GameVars::GetServerAbsoluteDay());
+    EXPECT_EQ(s.boostgames_centre, 1);
+    EXPECT_EQ(s.boostgames_bingo, 0);
+    EXPECT_EQ(s.currency_CO, CurrencySys::GetCurrency(CurrencyType::Coins)) << "balances after payment";
+    EXPECT_EQ(s.currency_island, CurrencySys::GetCurrency(CurrencyType::IslandQuestTokens));
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 1);
+    EXPECT_EQ(GameVars::saveState.progress.NumBingosWon, 2);
+}
+
+TEST_F(LevelOverTest, TheFullHouseModeCountsBingosIntoItsHighRollerCounters) {
+    BingoGameResultTally::numfullHouses = 1;
+    ASSERT_TRUE(EnterGame([] { BingoController::Inst()->test_gameplayMode = GameplayMode::HighRoller_FullHouse; }));
+    SetTally(0, 0, 3);
+    BingoGameResultTally::numfullHouses = 1;
+    Controller()->EndGame();
+    RunFrames(10);
+    EXPECT_EQ(LevelOver()->winCardDataList[2].numFromPot, 1) << "line 2 counts full houses";
+    EXPECT_EQ(GameVars::saveState.progress.NumHRBingosWon, 3);
+    EXPECT_EQ(GameVars::saveState.stats.fullhouses_hr, 3);
+    EXPECT_EQ(GameVars::saveState.stats.bingos_normal, 0);
+    EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_daily_bingos_highroller), 3);
+    EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_daily_games_played), 1);
+    EXPECT_FALSE(BackendStat(player, SystemConsts::playfabstat_daily_bingos).has_value());
+    EXPECT_FALSE(BackendStat(player, SystemConsts::playfabstat_weekly_bingos).has_value());
+}
+
+TEST_F(LevelOverTest, ANormalGameWritesItsDailyAndWeeklyBackendStatistics) {
+    ASSERT_TRUE(EndGameWith(GameplayMode::ForestQuest, 1, 1, 4));
+    RunFrames(10);
+    EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_daily_bingos), 4);
+    EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_weekly_bingos), 4);
+    EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_daily_games_played), 1);
+    EXPECT_FALSE(BackendStat(player, SystemConsts::playfabstat_daily_bingos_highroller).has_value());
+    EXPECT_TRUE(eng::Log::Contains("playfabstat_daily_bingos"));
+}
+
+TEST_F(LevelOverTest, NextSavesLocallyThenTheSaveStateThenTheStatisticsAndOpensTheModesScreen) {
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 6, 3, 2));
+    ASSERT_TRUE(RunUntilNextShown());
+    RunFrames(10);
+    backend->InjectFault("UpdateUserData", sb::Fault::Hold());
+    backend->InjectFault("UpdatePlayerStatistics", sb::Fault::Hold());
+    LevelOver()->nextButton->DoClickedCallback();
+    RunFrames(5);
+    SaveState_GameVars local;
+    ASSERT_TRUE(local.FromJson(eng::Files::ReadText(dataDir / "SaveGame" / "GameVars_1.txt").value_or("")));
+    EXPECT_EQ(local.progress.numGamesPlayed, 1) << "saved locally first";
+    EXPECT_FALSE(backend->PlayerData(player, "SaveState").has_value());
+    EXPECT_EQ(backend->HeldCount("UpdatePlayerStatistics"), 0) << "the statistics wait for the save state";
+    backend->ReleaseHeld("UpdateUserData");
+    RunFrames(5);
+    EXPECT_TRUE(backend->PlayerData(player, "SaveState").has_value());
+    EXPECT_EQ(backend->HeldCount("UpdatePlayerStatistics"), 1);
+    EXPECT_FALSE(eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest));
+    backend->ReleaseHeld("UpdatePlayerStatistics");
+    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest) != nullptr; }));
+    EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_total_games_played), 1);
+    EXPECT_EQ(GlobalUIController::screenStack,
+              (std::vector<std::string>{SystemConsts::scene_title, SystemConsts::scene_mainhub}));
+    EXPECT_EQ(ScreenTransfer::amtQuestCurrencyWon, 72);
+    EXPECT_TRUE(ScreenTransfer::hasComeFromUI);
+}
+
+TEST_F(LevelOverTest, EveryModeOpensItsOwnScreen) {
+    struct Case {
+        GameplayMode mode;
+        const char* scene;
+        int amount;  // -1: the quest currency won
+        std::vector<std::string> stack;
+    };
+    const std::vector<std::string> base = {SystemConsts::scene_title, SystemConsts::scene_mainhub};
+    std::vector<std::string> album = base;
+    album.push_back(SystemConsts::scene_album_quest);
+    for (const Case& c : {Case{GameplayMode::ForestQuest, SystemConsts::scene_forest_quest, -1, base},
+                          Case{GameplayMode::AlbumQuest, SystemConsts::scene_picture_album, 0, album},
+                          Case{GameplayMode::HighRoller_FullHouse, SystemConsts::scene_highroller_hub, 0, base},
+                          Case{GameplayMode::CreatureFeeder, SystemConsts::scene_creature_quest, 0, base},
+                          Case{GameplayMode::CityQuest, SystemConsts::scene_city_quest, 0, base},
+                          Case{GameplayMode::CandyQuest, SystemConsts::scene_candy_quest, -1, base},
+                          Case{GameplayMode::IngotQuest, SystemConsts::scene_ingot_quest, -1, base}}) {
+        ScreenTransfer::hasComeFromUI = false;  // entered directly again, with the case's test mode
+        ASSERT_TRUE(EnterGame([&] { BingoController::Inst()->test_gameplayMode = c.mode; })) << c.scene;
+        BingoGameResultTally::InitFromInGame();
+        SetTally(3, 0, 0);
+        Controller()->EndGame();
+        LevelOver()->questAmtWon = 7;
+        LevelOver()->FinishUpAndGoToNextScene();
+        ASSERT_TRUE(RunUntil([&] { return eng::SceneManager::GetSceneByName(c.scene) != nullptr; })) << c.scene;
+        EXPECT_EQ(GlobalUIController::screenStack, c.stack) << c.scene;
+        EXPECT_EQ(ScreenTransfer::amtQuestCurrencyWon, c.amount < 0 ? 7 : c.amount) << c.scene;
+        ASSERT_TRUE(RunUntil([] { return GlobalUIController::canPressButton; }));
+    }
+}
+
+TEST_F(LevelOverTest, SkipDuringTheFirstSecondsMakesNoCardAndGoesOnOnceTheSaveIsDone) {
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 6, 3, 2));
+    RunSeconds(1);
+    LevelOver()->skipButton->DoClickedCallback();
+    RunFrames(2);
+    EXPECT_TRUE(LevelOver()->winCards.empty());
+    EXPECT_FALSE(LevelOver()->skipButton->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest) != nullptr; }));
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 1);
+}
+
+TEST_F(LevelOverTest, LeavingAfterALostConnectionPaysNothing) {
+    ASSERT_TRUE(EnterGame());
+    const int coins = Balance(CurrencyType::Coins);
+    Links()->hud->NoInternet_Continue();
+    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_mainhub) != nullptr; }));
+    EXPECT_EQ(GlobalUIController::screenStack, std::vector<std::string>{SystemConsts::scene_title});
+    RunFrames(10);
+    EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 0);
+}
+
+TEST_F(LevelOverTest, WinCardDataComparesFieldByField) {
+    const WinCardData a(3, CurrencyType::Coins, BoosterType::TokenBonus, 5);
+    struct Case {
+        WinCardData other;
+        int expected;
+    };
+    WinCardData shown = a;
+    shown.resultTally = 2;
+    for (const Case& c : {Case{a, 0}, Case{WinCardData(4, CurrencyType::Coins, BoosterType::TokenBonus, 5), 1},
+                          Case{shown, 2}, Case{WinCardData(3, CurrencyType::BingoTokens, BoosterType::TokenBonus, 5), 3},
+                          Case{WinCardData(3, CurrencyType::Coins, BoosterType::TokenBonus, 6), 4},
+                          Case{WinCardData(3, CurrencyType::Coins, BoosterType::BingoBonus, 5), 5}})
+        EXPECT_EQ(a.CompareWith(c.other), c.expected);
+}
+
+}  // namespace
