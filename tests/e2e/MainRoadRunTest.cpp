@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "economy/CurrencyType.h"
+#include "platform/io/Files.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
+
+namespace {
+
+// The debug panel of the game's HUD daubs every called number and calls fast, so that a scripted
+// game has wins and ends in seconds of game time; then the level over's Next.
+const char* const kPlayAGame =
+    "click \"Debug\"\nclick \"Fast Call\"\nwait 2\n"
+    "click \"Daub All\"\nwait 2\nclick \"Daub All\"\nwait 2\nclick \"Daub All\"\nwait 30\n"
+    "click \"Close\"\nwait 1\nexpect \"Next\"\nclick \"Next\"\nwait 5\n"
+    "expect-scene scene_island_quest_3d\n";
+
+class MainRoadRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() / ("tollymere-mainroad-" + std::to_string(::getpid()));
+        scripts = data.parent_path() / (data.filename().string() + "-scripts");
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
+        const std::string script = WriteScript(scripts, name, steps);
+        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script).out;
+    }
+    std::string Player() {
+        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
+        auto store = OpenStore(data);
+        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("") : "";
+    }
+    // The save file mirrors the backend's balances of the server currencies the road spends and wins.
+    void ExpectBalancesAgree(const SaveState_GameVars& saved, const std::string& player) {
+        auto store = OpenStore(data);
+        EXPECT_EQ(SavedBalance(saved, CurrencyType::BingoTokens), store->Balance(player, "BT"));
+        EXPECT_EQ(SavedBalance(saved, CurrencyType::Coins), store->Balance(player, "CO"));
+        EXPECT_EQ(store->Statistic(player, SystemConsts::playfabstat_total_games_played).value_or(-1),
+                  saved.progress.numGamesPlayed);
+    }
+
+    std::filesystem::path data, scripts;
+};
+
+// A new player logs in, plays the free first game from the first-time hub, goes on to the quest
+// map; a second game is paid on the pre-level screen; a third start is a returning player.
+TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
+    const std::string first = Run("first.txt",
+                                  std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                              "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
+                                              "expect-scene scene_bingo_gameplay\n") +
+                                      kPlayAGame);
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    const std::string player = Player();
+    ASSERT_FALSE(player.empty());
+    SaveState_GameVars afterFirst;
+    ASSERT_TRUE(ReadSaveFile(data, afterFirst));
+    EXPECT_TRUE(afterFirst.progress.firstTimeHubBeenShown);
+    EXPECT_EQ(afterFirst.progress.numGamesPlayed, 1);
+    EXPECT_EQ(afterFirst.stats.BT_spent_normal, 0) << "the first game is free";
+    ExpectBalancesAgree(afterFirst, player);
+    const int tokens = SavedBalance(afterFirst, CurrencyType::BingoTokens);
+
+    // The quest screens that lead to the pre-level screen come later: the script enters it.
+    const std::string second = Run("second.txt",
+                                   "wait 3\nexpect \"" + std::to_string(tokens) +
+                                       "\"\nexpect \"10 TO PLAY\"\nclick \"TO PLAY\"\nwait 5\n"
+                                       "expect-scene scene_bingo_gameplay\n" +
+                                       kPlayAGame,
+                                   SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
+    SaveState_GameVars afterSecond;
+    ASSERT_TRUE(ReadSaveFile(data, afterSecond));
+    EXPECT_EQ(afterSecond.progress.numGamesPlayed, 2);
+    EXPECT_EQ(afterSecond.stats.BT_spent_normal, 10);
+    EXPECT_GT(SavedBalance(afterSecond, CurrencyType::BingoTokens), tokens - 10) << "the daubed game won tokens";
+    ExpectBalancesAgree(afterSecond, player);
+
+    const std::string third =
+        Run("third.txt", "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\n");
+    ASSERT_NE(third.find("steps passed"), std::string::npos) << third;
+    SaveState_GameVars afterThird;
+    ASSERT_TRUE(ReadSaveFile(data, afterThird));
+    EXPECT_EQ(afterThird.progress.numGamesPlayed, 2);
+    EXPECT_EQ(SavedBalance(afterThird, CurrencyType::BingoTokens), SavedBalance(afterSecond, CurrencyType::BingoTokens));
+    EXPECT_EQ(Player(), player);
+    ExpectBalancesAgree(afterThird, player);
+}
+
+}  // namespace
