@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/PlayFabHelper.h"
+#include "economy/AdController.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoCard.h"
 #include "bingo/BingoCardScroller.h"
@@ -48,10 +49,6 @@ BingoController* BingoController::Inst() {
 
 namespace {
 
-// PENDING-MERGE: the banner ad goes through the ad controller once its branch lands.
-bool ShowBannerAd(bool /*top*/, bool /*show*/) { return false; }
-void HideBannerAd() {}
-
 void PlayAnimerFromStart(KXAnim::Animer* animer) {
     if (!animer) return;
     animer->InitAll();
@@ -84,12 +81,12 @@ eng::Routine BingoController::StartPostPlayfabCR() {
             if (self) self->SettingsPressed();
         };
     if (!BingoLinks::IsAutoPlaying()) InitGame();
-    const bool bannerShown = ShowBannerAd(false, true);
+    const bool bannerShown = AdController::ShowBanner(false, true);
     BingoLinks* links = BingoLinks::Inst();
     if (links && links->bannerBackGO) links->bannerBackGO->SetActive(bannerShown);
 }
 
-void BingoController::OverlayPopped(std::string /*overlayName*/) { ShowBannerAd(false, true); }
+void BingoController::OverlayPopped(std::string /*overlayName*/) { AdController::ShowBanner(false, true); }
 
 void BingoController::OnDestroy() {
     for (auto* m : {&newPickupsMaterial, &newNumbersMaterial, &newDaubsMaterial, &newDownloadedPickupsMaterial,
@@ -97,7 +94,7 @@ void BingoController::OnDestroy() {
         m->reset();
     if (offByOneRenderTexture) offByOneRenderTexture->Release();
     offByOneRenderTexture.reset();
-    if (startAsScreen) ShowBannerAd(false, false);
+    if (startAsScreen) AdController::ShowBanner(false, false);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -312,7 +309,7 @@ void BingoController::SettingsPressed() {
     }
     SetPaused(true);
     StartOverlay(SystemConsts::scene_settings_overlay);
-    HideBannerAd();
+    AdController::HideBanner();
 }
 
 eng::Routine BingoController::UpdatePausedCR(eng::Ref<BingoController> self) {
@@ -466,7 +463,7 @@ void BingoController::EndGame() {
     PlayAnimerFromStart(endSequenceAnimer.Get());
     BingoLinks* links = BingoLinks::Inst();
     if (links && links->levelOver) links->levelOver->StartEndSequence();
-    ShowBannerAd(false, false);
+    AdController::ShowBanner(false, false);
     if (links && links->bannerBackGO) links->bannerBackGO->SetActive(false);
     if (links && links->hud) links->hud->StartEndSequence();
     for (auto& card : activeCards) {

@@ -1,6 +1,7 @@
 #include "bingo/DauberAnimatorController.h"
 
 #include "economy/ShopItemDB.h"
+#include "foundation/anim/RenderTextureObjRenderer.h"
 #include "platform/engine/Scene.h"
 
 void DauberAnimatorController::InitFromController(const std::string& dauberID) {
@@ -15,26 +16,22 @@ void DauberAnimatorController::InitFromController(const std::string& dauberID) {
 }
 
 void DauberAnimatorController::ShowDauber() {
-    if (dauberRenderer) eng::DestroyImmediate(dauberRenderer.Get());
+    for (RenderTextureObjRenderer* old : eng::FindObjectsOfType<RenderTextureObjRenderer>(true))
+        eng::Destroy(old->gameObject());
     dauberRenderer = nullptr;
-    dauberCamera = nullptr;
     const ShopItemDB* db = ShopItemDB::Get();
     const ShopItemDef* def = db ? db->GetItemByUniqueID(dauberUniqueID) : nullptr;
     if (!def || def->threeDeePrefab.empty() || !eng::PrefabRegistry::Has(def->threeDeePrefab)) return;
     eng::GameObject* go = eng::Instantiate(eng::PrefabRegistry::Get(def->threeDeePrefab));
-    if (!go) return;
-    dauberRenderer = go;
-    // Its camera renders on request only, into the cards' dauber texture.
-    if (eng::Camera* camera = go->GetComponentInChildren<eng::Camera>(true)) {
-        camera->SetEnabled(false);
-        camera->targetTexture = rt;
-        dauberCamera = camera;
-    }
+    RenderTextureObjRenderer* renderer = go ? go->GetComponent<RenderTextureObjRenderer>() : nullptr;
+    if (!renderer) return;
+    dauberRenderer = renderer;
+    renderer->DisableCamera();
     UpdateFromController();
 }
 
 void DauberAnimatorController::UpdateFromController() {
-    if (dauberCamera && rt) dauberCamera->Render();
+    if (dauberRenderer && rt) dauberRenderer->TakeSnapshot(rt);
 }
 
 void DauberAnimatorController::OnDestroy() {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/engine/Object.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+
+class RenderTextureObjRenderer;
 
 // Renders the player's dauber into the texture that every card's daubs layer shows; rendered again
 // each fixed step so that an animated dauber moves on every card.
@@ -12,9 +13,7 @@ class DauberAnimatorController : public eng::Behaviour {
 public:
     std::string dauberUniqueID;
     std::shared_ptr<eng::RenderTexture> rt;
-    // The dauber's 3D object, rendered by its own camera into rt.
-    eng::Ref<eng::GameObject> dauberRenderer;
-    eng::Ref<eng::Camera> dauberCamera;
+    eng::Ref<RenderTextureObjRenderer> dauberRenderer;
 
     // 256 x 256 for a dauber that covers the whole card, else 128 x 128.
     void InitFromController(const std::string& dauberID);

@@ -14,6 +14,8 @@
 #include "bingo/EndLevelWinCard.h"
 #include "bingo/GameModeBase.h"
 #include "bingo/IngameHud.h"
+#include "bingo/BingoCollectible.h"
+#include "economy/AdController.h"
 #include "economy/BoostersSys.h"
 #include "economy/CurrencySys.h"
 #include "economy/ShopItemDB.h"
@@ -44,11 +46,6 @@ const char* ShopItemTypeName(ShopItemType type) {
     }
     return "";
 }
-
-// PENDING-MERGE: the ad controller, the end-level collectible flight and the progression
-// operations come from their own branches.
-bool AdsInterstitialReady() { return false; }
-void AdsShowInterstitial() {}
 
 int NumCardsOfSavedLayout() {
     const GlobalDatabase* db = GlobalDatabase::Get();
@@ -288,7 +285,7 @@ bool InGameLevelOver::CanShowInterstitial() {
     if (GameVars::IsInSegment("INGAME_can_show_ads_3")) frequency = tuning.levelover_ad_frequency_3;
     if (GameVars::IsInSegment("INGAME_can_show_ads_2")) frequency = tuning.levelover_ad_frequency_2;
     if (GameVars::IsInSegment("INGAME_can_show_ads_1")) frequency = tuning.levelover_ad_frequency_1;
-    return frequency != 0 && AdsInterstitialReady();
+    return frequency != 0 && AdController::IsInterstitialReady();
 }
 
 // ---------------------------------------------------------------- prize cards and pots
@@ -342,8 +339,24 @@ eng::Routine InGameLevelOver::EmptyPotCR(int line) {
     const float between = 2.0f / static_cast<float>(count);
     for (int k = 0; k < count; ++k) {
         PlaySound(soundObjectToPot.Get());
+        LaunchCollectible(line);
         co_await eng::WaitForSeconds(between);
     }
+}
+
+void InGameLevelOver::LaunchCollectible(int line) {
+    BingoLinks* links = BingoLinks::Inst();
+    if (!links) return;
+    // Tickets and tokens fly as their own pick-ups, bingos as the bingo one.
+    const size_t templateIndex = line < 2 ? static_cast<size_t>(line) : 3;
+    if (templateIndex >= links->collectiblePrefabs.size()) return;
+    const eng::Vector3 from = links->chestInnerPos ? links->chestInnerPos->position() : eng::Vector3{};
+    const size_t i = static_cast<size_t>(line);
+    EndLevelWinCard* card = i < winCards.size() ? winCards[i].Get() : nullptr;
+    const eng::Vector3 to = card ? card->transform()->position() : from;
+    eng::GameObject* go = BingoLinks::GenerateMonoPrefab(links->collectiblePrefabs[templateIndex], from, nullptr);
+    if (auto* collectible = go ? go->GetComponent<BingoCollectible>() : nullptr)
+        collectible->InitFromController_EndLevel(from, to, line);
 }
 
 eng::Routine InGameLevelOver::CountUpCR(int line) {
@@ -412,7 +425,7 @@ void InGameLevelOver::TestSocialLinkReminder() {
 
 void InGameLevelOver::NextButtonPressed() {
     GameVars::LogFTUE(FTUE_step::FIRST_GAME_COMPLETE_CONTINUE);
-    if (canShowIntersitial) AdsShowInterstitial();
+    if (canShowIntersitial) AdController::ShowInterstitialIfReady();
     BingoLinks* links = BingoLinks::Inst();
     if (links && links->genericUI) links->genericUI->ShowLoadingPanel(true);
     EnableContinue(false);

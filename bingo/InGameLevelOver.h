@@ -66,6 +66,8 @@ private:
     void TestSocialLinkReminder();
     void ShowStoryline(const StorylineNode& node);
     void PlaySound(AudioPlayerDef* sound) const;
+    // One collectible from the pot to prize card `line`.
+    void LaunchCollectible(int line);
 
     eng::Routine WinCardsCR();
     eng::Routine EmptyPotCR(int line);

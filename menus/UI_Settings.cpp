@@ -17,28 +17,38 @@ void UI_Settings::StartPostPlayfab() {
     SetTogglesFromSaveState();
 }
 
+namespace {
+constexpr int kNumToggles = 5;
+
+// The saved field of each toggle, in the order of UI_Settings's toggle fields.
+bool* SavedField(int i) {
+    auto& s = GameVars::saveState.settings;
+    bool* fields[kNumToggles] = {&s.horizCardLayout, &s.autoDaub, &s.fullFrameRate,
+                                 &GameVars::saveState.debugSettings.showDebugBox, &s.useDauberSFX};
+    return fields[i];
+}
+}  // namespace
+
+std::array<const eng::Ref<eng::Toggle>*, 5> UI_Settings::Toggles() const {
+    return {&toggle_horizCardLayout, &toggle_AutoDaub, &toggle_FrameRate, &toggle_debugBox, &toggle_useDauberSFX};
+}
+
 void UI_Settings::SetTogglesFromSaveState() {
-    const auto& s = GameVars::saveState.settings;
-    auto set = [](const eng::Ref<eng::Toggle>& t, bool on) {
-        if (auto* toggle = t.Get()) toggle->SetIsOnWithoutNotify(on);
-    };
-    set(toggle_horizCardLayout, s.horizCardLayout);
-    set(toggle_AutoDaub, s.autoDaub);
-    set(toggle_FrameRate, s.fullFrameRate);
-    set(toggle_debugBox, GameVars::saveState.debugSettings.showDebugBox);
-    set(toggle_useDauberSFX, s.useDauberSFX);
+    const auto toggles = Toggles();
+    for (int i = 0; i < kNumToggles; ++i) {
+        eng::Toggle* toggle = toggles[static_cast<size_t>(i)]->Get();
+        if (!toggle) continue;
+        toggle->SetIsOnWithoutNotify(*SavedField(i));
+        eng::Ref<UI_Settings> self(this);
+        toggle->onValueChanged.push_back([self, i](bool on) {
+            if (auto* s = self.Get()) s->changed_[i] = on;
+        });
+    }
 }
 
 void UI_Settings::WriteTogglesToSaveState() const {
-    auto& s = GameVars::saveState.settings;
-    auto read = [](const eng::Ref<eng::Toggle>& t, bool& field) {
-        if (auto* toggle = t.Get()) field = toggle->isOn();
-    };
-    read(toggle_horizCardLayout, s.horizCardLayout);
-    read(toggle_AutoDaub, s.autoDaub);
-    read(toggle_FrameRate, s.fullFrameRate);
-    read(toggle_debugBox, GameVars::saveState.debugSettings.showDebugBox);
-    read(toggle_useDauberSFX, s.useDauberSFX);
+    for (int i = 0; i < kNumToggles; ++i)
+        if (changed_[i]) *SavedField(i) = *changed_[i];
 }
 
 void UI_Settings::OnDestroy() {
@@ -56,8 +66,7 @@ namespace {
 eng::GameObject* AddLabel(eng::Transform* parent, const std::string& name, const std::string& text, float y) {
     auto* go = eng::GameObject::Create(name, parent);
     auto* rect = go->AddComponent<eng::RectTransform>();
-    rect->anchorMin = {0.1f, y};
-    rect->anchorMax = {0.9f, y + 0.08f};
+    rect->Place({0.1f, y}, {0.9f, y + 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* label = go->AddComponent<eng::Text>();
     label->text = text;
     label->fontSize = 36;

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/ui/UI_GenericSetup.h"
@@ -26,11 +28,17 @@ public:
     void StartPostPlayfab();
     void OnDestroy() override;
 
-    // The toggles from the saved values, and back.
+    // The toggles from the saved values, and the player's changes back into them.
     void SetTogglesFromSaveState();
     void WriteTogglesToSaveState() const;
 
     // Registers the overlay scene unless something else has: the toggles and a close button, with
     // the rest of the overlay still to come.
     static void RegisterScene();
+
+private:
+    // What the player set on each toggle, in the order of the fields above. Kept here because
+    // the toggles, children of the overlay, are gone by the time the overlay's OnDestroy runs.
+    std::optional<bool> changed_[5];
+    std::array<const eng::Ref<eng::Toggle>*, 5> Toggles() const;
 };

@@ -31,6 +31,7 @@
 #include "platform/ui/EventSystem.h"
 #include "bingo/IngameAutoPlay.h"
 #include "bingo/PowerupEffectMover.h"
+#include "bingo/scenes/BingoCardScrollerContent.h"
 #include "foundation/anim/Animer.h"
 #include "platform/anim/Animation.h"
 #include "platform/engine/Scene.h"
@@ -306,27 +307,13 @@ void BuildGameplayScreen() {
         GameObject::Create("DauberAnimator", game)->AddComponent<DauberAnimatorController>();
 
     // The scrolling row of two or four cards.
-    auto* row = GameObject::Create("ScrollingCards", game);
-    row->transform()->localPosition = {0, -1, 0};
-    auto* scroller = row->AddComponent<BingoCardScroller>();
-    auto* inner = GameObject::Create("Inner", row->transform());
-    scroller->innerT = inner->transform();
-    const float spacing = 4.2f;
-    for (int i = 0; i < 4; ++i) {
-        auto* anchor = GameObject::Create("Anchor4_" + std::to_string(i), inner->transform());
-        anchor->transform()->localPosition = {static_cast<float>(i) * spacing, 0, 0};
-        controller->scrollingCards_4Cards.push_back(anchor->transform());
-        scroller->positions4.insert(scroller->positions4.begin(), -static_cast<float>(i) * spacing);
-        if (i >= 2) continue;
-        auto* anchor2 = GameObject::Create("Anchor2_" + std::to_string(i), inner->transform());
-        anchor2->transform()->localPosition = {static_cast<float>(i) * spacing, 0, 0};
-        controller->scrollingCards_2Cards.push_back(anchor2->transform());
-        scroller->positions2.insert(scroller->positions2.begin(), -static_cast<float>(i) * spacing);
-    }
-    controller->scrollingCards = scroller;
-    controller->scrollingCards_scale = 1;
-    controller->scrollingCardsGO = row;
-    row->SetActive(false);
+    const BingoGameplayContent::CardScrollerObjects row = BingoGameplayContent::BuildCardScroller(game);
+    row.scroller->transform()->localPosition = {0, -1, 0};
+    for (Transform* place : row.places2) controller->scrollingCards_2Cards.push_back(place);
+    for (Transform* place : row.places4) controller->scrollingCards_4Cards.push_back(place);
+    controller->scrollingCards = row.scroller;
+    controller->scrollingCards_scale = row.cardScale;
+    controller->scrollingCardsGO = row.scroller->gameObject();
 
     // Booster cards fly in from the left edge and stack by the pot.
     for (int i = 0; i < 4; ++i) {

@@ -14,6 +14,7 @@
 #include "bingo/GameModeBase.h"
 #include "economy/BoostersSys.h"
 #include "economy/CurrencyDB.h"
+#include "economy/CurrencySys.h"
 #include "economy/ShopItemSys.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
@@ -24,6 +25,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "progression/ChallengesSys.h"
+#include "progression/SelfieCamDef.h"
+#include "progression/StandardQuestDB.h"
 #include "progression/UnlocksDB.h"
 
 AppsFlyerData GameVars::appsFlyerData;
@@ -479,3 +482,19 @@ void GameVars::SetResolution(float level) {
 }
 
 void GameVars::SetFullFrameRate(bool full) { eng::Application::targetFrameRate = full ? 60 : 30; }
+
+bool GameVars::IsSelfieImageUnlocked(const SelfieCamDef& def) {
+    StandardQuestDB* db = nullptr;
+    switch (def.gameplayMode) {
+        case GameplayMode::IslandQuest: db = StandardQuestDB::Island(); break;
+        case GameplayMode::ForestQuest: db = StandardQuestDB::Forest(); break;
+        case GameplayMode::CandyQuest: db = StandardQuestDB::Candy(); break;
+        default:
+            eng::Log::Error("IsSelfieImageUnlocked GameplayMode unhandled " + ToString(def.gameplayMode));
+            return false;
+    }
+    if (!db) return false;
+    int scene = 0, node = 0;
+    db->GetHighestSceneAndNode(CurrencySys::GetCurrency(db->currencyType), scene, node);
+    return def.unlockSceneNumber - 1 < scene || (def.unlockSceneNumber - 1 == scene && def.unlockNodeNumber - 1 < node);
+}

@@ -24,6 +24,8 @@
 #include "platform/io/DateTime.h"
 #include "platform/services/backend/Records.h"
 
+struct SelfieCamDef;
+
 // The static hub of the running game's state: the one live save-state tree, the values the backend
 // fills at login, and the helpers every screen uses. Everything runs on the frame-loop thread.
 class GameVars {
@@ -146,6 +148,8 @@ public:
     // ---- other ----
     static const LeaderboardPrizeTableDef* GetLeaderboardPrizeTableByStatName(const std::string& statName);
     static bool IsInSegment(const std::string& segment);
+    // A photo spot opens once its map node is passed with the balance of the map's quest currency.
+    static bool IsSelfieImageUnlocked(const SelfieCamDef& def);
     static void SetResolution(float level);
     static void SetFullFrameRate(bool full);
 };

@@ -10,7 +10,10 @@
 #include "bingo/EndLevelWinCard.h"
 #include "bingo/IngameBoostCard.h"
 #include "bingo/IngameHud.h"
+#include "economy/AdController.h"
 #include "economy/BoostersSys.h"
+#include "economy/MaxSDKHandler.h"
+#include "platform/services/LocalServices.h"
 #include "economy/CurrencyDB.h"
 #include "economy/CurrencySys.h"
 #include "foundation/core/ScreenTransfer.h"
@@ -315,6 +318,63 @@ TEST_F(LevelOverTest, WinCardDataComparesFieldByField) {
                           Case{WinCardData(3, CurrencyType::Coins, BoosterType::TokenBonus, 6), 4},
                           Case{WinCardData(3, CurrencyType::Coins, BoosterType::BingoBonus, 5), 5}})
         EXPECT_EQ(a.CompareWith(c.other), c.expected);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelOverAdsTest : public GameScreenWorld {
+protected:
+    static constexpr const char* kInterstitial = "00000000000000a1";
+    void SetUp() override {
+        GameScreenWorld::SetUp();
+        services = svc::InstallLocalServices();
+        MaxSDKHandler::adUnitId_Interstitial = kInterstitial;
+        MaxSDKHandler::Inst();
+        RunUntil([] { return MaxSDKHandler::Inst()->IsSetUp(); }, 10);
+        RunFrames(3);
+    }
+    svc::LocalServices services;
+};
+
+TEST_F(LevelOverAdsTest, TheInterstitialFollowsThePlayersSegmentWithSegmentOneDecidingOverThree) {
+    RemoteSettingsData2& t = GameScreenWorld::Tuning();
+    t.levelover_ad_frequency_1 = 0;
+    t.levelover_ad_frequency_2 = 2;
+    t.levelover_ad_frequency_3 = 3;
+    ASSERT_TRUE(AdController::IsInterstitialReady());
+    struct Case {
+        std::vector<std::string> segments;
+        bool shows;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{"INGAME_can_show_ads_3"}, true}, Case{{"INGAME_can_show_ads_2"}, true},
+                          Case{{"INGAME_can_show_ads_1"}, false},
+                          Case{{"INGAME_can_show_ads_1", "INGAME_can_show_ads_3"}, false},
+                          Case{{"INGAME_can_show_ads_3", "INGAME_can_show_ads_2"}, true}}) {
+        GameVars::currentSegments = c.segments;
+        EXPECT_EQ(InGameLevelOver::CanShowInterstitial(), c.shows) << ::testing::PrintToString(c.segments);
+    }
+    t.levelover_ad_frequency_1 = 1;
+    t.levelover_ad_frequency_3 = 0;
+    GameVars::currentSegments = {"INGAME_can_show_ads_3", "INGAME_can_show_ads_1"};
+    EXPECT_TRUE(InGameLevelOver::CanShowInterstitial());
+    services.ads->ScriptLoad(kInterstitial, svc::ads::LocalAdNetwork::LoadOutcome::Hold());
+    AdController::ShowInterstitialIfReady();
+    RunFrames(3);
+    EXPECT_FALSE(InGameLevelOver::CanShowInterstitial()) << "no interstitial loaded";
+}
+
+TEST_F(LevelOverAdsTest, NextShowsTheDueInterstitialAndTheRemoveAdsNotice) {
+    GameScreenWorld::Tuning().levelover_ad_frequency_2 = 1;
+    GameVars::currentSegments = {"INGAME_can_show_ads_2"};
+    ASSERT_TRUE(EnterGame());
+    Controller()->EndGame();
+    EXPECT_TRUE(LevelOver()->canShowIntersitial);
+    EXPECT_TRUE(LevelOver()->removeAdsGO->activeSelf());
+    LevelOver()->NextButtonPressed();
+    RunFrames(3);
+    EXPECT_EQ(services.ads->ShowCount(kInterstitial), 1);
 }
 
 }  // namespace

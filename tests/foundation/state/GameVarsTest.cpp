@@ -7,10 +7,13 @@
 #include "economy/ShopItemSys.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "economy/CurrencyDB.h"
+#include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/io/Files.h"
 #include "progression/ChallengesSys.h"
+#include "progression/SelfieCamDef.h"
+#include "progression/StandardQuestDB.h"
 #include "progression/UnlocksDB.h"
 #include "tests/foundation/state/StateTestWorld.h"
 
@@ -380,8 +383,36 @@ TEST_F(GameVarsTest, DefaultShopItemsOnlyForKindsWithNothingOwned) {
 }
 
 TEST_F(GameVarsTest, SelfieSpotUnlockByQuestProgress) {
-    GTEST_SKIP() << "GameVars::IsSelfieImageUnlocked needs SelfieCamDef, StandardQuestDB::GetHighestSceneAndNode "
-                    "and CurrencySys::GetCurrency, which the quest-map and economy work adds";
+    // The island map: scene 0 with nodes at 100, 250, 400; scene 1 with nodes at 450, 520.
+    StandardQuestDB island;
+    island.currencyType = CurrencyType::IslandQuestTokens;
+    StandardQuestDef a, b;
+    for (int v : {100, 250, 400}) a.nodes.push_back({v});
+    for (int v : {50, 120}) b.nodes.push_back({v});
+    island.questDefs = {a, b};
+    StandardQuestDB::islandAsset.Provide(island);
+
+    SelfieCamDef spot;
+    spot.gameplayMode = GameplayMode::IslandQuest;
+    struct Case {
+        int balance, sceneNumber, nodeNumber;
+        bool open;
+    };
+    const Case cases[] = {
+        {0, 1, 1, false},   {99, 1, 1, false},  {100, 1, 1, true},   {249, 1, 2, false}, {250, 1, 2, true},
+        {399, 2, 1, false}, {400, 1, 3, true},  {400, 2, 1, false},  {450, 2, 1, true},  {450, 2, 2, false},
+        {520, 2, 2, true},  {520, 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        CurrencySys::SetCurrencyDebug(CurrencyType::IslandQuestTokens, c.balance);
+        spot.unlockSceneNumber = c.sceneNumber;
+        spot.unlockNodeNumber = c.nodeNumber;
+        EXPECT_EQ(GameVars::IsSelfieImageUnlocked(spot), c.open) << c.balance << " " << spot.GetUniqueID();
+    }
+    spot.gameplayMode = GameplayMode::CityQuest;
+    EXPECT_FALSE(GameVars::IsSelfieImageUnlocked(spot));
+    EXPECT_TRUE(eng::Log::Contains("IsSelfieImageUnlocked GameplayMode unhandled CityQuest"));
+    StandardQuestDB::UnloadAll();
 }
 
 TEST_F(GameVarsTest, LootBoxTelemetryEvent) {

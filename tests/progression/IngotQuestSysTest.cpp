@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "progression/IngotQuestSys.h"
+#include "tests/progression/ProgressionTestWorld.h"
+
+namespace {
+
+BingoLineDef Pattern(const std::string& id, const std::string& name, int tiles) {
+    BingoLineDef p;
+    p.type = BingoLineDef::Type::Patterns;
+    p.id = id;
+    p.displayName = name;
+    p.tickArraySaved.fill(false);
+    for (int i = 0; i < tiles; ++i) p.tickArraySaved[static_cast<size_t>(i)] = true;
+    return p;
+}
+
+class IngotQuestSysTest : public ProgressionTestWorld {
+protected:
+    void SetUp() override {
+        ProgressionTestWorld::SetUp();
+        IngotQuestDB db;
+        db.amtForPrize = 5;
+        db.maxTimeBetweenCollections = 60;
+        db.numItemsBetweenTimeReset = 3;
+        db.prizeItemDef = "chest_small";
+        db.ingotQuestSceneDefs = {{GameplayMode::AlbumQuest, 0}, {GameplayMode::CityQuest, 0}, {GameplayMode::IngotQuest, 0}};
+        db.bingoLinesPatterns = {Pattern("p_x", "Letter X", 9), Pattern("p_plus", "Plus", 9), Pattern("p_t", "T", 7)};
+        IngotQuestDB::Provide(db);
+        SetServerNow(kServerNow);
+    }
+    SaveState_IngotQuest& S() { return IngotQuestSys::SaveState(); }
+};
+
+}  // namespace
+
+TEST_F(IngotQuestSysTest, LookupsAndCollection) {
+    S().patternDefIndex = -1;
+    EXPECT_EQ(IngotQuestSys::GetPatternDef()->id, "p_x");  // no quest drawn yet: the first pattern
+    S().patternDefIndex = 2;
+    EXPECT_EQ(IngotQuestSys::GetPatternDef()->id, "p_t");
+    EXPECT_EQ(IngotQuestSys::GetPatternDef(1)->id, "p_plus");
+    EXPECT_EQ(IngotQuestSys::GetPatternDef(3), nullptr);
+    EXPECT_EQ(IngotQuestSys::GetPatternDef(std::string("p_plus"))->displayName, "Plus");
+    EXPECT_EQ(IngotQuestSys::GetPatternDef(std::string("gone")), nullptr);
+    EXPECT_EQ(IngotQuestSys::GetSceneDef(), nullptr);  // sceneDefIndex -1
+    S().sceneDefIndex = 1;
+    EXPECT_EQ(IngotQuestSys::GetSceneDef()->GetName(), "The City");
+
+    EXPECT_EQ(IngotQuestSys::GetSavedPatternByID("p_t").amt, 0);
+    ASSERT_EQ(S().collectedPatterns.size(), 1u);  // looked up: a zero entry now exists
+    IngotQuestSys::Additem("p_t");
+    IngotQuestSys::Additem("p_t");
+    IngotQuestSys::Additem("p_x");
+    S().collectedPatterns.push_back({"gone", 4});
+    EXPECT_EQ(IngotQuestSys::GetTotalValueOwned(), 2 * 7 + 9);  // the unknown id counts 0
+}
+
+TEST_F(IngotQuestSysTest, LocationNames) {
+    struct Case {
+        GameplayMode mode;
+        const char* name;
+    };
+    for (const Case& c : {Case{GameplayMode::AlbumQuest, "The Library"}, Case{GameplayMode::CreatureFeeder, "The Hatchery"},
+                          Case{GameplayMode::CityQuest, "The City"}, Case{GameplayMode::HighRoller_Standard, "undefined"}})
+        EXPECT_EQ((IngotQuestSceneDef{c.mode, 0}.GetName()), c.name);
+    // The island map's scene names come from its own database.
+    EXPECT_FALSE((IngotQuestSceneDef{GameplayMode::IslandQuest, 0}.GetName()).empty());
+    EXPECT_EQ((IngotQuestSceneDef{GameplayMode::IslandQuest, 999}.GetName()), "undefined");
+}
+
+TEST_F(IngotQuestSysTest, NewQuestDrawsLocationThenPattern) {
+    eng::Random::Script({0.5f, 1.0f});
+    IngotQuestSys::CreateNewQuest();
+    EXPECT_EQ(S().sceneDefIndex, 1);
+    EXPECT_EQ(S().patternDefIndex, 2);  // upper end included
+    EXPECT_TRUE(eng::Log::Contains("Create new quest"));
+}
+
+TEST_F(IngotQuestSysTest, PauseOnTheServerClock) {
+    EXPECT_TRUE(IngotQuestSys::TestIfWaitIsOver());  // never paused
+    EXPECT_EQ(IngotQuestSys::GetWaitText(), "zero");
+
+    S().lastTime = kServerNow.AddSeconds(-(59 * 60 + 30)).ToBinary();  // 59:30 into a 60-minute pause
+    EXPECT_FALSE(IngotQuestSys::TestIfWaitIsOver());
+    EXPECT_EQ(IngotQuestSys::GetWaitText(), "00:00:30");
+    RunSeconds(29);
+    EXPECT_FALSE(IngotQuestSys::TestIfWaitIsOver());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(IngotQuestSys::TestIfWaitIsOver());
+
+    IngotQuestSys::StartNewTimer();
+    EXPECT_EQ(eng::DateTime::FromBinary(S().lastTime), GameVars::GetServerDateTimeNow());
+    EXPECT_FALSE(IngotQuestSys::TestIfWaitIsOver());
+}
+
+TEST_F(IngotQuestSysTest, ClaimCreditsStartsThePauseAndEarnsAChest) {
+    S().patternDefIndex = 0;
+    S().currentNumWon = 4;
+    S().numWinsBeforeReset = 1;
+    S().numIngotsCollected = 2;
+    const auto result = IngotQuestSys::ClaimIngots();
+    EXPECT_EQ(result.numClaimed, 2);
+    EXPECT_EQ(IngotQuestSys::GetSavedPatternByID("p_x").amt, 2);
+    EXPECT_EQ(S().numIngotsCollected, 0);
+    EXPECT_TRUE(result.pauseStarted);
+    EXPECT_EQ(S().numWinsBeforeReset, 0);
+    EXPECT_FALSE(IngotQuestSys::TestIfWaitIsOver());
+    EXPECT_EQ(result.statValue, 2 * 9);  // ingots x the claimed pattern's tiles
+    EXPECT_TRUE(result.prizeWon);
+    EXPECT_EQ(S().currentNumWon, 1);
+    EXPECT_TRUE(eng::Log::Contains("Claimed 3 - 6 - 2"));
+    EXPECT_NE(S().patternDefIndex, -1);
+}
+
+TEST_F(IngotQuestSysTest, TwoPrizesWorthInOneClaimGiveOneChest) {
+    S().patternDefIndex = 1;
+    S().currentNumWon = 4;
+    S().numIngotsCollected = 6;
+    const auto first = IngotQuestSys::ClaimIngots();
+    EXPECT_TRUE(first.prizeWon);
+    EXPECT_EQ(S().currentNumWon, 5);
+    EXPECT_EQ(IngotQuestSys::GetSavedPatternByID("p_plus").amt, 6);  // all six credited
+    // Nothing found: no statistic, yet the carried-over prize is due now.
+    const auto second = IngotQuestSys::ClaimIngots();
+    EXPECT_EQ(second.statValue, 0);
+    EXPECT_TRUE(second.prizeWon);
+    EXPECT_EQ(S().currentNumWon, 0);
+}

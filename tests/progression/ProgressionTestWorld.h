@@ -1,0 +1,31 @@
+#pragma once
+#include "foundation/state/GameVars.h"
+#include "platform/engine/Time.h"
+#include "progression/ChallengesDB.h"
+#include "progression/CreaturesDB.h"
+#include "progression/IngotQuestDB.h"
+#include "progression/PictureAlbumDB.h"
+#include "progression/UnlocksDB.h"
+#include "tests/support/GameRunState.h"
+
+// A fresh game state with the shipped content; databases a test provides are unloaded afterwards.
+class ProgressionTestWorld : public GameTestWorld {
+protected:
+    void TearDown() override {
+        ChallengesDB::Unload();
+        CreaturesDB::Unload();
+        IngotQuestDB::Unload();
+        PictureAlbumDB::Unload();
+        UnlocksDB::Unload();
+        GameTestWorld::TearDown();
+    }
+
+    // The server clock reads t now and runs on from there.
+    static void SetServerNow(eng::DateTime t) {
+        GameVars::lastDownloadedServerDateTime = t;
+        GameVars::hasDownloadedServerDateTime = true;
+        GameVars::appTimeWhenLastDownloaded = eng::Time::unscaledTime();
+    }
+
+    static inline const eng::DateTime kServerNow{2026, 6, 1, 12, 0, 0, eng::DateTimeKind::Utc};
+};
