@@ -52,6 +52,7 @@ void UI_PowerupItem::Update() {
     const PowerupsDB* db = PowerupsDB::Get();
     const PowerupDef* def = db ? db->GetDefByType(powerupType) : nullptr;
     if (!def) return;
+    UpdateGenerated3DPrefab(index, eng::PrefabRegistry::Get(def->uiPrefab), rawImage.Get(), transform());
     if (auto* t = powerupName.Get()) t->text = def->displayName;
 }
 
@@ -133,11 +134,13 @@ eng::Routine UI_PowerupItem::StartSelectPowerup(eng::Ref<UI_PowerupItem> item, P
         s->isChoosing = true;
         s->powerupType = PowerupType::QuestionMark;
         s->selectedPowerupTypeWhileChoosing = newOne;
+        s->DestroyPrefabInstance();  // the question mark's model is made afresh
     }
     co_await eng::WaitForSeconds(kDrawStepSeconds);
     auto* s = item.Get();
     if (!s) co_return;
     s->powerupType = s->selectedPowerupTypeWhileChoosing;
+    s->DestroyPrefabInstance();  // and then the drawn one's
     if (auto* p = s->selectedParticles.Get()) {
         p->Stop();
         p->Play();

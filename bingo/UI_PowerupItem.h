@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/PowerupType.h"
+#include "foundation/anim/UI_ScrollerBase.h"
 #include "foundation/audio/AudioPlayerDef.h"
 #include "foundation/core/DefLibrary.h"
 #include "foundation/ui/Buttoner.h"
@@ -16,8 +17,8 @@ class Animer;
 class UI_PowerupsPopup;
 
 // One of the popup's three slots: buys a random power-up draw in coins (standard) or power-up
-// tokens (premium) and shows what it holds.
-class UI_PowerupItem : public eng::Behaviour {
+// tokens (premium) and shows what it holds as a live 3D preview.
+class UI_PowerupItem : public UI_ScrollerBase {
 public:
     DefRef<AudioPlayerDef> particlesSound;
     DefRef<AudioPlayerDef> spinnerSound;

@@ -123,6 +123,7 @@ UI_PreLevel_Bet* BetPanel(Transform* parent) {
 GameObject* BuildPowerupItem() {
     auto* root = Node("PowerupItem", nullptr, {0, 0}, {320, 760});
     auto* item = root->AddComponent<UI_PowerupItem>();
+    item->horizontalScroller = true;
     Transform* r = root->transform();
     Picture("Frame", r, "UI/popup_panel", {0, 0}, {320, 760});
     item->rawImage = Node("Preview", r, {0, 180}, {256, 256})->AddComponent<eng::RawImage>();

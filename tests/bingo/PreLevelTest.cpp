@@ -252,6 +252,18 @@ TEST_F(PowerupPopupTest, ContinueHandsTheDrawnPowerupsOverInSlotOrder) {
     EXPECT_EQ(GameVars::saveState.progress.betLevelIndex, 2);
 }
 
+TEST_F(PowerupPopupTest, EachSlotPreviewsWhatItHoldsInATextureOfItsOwn) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(Slot(i)->temporaryRT, nullptr) << i;
+        EXPECT_EQ(Slot(i)->rawImage->texture, Slot(i)->temporaryRT->name);
+        EXPECT_EQ(Slot(i)->powerupName->text, "Mystery");
+    }
+    EXPECT_NE(Slot(0)->temporaryRT, Slot(1)->temporaryRT);
+    BuyAndDraw(1, false);
+    EXPECT_NE(Slot(1)->temporaryRT, nullptr) << "made again for the drawn power-up";
+    EXPECT_EQ(Slot(1)->powerupName->text, "Double Daub");
+}
+
 TEST_F(PowerupPopupTest, ContinueWithoutPurchasesHandsAnEmptyList) {
     PressContinue();
     ASSERT_TRUE(GameOpened());
