@@ -85,35 +85,38 @@ void UI_PowerupItem::Buy(bool premium) {
     popup->SetCanPressBuyButtons(false);
     eng::Ref<UI_PowerupItem> self(this);
     eng::Ref<UI_PowerupsPopup> owner(popup);
-    CurrencySys::TrySpendCurrencyServer(currency, price, [self, owner, premium, price](const TrySpendCurrencyServerResult& r) {
-        UI_PowerupsPopup* p = owner.Get();
-        if (p) p->SetCanPressBuyButtons(true);
-        if (!r.error.empty()) {
-            eng::Log::Warning("Error, can't spend currency");
-            return;
-        }
-        // The coins are gone whatever became of the screen, so the statistics count them.
-        auto& stats = GameVars::saveState.stats;
-        if (premium) {
-            stats.powerups_premium += 1;
-            stats.PU_spent_on_powerups += price;
-        } else {
-            stats.powerups_standard += 1;
-            stats.CO_spent_on_powerups += price;
-        }
-        UI_PowerupItem* item = self.Get();
-        if (!p || !item) {
-            eng::Log::Warning("A power-up was paid for after its screen was left");
-            return;
-        }
-        p->IncrementBuyLevel();
-        if (premium) ++BingoGameResultTally::num_premium_powerups;
-        else ++BingoGameResultTally::num_standard_powerups;
-        const PowerupType drawn = premium ? GetRandomPowerupType_Premium() : GetRandomPowerupType_Standard();
-        item->isDrawing = true;
-        CoroutineManager::Inst()->StartCoroutine(StartSelectPowerup(self, drawn));
-        PlaySound(premium ? item->buyPremiumSound : item->buyStandardSound);
-    });
+    CurrencySys::TrySpendCurrencyServer(
+        currency, price, [self, owner, premium, price](const TrySpendCurrencyServerResult& r) {
+            UI_PowerupsPopup* p = owner.Get();
+            if (p) p->SetCanPressBuyButtons(true);
+            if (!r.error.empty()) {
+                eng::Log::Warning("Error, can't spend currency");
+                return;
+            }
+            // The coins are gone whatever became of the screen, so the statistics count them.
+            auto& stats = GameVars::saveState.stats;
+            if (premium) {
+                stats.powerups_premium += 1;
+                stats.PU_spent_on_powerups += price;
+            } else {
+                stats.powerups_standard += 1;
+                stats.CO_spent_on_powerups += price;
+            }
+            UI_PowerupItem* item = self.Get();
+            if (!p || !item) {
+                eng::Log::Warning("A power-up was paid for after its screen was left");
+                return;
+            }
+            p->IncrementBuyLevel();
+            if (premium)
+                ++BingoGameResultTally::num_premium_powerups;
+            else
+                ++BingoGameResultTally::num_standard_powerups;
+            const PowerupType drawn = premium ? GetRandomPowerupType_Premium() : GetRandomPowerupType_Standard();
+            item->isDrawing = true;
+            CoroutineManager::Inst()->StartCoroutine(StartSelectPowerup(self, drawn));
+            PlaySound(premium ? item->buyPremiumSound : item->buyStandardSound);
+        });
 }
 
 void UI_PowerupItem::ShowBuyButtons(bool show) {

@@ -32,7 +32,8 @@ void UI_PowerupsPopup::AddPowerup(int index) {
     const PrefabDB* db = PrefabDB::Get();
     eng::GameObject* go = db ? eng::Instantiate(PrefabDB::Resolve(db->powerupItemPrefab)) : nullptr;
     if (!go) return;
-    KXUtils::SetTransformParentAndReset(go->transform(), itemsParentTransform.Get() ? itemsParentTransform.Get() : transform());
+    KXUtils::SetTransformParentAndReset(go->transform(),
+                                        itemsParentTransform.Get() ? itemsParentTransform.Get() : transform());
     go->name = "Powerup" + std::to_string(index);
     auto* item = go->GetComponent<UI_PowerupItem>();
     if (!item) return;

@@ -47,27 +47,31 @@ void UI_PreLevelAndPowerups::ContinuePressed() {
     }
     canPressContinue = false;
     eng::Ref<UI_PreLevelAndPowerups> self(this);
-    CurrencySys::TrySpendCurrencyServer(CurrencyType::BingoTokens, price, [self, price](const TrySpendCurrencyServerResult& r) {
-        UI_PreLevelAndPowerups* s = self.Get();
-        if (!r.error.empty()) {
-            eng::Log::Warning("Error, " + r.error);
-            // Refused or never answered: nothing was spent, so the player may try again.
-            if (s) s->canPressContinue = true;
-            return;
-        }
-        BingoGameResultTally::amt_spent_bingotokens += price;
-        GameVars::saveState.stats.BT_spent_normal += price;
-        if (!s) return;
-        if (BingoGameplaySettings::CanUsePowerups() && s->ArePowerupsUnlocked()) {
-            if (auto* go = s->preLevelGO.Get()) go->SetActive(false);
-            if (auto* go = s->powerupsGO.Get()) go->SetActive(true);
-            // Paid: the entry's button has done its job and the popup brings its own Continue.
-            if (auto* g = s->genericUI.Get()) g->SetButtonActive(StandardButtonType::Continue_Pay, false);
-            return;
-        }
-        ScreenTransfer::powerupTypesSelected.clear();
-        GlobalUIController::StartScreen(SystemConsts::scene_bingo_gameplay, true);
-    });
+    CurrencySys::TrySpendCurrencyServer(CurrencyType::BingoTokens, price,
+                                        [self, price](const TrySpendCurrencyServerResult& r) {
+                                            UI_PreLevelAndPowerups* s = self.Get();
+                                            if (!r.error.empty()) {
+                                                eng::Log::Warning("Error, " + r.error);
+                                                // Refused or never answered: nothing was spent, so the player may try
+                                                // again.
+                                                if (s) s->canPressContinue = true;
+                                                return;
+                                            }
+                                            BingoGameResultTally::amt_spent_bingotokens += price;
+                                            GameVars::saveState.stats.BT_spent_normal += price;
+                                            if (!s) return;
+                                            if (BingoGameplaySettings::CanUsePowerups() && s->ArePowerupsUnlocked()) {
+                                                if (auto* go = s->preLevelGO.Get()) go->SetActive(false);
+                                                if (auto* go = s->powerupsGO.Get()) go->SetActive(true);
+                                                // Paid: the entry's button has done its job and the popup brings its
+                                                // own Continue.
+                                                if (auto* g = s->genericUI.Get())
+                                                    g->SetButtonActive(StandardButtonType::Continue_Pay, false);
+                                                return;
+                                            }
+                                            ScreenTransfer::powerupTypesSelected.clear();
+                                            GlobalUIController::StartScreen(SystemConsts::scene_bingo_gameplay, true);
+                                        });
 }
 
 void UI_PreLevelAndPowerups::BuyFailAction(int tab) { OpenPurchaseOverlay(this, tab); }

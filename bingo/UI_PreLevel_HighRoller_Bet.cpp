@@ -7,8 +7,10 @@
 
 void UI_PreLevel_HighRoller_Bet::InitFromController() {
     SetBetLevelText();
-    if (auto* go = panelNormalGameGO.Get()) go->SetActive(BingoGameplaySettings::IsMode(GameplayMode::HighRoller_Standard));
-    if (auto* go = panelFullHouseGO.Get()) go->SetActive(BingoGameplaySettings::IsMode(GameplayMode::HighRoller_FullHouse));
+    if (auto* go = panelNormalGameGO.Get())
+        go->SetActive(BingoGameplaySettings::IsMode(GameplayMode::HighRoller_Standard));
+    if (auto* go = panelFullHouseGO.Get())
+        go->SetActive(BingoGameplaySettings::IsMode(GameplayMode::HighRoller_FullHouse));
 }
 
 void UI_PreLevel_HighRoller_Bet::SetBetLevelText() {

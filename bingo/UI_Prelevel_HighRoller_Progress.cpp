@@ -2,6 +2,7 @@
 
 #include "bingo/HighRollersDB.h"
 #include "economy/CurrencySys.h"
+#include "foundation/anim/RenderTextureObjRenderer.h"
 #include "economy/InventoryItemDef.h"
 #include "economy/InventorySys.h"
 #include "foundation/core/KXUtils.h"
@@ -22,23 +23,39 @@ void UI_Prelevel_HighRoller_Progress::Start() {
         b->clickedCallback = [self] {
             if (auto* s = self.Get()) s->UseTicketsPressed();
         };
-    if (auto* panel = useTicketsPanel.Get()) panel->SetActive(CurrencySys::GetCurrency(CurrencyType::HighRollerAdvance) > 0);
+    if (auto* panel = useTicketsPanel.Get())
+        panel->SetActive(CurrencySys::GetCurrency(CurrencyType::HighRollerAdvance) > 0);
 }
 
 void UI_Prelevel_HighRoller_Progress::Take3DItemSnapshot(const std::string& threeDeePrefab, int index) {
     eng::GameObject* go = eng::Instantiate(eng::PrefabRegistry::Get(threeDeePrefab));
     if (!go) return;
     KXUtils::SetTransformParentAndReset(go->transform(), transform());
+    // Far from the screen's own content, and from other snapshots' models.
     go->transform()->SetPosition({index * 1000.0f + 1000.0f, 10000.0f, 0.0f});
+    auto* model = go->GetComponent<RenderTextureObjRenderer>();
+    if (!model) return;
+    snapshot = eng::RenderTexture::GetTemporary(256, 256, 24, KXUtils::GetSmallestSupportedRenderTextureFormat());
+    model->DisableCamera();
+    model->TakeSnapshot(snapshot);
+    if (auto* raw = rewardItemRawImage.Get()) raw->texture = snapshot->name;
+}
+
+void UI_Prelevel_HighRoller_Progress::OnDestroy() {
+    if (snapshot) eng::RenderTexture::ReleaseTemporary(snapshot);
+    snapshot.reset();
 }
 
 void UI_Prelevel_HighRoller_Progress::Update() {
     const int perPrize = RemoteSettings::Settings().gp_highroller_numTicketsPerPrize;
     const int tickets = GameVars::saveState.highRollers.numTickets;
-    if (auto* t = textNumToAdd.Get()) t->text = std::to_string(CurrencySys::GetCurrency(CurrencyType::HighRollerAdvance));
+    if (auto* t = textNumToAdd.Get())
+        t->text = std::to_string(CurrencySys::GetCurrency(CurrencyType::HighRollerAdvance));
     if (auto* t = textBingoLevel.Get()) t->text = std::to_string(tickets) + " / " + std::to_string(perPrize);
     if (auto* bar = fillBar.Get())
-        bar->SetFillAmount(perPrize == 0 ? 0.0f : KXUtils::ScaleTo(0, static_cast<float>(perPrize), 0, 1, static_cast<float>(tickets)));
+        bar->SetFillAmount(perPrize == 0
+                               ? 0.0f
+                               : KXUtils::ScaleTo(0, static_cast<float>(perPrize), 0, 1, static_cast<float>(tickets)));
     if (eng::Input::GetKeyDown(eng::KeyCode::T)) {
         CurrencySys::AddCurrency(CurrencyType::HighRollerAdvance, 100);
         if (auto* panel = useTicketsPanel.Get()) panel->SetActive(true);
@@ -75,7 +92,8 @@ eng::Routine UI_Prelevel_HighRoller_Progress::UseTicketsPressedCR() {
             highRollers.numPrizesAwarded += 1;
             const HighRollersDB* db = HighRollersDB::Get();
             if (!db) continue;
-            if (const InventoryItemDef* chest = db->GetRewardItem()) InventorySys::AwardInventoryItem(*chest, true, nullptr);
+            if (const InventoryItemDef* chest = db->GetRewardItem())
+                InventorySys::AwardInventoryItem(*chest, true, nullptr);
             if (UI_GenericSetup* g = genericUI.Get()) {
                 StorylineNode node = db->storylineOpenChest;
                 co_await g->ShowStoryline(node, "");

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Routine.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Graphic.h"
 
 // The high-roller prize bar: saved high-roller tickets (HighRollerAdvance) move into it, and every
@@ -19,12 +21,15 @@ public:
     eng::Ref<eng::Text> textNumToAdd;
     // Set while the tickets move into the bar.
     bool isMoving = false;
+    // The prize chest's picture, rendered once.
+    std::shared_ptr<eng::RenderTexture> snapshot;
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void UseTicketsPressed();
     eng::Routine UseTicketsPressedCR();
-    // Places the 3D template under the panel, out of the screen's way, and shows its picture.
+    // Renders the 3D template once into a texture of its own and shows it in the chest picture.
     void Take3DItemSnapshot(const std::string& threeDeePrefab, int index);
 
     // How many tickets move in one frame while `remaining` are left: 1, 10 or 100.

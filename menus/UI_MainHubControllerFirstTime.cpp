@@ -65,6 +65,7 @@ void UI_MainHubControllerFirstTime::RegisterScene() {
         auto* hub = root->AddComponent<UI_MainHubControllerFirstTime>();
         hub->genericUI = setup;
         UIAuthoring::Label("Title", root->transform(), "Your first game of bingo", {0, 300}, {1000, 100}, 56);
-        hub->buttonIslandQuests = UIAuthoring::Button("IslandQuest", root->transform(), "Play Bingo", {0, 0}, {520, 180});
+        hub->buttonIslandQuests =
+            UIAuthoring::Button("IslandQuest", root->transform(), "Play Bingo", {0, 0}, {520, 180});
     });
 }

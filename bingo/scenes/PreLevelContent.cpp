@@ -41,7 +41,8 @@ UI_GenericSetup* Furniture(Transform* parent, const std::string& title, std::vec
     auto* setup = holder->AddComponent<UI_GenericSetup>();
     setup->parentTransform = holder->transform();
     setup->usePopupContainer = true;
-    setup->backgroundMode = background ? UI_GenericSetup::BackgroundMode::Visible : UI_GenericSetup::BackgroundMode::None;
+    setup->backgroundMode =
+        background ? UI_GenericSetup::BackgroundMode::Visible : UI_GenericSetup::BackgroundMode::None;
     setup->topBarText = title;
     setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
     setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
@@ -68,8 +69,8 @@ T* CardsTabs(Transform* parent, const std::vector<std::string>& labels, const st
         tab->anim_selected = "Anim_TabSelected";
         tab->anim_deselected = "Anim_TabDeselected";
         tab->labelText = Label("Label", tabGO->transform(), labels[static_cast<size_t>(i)], {0, 0}, {280, 110});
-        auto* picture = Picture("Cards" + std::to_string(i), go->transform(), picturePrefix + std::to_string(i), {0, -120},
-                                {500, 240});
+        auto* picture = Picture("Cards" + std::to_string(i), go->transform(), picturePrefix + std::to_string(i),
+                                {0, -120}, {500, 240});
         auto* appear = picture->gameObject()->AddComponent<KXAnim::Animer>();
         appear->startOnAwake = false;
         appear->streamType = KXAnim::Animer::StreamType::Preset;
@@ -106,7 +107,8 @@ UI_PreLevel_Bet* BetPanel(Transform* parent) {
     box->textBetLevel = Label("Level", x, "", {0, 0}, {200, 80}, 56);
     box->buttonMinus = Button("Minus", x, "-", {-220, 0}, {120, 120});
     box->buttonPlus = Button("Plus", x, "+", {220, 0}, {120, 120});
-    box->buttonPlusLockedOverlayGO = Picture("PlusLocked", box->buttonPlus->transform(), "UI/lock", {0, 0}, {60, 60})->gameObject();
+    box->buttonPlusLockedOverlayGO =
+        Picture("PlusLocked", box->buttonPlus->transform(), "UI/lock", {0, 0}, {60, 60})->gameObject();
     box->textUnlock = Label("Unlock", x, "", {0, -80}, {700, 50}, 28);
     auto* locked = Picture("Locked", x, "UI/popup_panel", {0, 0}, {800, 200}, true);
     box->lockedOverlayGO = locked->gameObject();
@@ -157,9 +159,10 @@ void BuildStandardScreen() {
     auto* screen = root->AddComponent<UI_PreLevelAndPowerups>();
     screen->powerupsUnlockDef = PreLevelContent::kPowerupsUnlockID;
     Transform* r = root->transform();
-    screen->genericUI = Furniture(r, "Bingo",
-                                  {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_Coins},
-                                  {StandardButtonType::Continue_Pay}, true);
+    screen->genericUI =
+        Furniture(r, "Bingo",
+                  {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_Coins},
+                  {StandardButtonType::Continue_Pay}, true);
 
     auto* pre = Filled("PreLevel", r);
     screen->preLevelGO = pre;
@@ -168,7 +171,8 @@ void BuildStandardScreen() {
     type->genericUI = screen->genericUI;
     type->titleText = Label("Title", typeGO->transform(), "", {0, 0}, {800, 100}, 56);
     type->buttonInfo = Button("Info", typeGO->transform(), "?", {440, 0}, {100, 100});
-    screen->cardsPlayed = CardsTabs<UI_PreLevel_CardsPlayed>(pre->transform(), {"1 Card", "2 Cards", "4 Cards"}, "prelevel_cards_");
+    screen->cardsPlayed =
+        CardsTabs<UI_PreLevel_CardsPlayed>(pre->transform(), {"1 Card", "2 Cards", "4 Cards"}, "prelevel_cards_");
     screen->bet = BetPanel(pre->transform());
 
     // The power-up panel covers the whole screen with its own bars.
@@ -190,10 +194,12 @@ void BuildHighRollerScreen() {
     auto* root = ScreenRoot("PreLevelHighRollerScreen");
     auto* screen = root->AddComponent<UI_PreLevel_HighRoller>();
     Transform* r = root->transform();
-    screen->genericUI = Furniture(r, "High Rollers",
-                                  {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_HighRoller},
-                                  {StandardButtonType::Continue_Pay_2Currencies}, true);
-    screen->cardsPlayed = CardsTabs<UI_PreLevel_HighRoller_CardsPlayed>(r, {"16 Cards", "20 Cards", "25 Cards"}, "prelevel_hr_cards_");
+    screen->genericUI = Furniture(
+        r, "High Rollers",
+        {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_HighRoller},
+        {StandardButtonType::Continue_Pay_2Currencies}, true);
+    screen->cardsPlayed =
+        CardsTabs<UI_PreLevel_HighRoller_CardsPlayed>(r, {"16 Cards", "20 Cards", "25 Cards"}, "prelevel_hr_cards_");
 
     auto* betGO = Node("Bet", r, {0, -20}, {1000, 300});
     auto* bet = betGO->AddComponent<UI_PreLevel_HighRoller_Bet>();
@@ -203,7 +209,8 @@ void BuildHighRollerScreen() {
     bet->textBetAmt_HighRollerTokens = Label("CostHighRollerTokens", b, "", {-150, 50}, {200, 70});
     Label("WinLabel", b, "Win per bingo", {250, 110}, {400, 60}, 32);
     bet->textWinAmt = Label("Win", b, "", {250, 50}, {400, 70});
-    bet->panelNormalGameGO = Label("NormalGame", b, "Lines, corners and full houses win", {0, -70}, {900, 60}, 30)->gameObject();
+    bet->panelNormalGameGO =
+        Label("NormalGame", b, "Lines, corners and full houses win", {0, -70}, {900, 60}, 30)->gameObject();
     bet->panelFullHouseGO = Label("FullHouseGame", b, "Only full houses win", {0, -70}, {900, 60}, 30)->gameObject();
     screen->betArea = bet;
 

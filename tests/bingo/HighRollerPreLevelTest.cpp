@@ -2,6 +2,7 @@
 
 #include "bingo/UI_PreLevel_HighRoller.h"
 #include "bingo/UI_Prelevel_HighRoller_Progress.h"
+#include "foundation/anim/RenderTextureObjRenderer.h"
 #include "foundation/ui/UI_ContinuePayButton_2Currencies.h"
 #include "foundation/ui/UI_StandardButton.h"
 #include "platform/ui/EventSystem.h"
@@ -113,6 +114,26 @@ TEST_F(HighRollerPreLevelTest, ASavedLastTabSelectsTwentyFiveCards) {
     Open(SystemConsts::scene_prelevel_highrollers);
     EXPECT_EQ(GameVars::saveState.bingoSettings.numCardsIndex, 7);
     EXPECT_EQ(Screen()->cardsPlayed->titleText->text, "Play 25 Cards");
+}
+
+TEST_F(HighRollerPreLevelTest, ThePrizeChestIsRenderedOnceIntoItsPicture) {
+    eng::PrefabRegistry::Register(
+        {"preview_chest_gold", [] {
+             auto* root = eng::GameObject::Create("ChestModel");
+             auto* model = root->AddComponent<RenderTextureObjRenderer>();
+             model->cam = eng::GameObject::Create("Camera", root->transform())->AddComponent<eng::Camera>();
+             return root;
+         }});
+    Open(SystemConsts::scene_prelevel_highrollers);
+    auto* bar = Bar();
+    ASSERT_NE(bar->snapshot, nullptr);
+    EXPECT_EQ(bar->snapshot->width(), 256);
+    EXPECT_EQ(bar->snapshot->depth(), 24);
+    EXPECT_EQ(bar->snapshot->renderCount(), 1);
+    EXPECT_EQ(bar->rewardItemRawImage->texture, bar->snapshot->name);
+    auto* model = eng::FindObjectOfType<RenderTextureObjRenderer>(true);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->transform()->position(), (eng::Vector3{1000, 10000, 0}));
 }
 
 TEST_F(HighRollerPreLevelTest, TicketsMoveIntoTheBarAndAFullBarPaysAChest) {

@@ -245,7 +245,8 @@ TEST_F(PowerupPopupTest, ContinueHandsTheDrawnPowerupsOverInSlotOrder) {
     EXPECT_EQ(Slot(0)->powerupName->text, "Double Daub");
     PressContinue();
     ASSERT_TRUE(GameOpened());
-    EXPECT_EQ(ScreenTransfer::powerupTypesSelected, (std::vector<PowerupType>{PowerupType::DoubleDaub, PowerupType::InstantBingo}));
+    EXPECT_EQ(ScreenTransfer::powerupTypesSelected,
+              (std::vector<PowerupType>{PowerupType::DoubleDaub, PowerupType::InstantBingo}));
     EXPECT_TRUE(eng::Log::Contains("selected DoubleDaub"));
     // The layout and the bet travel in the save state.
     EXPECT_EQ(GameVars::saveState.bingoSettings.numCardsIndex, 1);

@@ -35,12 +35,14 @@ protected:
     std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
         const std::string script = WriteScript(scripts, name, steps);
         const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script).out;
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
+            .out;
     }
     std::string Player() {
         const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
         auto store = OpenStore(data);
-        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("") : "";
+        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
+                      : "";
     }
     // The save file mirrors the backend's balances of the server currencies the road spends and wins.
     void ExpectBalancesAgree(const SaveState_GameVars& saved, const std::string& player) {
@@ -57,11 +59,11 @@ protected:
 // A new player logs in, plays the free first game from the first-time hub, goes on to the quest
 // map; a second game is paid on the pre-level screen; a third start is a returning player.
 TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
-    const std::string first = Run("first.txt",
-                                  std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
-                                              "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
-                                              "expect-scene scene_bingo_gameplay\n") +
-                                      kPlayAGame);
+    const std::string first =
+        Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                     "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
+                                     "expect-scene scene_bingo_gameplay\n") +
+                             kPlayAGame);
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const std::string player = Player();
     ASSERT_FALSE(player.empty());
@@ -94,7 +96,8 @@ TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
     SaveState_GameVars afterThird;
     ASSERT_TRUE(ReadSaveFile(data, afterThird));
     EXPECT_EQ(afterThird.progress.numGamesPlayed, 2);
-    EXPECT_EQ(SavedBalance(afterThird, CurrencyType::BingoTokens), SavedBalance(afterSecond, CurrencyType::BingoTokens));
+    EXPECT_EQ(SavedBalance(afterThird, CurrencyType::BingoTokens),
+              SavedBalance(afterSecond, CurrencyType::BingoTokens));
     EXPECT_EQ(Player(), player);
     ExpectBalancesAgree(afterThird, player);
 }
