@@ -31,18 +31,23 @@ GameObject* ScreenRoot(const std::string& name) {
     root->AddComponent<eng::Canvas>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
+    // Behind the panels: the bars' holder comes last, so it brings no background of its own.
+    auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
+    background->sprite = "UI/background";
+    background->color = eng::Color(0.1f, 0.25f, 0.45f, 1);
+    background->raycastTarget = false;
     return root;
 }
 
-// The screen's bars live under their own holder, so that rebuilding them leaves the panels alone.
+// The screen's bars and popups live under their own holder, so that rebuilding them leaves the
+// panels alone; it comes after the panels so that it is drawn over them.
 UI_GenericSetup* Furniture(Transform* parent, const std::string& title, std::vector<StandardButtonType> top,
-                           std::vector<StandardButtonType> bottom, bool background) {
+                           std::vector<StandardButtonType> bottom) {
     auto* holder = Filled("Furniture", parent);
     auto* setup = holder->AddComponent<UI_GenericSetup>();
     setup->parentTransform = holder->transform();
     setup->usePopupContainer = true;
-    setup->backgroundMode =
-        background ? UI_GenericSetup::BackgroundMode::Visible : UI_GenericSetup::BackgroundMode::None;
+    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
     setup->topBarText = title;
     setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
     setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
@@ -159,21 +164,21 @@ void BuildStandardScreen() {
     auto* screen = root->AddComponent<UI_PreLevelAndPowerups>();
     screen->powerupsUnlockDef = PreLevelContent::kPowerupsUnlockID;
     Transform* r = root->transform();
-    screen->genericUI =
-        Furniture(r, "Bingo",
-                  {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_Coins},
-                  {StandardButtonType::Continue_Pay}, true);
-
     auto* pre = Filled("PreLevel", r);
     screen->preLevelGO = pre;
     auto* typeGO = Node("GameType", pre->transform(), {0, 700}, {1000, 100});
     auto* type = typeGO->AddComponent<UI_PreLevel_GameType>();
-    type->genericUI = screen->genericUI;
     type->titleText = Label("Title", typeGO->transform(), "", {0, 0}, {800, 100}, 56);
     type->buttonInfo = Button("Info", typeGO->transform(), "?", {440, 0}, {100, 100});
     screen->cardsPlayed =
         CardsTabs<UI_PreLevel_CardsPlayed>(pre->transform(), {"1 Card", "2 Cards", "4 Cards"}, "prelevel_cards_");
     screen->bet = BetPanel(pre->transform());
+    // Over the panel, so that its popups are too.
+    screen->genericUI =
+        Furniture(r, "Bingo",
+                  {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_Coins},
+                  {StandardButtonType::Continue_Pay});
+    type->genericUI = screen->genericUI;
 
     // The power-up panel covers the whole screen with its own bars.
     auto* power = Filled("Powerups", r);
@@ -181,23 +186,19 @@ void BuildStandardScreen() {
     power->AddComponent<eng::Image>()->sprite = "UI/popup_background";
     auto* popup = power->AddComponent<UI_PowerupsPopup>();
     screen->powerupsPopup = popup;
-    popup->genericUI = Furniture(power->transform(), "Power-Ups",
-                                 {StandardButtonType::Currency_Coins, StandardButtonType::Currency_Powerups},
-                                 {StandardButtonType::Continue_Normal}, false);
     auto* items = Node("Items", power->transform(), {0, 0}, {1000, 760});
     auto* layout = items->AddComponent<eng::HorizontalLayoutGroup>();
     layout->spacing = 20;
     popup->itemsParentTransform = items->transform();
+    popup->genericUI = Furniture(power->transform(), "Power-Ups",
+                                 {StandardButtonType::Currency_Coins, StandardButtonType::Currency_Powerups},
+                                 {StandardButtonType::Continue_Normal});
 }
 
 void BuildHighRollerScreen() {
     auto* root = ScreenRoot("PreLevelHighRollerScreen");
     auto* screen = root->AddComponent<UI_PreLevel_HighRoller>();
     Transform* r = root->transform();
-    screen->genericUI = Furniture(
-        r, "High Rollers",
-        {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_HighRoller},
-        {StandardButtonType::Continue_Pay_2Currencies}, true);
     screen->cardsPlayed =
         CardsTabs<UI_PreLevel_HighRoller_CardsPlayed>(r, {"16 Cards", "20 Cards", "25 Cards"}, "prelevel_hr_cards_");
 
@@ -217,7 +218,6 @@ void BuildHighRollerScreen() {
     auto* progressGO = Node("PrizeBar", r, {0, -400}, {900, 400});
     auto* progress = progressGO->AddComponent<UI_Prelevel_HighRoller_Progress>();
     Transform* p = progressGO->transform();
-    progress->genericUI = screen->genericUI;
     Label("PrizeLabel", p, "Prize chest", {0, 160}, {600, 60}, 32);
     progress->rewardItemRawImage = Node("Chest", p, {-330, 30}, {200, 200})->AddComponent<eng::RawImage>();
     auto* fill = Picture("Fill", p, "UI/fill_bar", {60, 30}, {500, 60});
@@ -228,6 +228,11 @@ void BuildHighRollerScreen() {
     progress->useTicketsPanel = use;
     progress->textNumToAdd = Label("NumToAdd", use->transform(), "", {-250, 0}, {200, 70});
     progress->buttonUseTickets = Button("UseTickets", use->transform(), "Use tickets", {150, 0}, {360, 120});
+    screen->genericUI = Furniture(
+        r, "High Rollers",
+        {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_HighRoller},
+        {StandardButtonType::Continue_Pay_2Currencies});
+    progress->genericUI = screen->genericUI;
 }
 
 }  // namespace

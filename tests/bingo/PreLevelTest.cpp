@@ -4,11 +4,13 @@
 #include "bingo/UI_PowerupsPopup.h"
 #include "bingo/UI_PreLevelAndPowerups.h"
 #include "bingo/UI_PreLevel_BetLevelBox.h"
+#include "bingo/UI_PreLevel_GameType.h"
 #include "bingo/scenes/PreLevelContent.h"
 #include "economy/PowerupSys.h"
 #include "foundation/ui/UI_ContinuePayButton.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/FeaturesSys.h"
+#include "progression/UI_StorylinePopup.h"
 #include "tests/bingo/PreLevelTestWorld.h"
 
 namespace {
@@ -69,6 +71,22 @@ TEST_F(PreLevelTest, TwoCardsAtBetThreeCostSixtyAndTheBarSaysSo) {
     EXPECT_EQ(GameVars::saveState.menuState.tab_numCardsTab, 2);
     EXPECT_EQ(PayText(), "120 TO PLAY");
     EXPECT_EQ(Screen()->cardsPlayed->titleText->text, "Play Four Cards");
+}
+
+TEST_F(PreLevelTest, TheModesStoryNodeGivesTheTitleAndTheInfoPopup) {
+    BingoGameplaySettings::mode = GameplayMode::ForestQuest;
+    Open(SystemConsts::scene_prelevel_and_powerups);
+    auto* type = eng::FindObjectOfType<UI_PreLevel_GameType>();
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->titleText->text, "Forest Quest");
+    ASSERT_TRUE(ClickButton("Info"));
+    RunFrames(2);
+    auto* popup = eng::FindObjectOfType<UI_StorylinePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->textTitle->text, "Forest Quest");
+    ASSERT_TRUE(eng::ui::Click(popup->buttonOK->gameObject()));
+    RunSeconds(1);
+    EXPECT_EQ(eng::FindObjectOfType<UI_StorylinePopup>(), nullptr);
 }
 
 TEST_F(PreLevelTest, BetLevelsUnlockByGamesPlayed) {
