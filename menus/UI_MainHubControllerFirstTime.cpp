@@ -8,8 +8,6 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UIAuthoring.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 
 void UI_MainHubControllerFirstTime::Start() {
     eng::Ref<UI_MainHubControllerFirstTime> self(this);
@@ -52,11 +50,7 @@ void UI_MainHubControllerFirstTime::IslandQuestPressed() {
 
 void UI_MainHubControllerFirstTime::RegisterScene() {
     eng::SceneRegistry::Register(SystemConsts::scene_mainhub_first_time, [] {
-        eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-        auto* root = eng::GameObject::Create("MainHubFirstTime");
-        root->AddComponent<eng::Canvas>();
-        root->AddComponent<eng::RectTransform>();
-        eng::AsRect(root)->Stretch();
+        auto* root = UIAuthoring::ScreenRoot("MainHubFirstTime");
         auto* setup = root->AddComponent<UI_GenericSetup>();
         setup->parentTransform = root->transform();
         setup->usePopupContainer = true;

@@ -25,12 +25,8 @@ using namespace UIAuthoring;
 
 namespace {
 
-GameObject* ScreenRoot(const std::string& name) {
-    GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-    auto* root = GameObject::Create(name);
-    root->AddComponent<eng::Canvas>();
-    root->AddComponent<eng::RectTransform>();
-    eng::AsRect(root)->Stretch();
+GameObject* ScreenWithBackground(const std::string& name) {
+    auto* root = ScreenRoot(name);
     // Behind the panels: the bars' holder comes last, so it brings no background of its own.
     auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
     background->sprite = "UI/background";
@@ -160,7 +156,7 @@ GameObject* BuildPowerupItem() {
 }
 
 void BuildStandardScreen() {
-    auto* root = ScreenRoot("PreLevelScreen");
+    auto* root = ScreenWithBackground("PreLevelScreen");
     auto* screen = root->AddComponent<UI_PreLevelAndPowerups>();
     screen->powerupsUnlockDef = PreLevelContent::kPowerupsUnlockID;
     Transform* r = root->transform();
@@ -196,7 +192,7 @@ void BuildStandardScreen() {
 }
 
 void BuildHighRollerScreen() {
-    auto* root = ScreenRoot("PreLevelHighRollerScreen");
+    auto* root = ScreenWithBackground("PreLevelHighRollerScreen");
     auto* screen = root->AddComponent<UI_PreLevel_HighRoller>();
     Transform* r = root->transform();
     screen->cardsPlayed =

@@ -1,8 +1,19 @@
 #include "foundation/ui/UIAuthoring.h"
 
 #include "foundation/ui/Buttoner.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 namespace UIAuthoring {
+
+eng::GameObject* ScreenRoot(const std::string& name) {
+    eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    auto* root = eng::GameObject::Create(name);
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::RectTransform>();
+    eng::AsRect(root)->Stretch();
+    return root;
+}
 
 eng::GameObject* Node(const std::string& name, eng::Transform* parent, eng::Vector2 position, eng::Vector2 size) {
     auto* go = eng::GameObject::Create(name, parent);

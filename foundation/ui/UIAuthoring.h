@@ -10,6 +10,8 @@ class Buttoner;
 // Small builders for authoring screens in code: rectangles centred on their parent, labels,
 // pictures and animated buttons, as the screens' scene builders lay them out.
 namespace UIAuthoring {
+// A screen scene's input dispatcher and its root: a full-screen canvas named name.
+eng::GameObject* ScreenRoot(const std::string& name);
 // A rectangle centred on the parent's centre, at position with size.
 eng::GameObject* Node(const std::string& name, eng::Transform* parent, eng::Vector2 position, eng::Vector2 size);
 // A rectangle that fills its parent.

@@ -58,15 +58,7 @@ void PreLevelTestWorld::TearDown() {
     GameTestWorld::TearDown();
 }
 
-RemoteSettingsData2& PreLevelTestWorld::Tuning() {
-    if (!RemoteSettings::titleDataRemoteSettings) {
-        auto published = std::make_unique<RemoteSettingsDataContainer>();
-        published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();
-        RemoteSettings::titleDataRemoteSettings = std::move(published);
-    }
-    return GameVars::saveState.systemInfo.abTestValue == 1 ? RemoteSettings::titleDataRemoteSettings->remoteSettingsA
-                                                           : RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
-}
+RemoteSettingsData2& PreLevelTestWorld::Tuning() { return PublishedTuning(); }
 
 void PreLevelTestWorld::SetBetThresholds(std::vector<int> thresholds) {
     UnlocksDB db = UnlocksDB::Get() ? *UnlocksDB::Get() : UnlocksDB{};
