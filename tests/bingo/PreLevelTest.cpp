@@ -319,6 +319,8 @@ TEST_F(PowerupPopupTest, ShortOfCoinsOrTokensOpensTheStoreOnTheirTab) {
         EXPECT_EQ(ServerBalance(c.code), 10);
         GlobalUIController::PopOverlay();
         RunUntilIdle();
+        EXPECT_TRUE(PowerupsShown()) << "back on the power-up panel";
+        EXPECT_FALSE(Screen()->preLevelGO->activeSelf());
     }
 }
 
@@ -335,6 +337,21 @@ TEST_F(PowerupPopupTest, ContinueWaitsForAnUnansweredPurchaseAndItsDraw) {
     RunUntilIdle();
     ASSERT_TRUE(GameOpened());
     EXPECT_EQ(ScreenTransfer::powerupTypesSelected, std::vector<PowerupType>{PowerupType::DoubleDaub});
+}
+
+TEST_F(PowerupPopupTest, APurchaseAnsweredAfterTheScreenIsGoneOnlyCountsTheSpend) {
+    backend->InjectFault("Client_TrySpendCurrency", Fault::Hold());
+    ASSERT_TRUE(eng::ui::Click(Slot(0)->buttonBuyStandard->gameObject()));
+    RunFrames(2);
+    GlobalUIController::PopScreen();
+    RunUntilIdle();
+    ASSERT_EQ(Popup(), nullptr);
+    backend->ReleaseHeld();
+    Settle();
+    EXPECT_TRUE(eng::Log::Contains("A power-up was paid for after its screen was left"));
+    EXPECT_EQ(GameVars::saveState.stats.powerups_standard, 1);
+    EXPECT_EQ(GameVars::saveState.stats.CO_spent_on_powerups, 120);
+    EXPECT_EQ(BingoGameResultTally::num_standard_powerups, 0);
 }
 
 }  // namespace

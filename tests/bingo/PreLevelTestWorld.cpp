@@ -49,6 +49,7 @@ void PreLevelTestWorld::SetUp() {
 void PreLevelTestWorld::Restart() {
     GlobalUIController::ResetState();
     ASSERT_TRUE(OpenScreen(kStartScene));
+    GlobalUIController::screenName = kStartScene;  // so that Back from a screen opened next returns here
     RunUntilIdle();
 }
 
