@@ -11,8 +11,10 @@
 #include "backend/SystemConsts.h"
 #include "economy/IAP.h"
 #include "economy/InventorySys.h"
+#include "foundation/core/CoroutineManager.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
+#include "foundation/media/ImageCache.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
@@ -21,6 +23,8 @@
 #include "platform/services/attribution/Attribution.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/social/SocialNetwork.h"
+#include "progression/GameEventHelper.h"
+#include "progression/GameEventSys.h"
 
 namespace sb = svc::backend;
 
@@ -157,6 +161,15 @@ void UI_TitleScreenLogin::SetLoginStuff() {
 void UI_TitleScreenLogin::SetAvatarFromUrl(const std::string& url) {
     if (!url.empty()) {
         avatarCacheKey = "Avatar_" + PlayFabHelper::currentLoggedInPlayFabID + "_" + url;
+        eng::Ref<UI_TitleScreenLogin> self(this);
+        CoroutineManager::Inst()->StartCoroutine(ImageCache::LoadPNGCR_DiskCache(
+            avatarCacheKey, url, kAvatarFolder, true, [self](std::shared_ptr<eng::Texture2D> texture) {
+                auto* s = self.Get();
+                auto* image = s ? s->userAvatarRawImage.Get() : nullptr;
+                if (!texture || !image) return;
+                s->avatarTexture = texture;
+                image->texture = texture->name;
+            }));
         return;
     }
     avatarCacheKey.clear();
@@ -277,6 +290,7 @@ void UI_TitleScreenLogin::ChainGiftDone() {
 }
 
 void UI_TitleScreenLogin::ChainGameEventDone() {
+    if (GameEventSys::IsGameEventExisting()) GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
     eng::Ref<UI_TitleScreenLogin> self(this);
     PlayFabHelper::DownloadUserInventoryAndCache_Timed(
         Guarded(self, [](UI_TitleScreenLogin* s) { s->ChainInventoryDone(); }), false);

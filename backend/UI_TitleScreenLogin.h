@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/services/backend/Error.h"
 #include "platform/services/backend/Records.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
 
 // The title screen's login flow: the account probe, the first-run account, the welcome panel and,
@@ -43,6 +44,8 @@ public:
     // The image-cache key of the last avatar asked for by address (empty: the built-in one).
     std::string avatarCacheKey;
     static constexpr const char* kAvatarFolder = "Avatars";
+    // The avatar picture on show (the image names it; this keeps it alive).
+    std::shared_ptr<eng::Texture2D> avatarTexture;
 
     void Start() override;
 

@@ -10,6 +10,7 @@
 
 void BingoCollectible::InitFromController(eng::Vector3 startPos, BingoCardPickupType pickupType) {
     transform()->localScale = {0.5f, 0.5f, 0.5f};
+    labelItem_ = static_cast<int>(pickupType);
     if (pickupType == BingoCardPickupType::Ticket || pickupType == BingoCardPickupType::Token)
         newMaterial1 = ShowAtlasItem(pickupType == BingoCardPickupType::Token ? 1 : 0);
     BingoLinks* links = BingoLinks::Inst();
@@ -20,6 +21,7 @@ void BingoCollectible::InitFromController(eng::Vector3 startPos, BingoCardPickup
 }
 
 void BingoCollectible::InitFromController_EndLevel(eng::Vector3 startPos, eng::Vector3 endPos, int pickupIndex) {
+    labelItem_ = pickupIndex;
     if (pickupIndex != 2) newMaterial2 = ShowAtlasItem(pickupIndex);
     fromPos = startPos;
     toPos = endPos;
@@ -38,6 +40,12 @@ std::shared_ptr<eng::Material> BingoCollectible::ShowAtlasItem(int itemIndex) {
     material->SetMainTextureScale({w, w});
     meshRenderer->SetSharedMaterial(material);
     return material;
+}
+
+std::vector<eng::frontend::LabelledQuad> BingoCollectible::Quads() const {
+    const MaterialPackerAsset* atlas = packerAsset.Get();
+    if (state != 0 || !meshRenderer || !atlas || labelItem_ < 0 || labelItem_ >= atlas->GetNumSprites()) return {};
+    return {{transform()->position(), atlas->GetItem(labelItem_).label}};
 }
 
 void BingoCollectible::OnDestroy() {

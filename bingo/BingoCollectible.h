@@ -7,11 +7,12 @@
 #include "platform/anim/Curve.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/frontend/ScreenGrid.h"
 #include "platform/render/Renderer.h"
 
 // A pick-up flying in an arc, turning as it goes, from a card tile to the pot or from the pot to a
 // prize card; a flight lasts 1 second.
-class BingoCollectible : public eng::Behaviour {
+class BingoCollectible : public eng::Behaviour, public eng::frontend::LabelledQuads {
 public:
     DefRef<MaterialPackerAsset> packerAsset;
     eng::Ref<eng::MeshRenderer> meshRenderer;
@@ -33,9 +34,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // While it flies, the terminal shows the label of the atlas item it stands for.
+    std::vector<eng::frontend::LabelledQuad> Quads() const override;
+
 private:
     void StartFlight();
     // A copy of the renderer's material showing one atlas item; none without atlas or renderer.
     std::shared_ptr<eng::Material> ShowAtlasItem(int itemIndex);
     static eng::Routine DestroyLaterCR(eng::Ref<eng::GameObject> go);
+    int labelItem_ = -1;
 };

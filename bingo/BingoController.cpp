@@ -22,6 +22,7 @@
 #include "foundation/ui/BackgroundSceneHolder.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "menus/UI_Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "bingo/BingoCountdownController.h"
@@ -317,10 +318,16 @@ eng::Routine BingoController::UpdatePausedCR(eng::Ref<BingoController> self) {
         co_await eng::EndOfFrame();
         if (!self) co_return;
         if (self->isPaused) {
-            const auto& overlays = GlobalUIController::overlayStack;
-            const bool settingsOpen =
-                std::find(overlays.begin(), overlays.end(), SystemConsts::scene_settings_overlay) != overlays.end();
-            if (!settingsOpen && PlayFabHelper::isInternetAvailable) self->SetPaused(false);
+            if (UI_Settings* settings = eng::FindObjectOfType<UI_Settings>()) {
+                if (!settings->onDestroyedAction) {
+                    eng::Log::Info("unpaused action set up");
+                    settings->onDestroyedAction = [self] {
+                        if (self) self->OnSettingsClosed();
+                    };
+                }
+            } else if (PlayFabHelper::isInternetAvailable) {
+                self->SetPaused(false);
+            }
         }
         if (!PlayFabHelper::isInternetAvailable) self->SetPaused(true);
         co_await eng::NextFrame();

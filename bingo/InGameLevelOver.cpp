@@ -28,7 +28,12 @@
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "progression/ChallengesSys.h"
+#include "progression/CreaturesSys.h"
+#include "progression/FeaturesSys.h"
 #include "progression/GameEventSys.h"
+#include "progression/PictureAlbumSys.h"
+#include "progression/UnlocksDB.h"
 #include "progression/IngotQuestDB.h"
 
 namespace {
@@ -126,6 +131,10 @@ void InGameLevelOver::GiveOutWins() {
             case CurrencyType::CandyQuestTokens:
             case CurrencyType::HighRoller:
             case CurrencyType::HighRollerAdvance: CurrencySys::AddCurrency(line.type, total); break;
+            case CurrencyType::PictureTokens:
+                PictureAlbumSys::AddPictureAlbumLevel(ScreenTransfer::albumInventoryItemID, total);
+                break;
+            case CurrencyType::CreatureFeeder: CreaturesSys::AddCreatureProgress(ScreenTransfer::creatureItemIndex, total); break;
             default: eng::Log::Warning("GiveOutWins: no payment for currency " + ToString(line.type)); break;
         }
     }
@@ -177,6 +186,15 @@ void InGameLevelOver::StartEndSequence() {
     GiveOutWins();
     afterPotsDone_ = false;
     StartCoroutine(WinCardsCR());
+
+    ChallengesSys::AddItemCollected(ChallengeType::NumBingos, BingoGameResultTally::numBingos);
+    ChallengesSys::AddItemCollected(ChallengeType::NumDiagonals, BingoGameResultTally::numDiagonals);
+    ChallengesSys::AddItemCollected(ChallengeType::NumFourCorners, BingoGameResultTally::numFourCorners);
+    ChallengesSys::AddItemCollected(ChallengeType::CardsPlayed, NumCardsOfSavedLayout());
+    ChallengesSys::AddItemCollected(ChallengeType::Tickets, BingoGameResultTally::numTickets);
+    ChallengesSys::AddItemCollected(ChallengeType::Tokens, BingoGameResultTally::numTokens);
+    ChallengesSys::AddItemCollected(ChallengeType::NumGames, 1);
+    GameEventSys::AddGameEventCurrency(BingoGameResultTally::numGameEventTokens);
 
     UpdateSavedStats();
     WriteBackendStats();
@@ -386,13 +404,32 @@ void InGameLevelOver::AfterPots() {
     EnableContinue(true);
     EnableSkip(false);
     bool shown = false;
+    TestFeatureUnlocks(shown);
     TestShopItemUnlocks(shown);
+    TestGameEventResult();
     if (!shown) TestSocialLinkReminder();
 }
 
 void InGameLevelOver::ShowStoryline(const StorylineNode& node) {
     BingoLinks* links = BingoLinks::Inst();
     if (links && links->genericUI) links->genericUI->ShowStoryline(node, [] {}, "");
+}
+
+void InGameLevelOver::TestFeatureUnlocks(bool& shown) {
+    for (const UnlockDef* def : FeaturesSys::TestUnlocksAfterGame()) {
+        if (const StorylineNode* node = DefLibrary<StorylineNode>::Find(def->storylineNode)) ShowStoryline(*node);
+        shown = true;
+    }
+}
+
+void InGameLevelOver::TestGameEventResult() {
+    if (!GameEventSys::IsGameEventExisting()) return;
+    GameEventSys::UpdateGameEventState();
+    switch (GameEventSys::GetGameEvent().GetState()) {
+        case GameEventState::Won: ShowStoryline(gameEventCompletedStorylineNode); break;
+        case GameEventState::Lost: ShowStoryline(gameEventFailedStorylineNode); break;
+        default: break;
+    }
 }
 
 void InGameLevelOver::TestShopItemUnlocks(bool& shown) {

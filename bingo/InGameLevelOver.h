@@ -62,7 +62,9 @@ private:
     void WriteBackendStats();
     void SendTelemetry();
     void AfterPots();
+    void TestFeatureUnlocks(bool& shown);
     void TestShopItemUnlocks(bool& shown);
+    void TestGameEventResult();
     void TestSocialLinkReminder();
     void ShowStoryline(const StorylineNode& node);
     void PlaySound(AudioPlayerDef* sound) const;

@@ -1,7 +1,10 @@
 #include "progression/UI_StorylinePopup.h"
 
 #include "foundation/audio/AudioPlayerDef.h"
+#include "foundation/core/KXUtils.h"
+#include "foundation/core/PrefabDB.h"
 #include "foundation/ui/UI_GenericSetup.h"
+#include "progression/Storyline_FeatureOverlay.h"
 
 void UI_StorylinePopup::InitFromController(UI_GenericSetup* setup, const StorylineNode& shown,
                                            std::function<void()> actionCB) {
@@ -11,6 +14,7 @@ void UI_StorylinePopup::InitFromController(UI_GenericSetup* setup, const Storyli
     Setup();
     BindOK(&UI_StorylinePopup::CloseIt);
     if (rawImage) rawImage->SetEnabled(false);
+    AddFeatureOverlay();
     StartCoroutine(AddBookPopupCR());
 }
 
@@ -24,6 +28,7 @@ void UI_StorylinePopup::InitFromControllerCR(UI_GenericSetup* setup, const Story
     if (rawImage) rawImage->SetEnabled(false);
     if (node.standardButtonToHighlight != StandardButtonType::None)
         if (auto* p = parent.Get()) p->AddHighlightedButtonOverlay(node.standardButtonToHighlight);
+    AddFeatureOverlay();
     StartCoroutine(AddBookPopupCR());
 }
 
@@ -40,6 +45,17 @@ void UI_StorylinePopup::BindOK(void (UI_StorylinePopup::*handler)()) {
     b->clickedCallback = [self, handler] {
         if (auto* p = self.Get()) (p->*handler)();
     };
+}
+
+void UI_StorylinePopup::AddFeatureOverlay() {
+    if (node.featureOverlayPrefab.empty()) return;
+    if (blockerGO) blockerGO->SetActive(false);
+    eng::GameObject* panel = eng::Instantiate(PrefabDB::Resolve(node.featureOverlayPrefab));
+    if (!panel) return;
+    KXUtils::SetTransformParentAndReset(panel->transform(), transform(), 1);
+    panel->transform()->SetAsFirstSibling();
+    if (auto* overlay = panel->GetComponent<Storyline_FeatureOverlay>()) overlay->InitFromController();
+    if (auto* sound = DefLibrary<AudioPlayerDef>::Find(node.featureOverlaySound)) sound->Play();
 }
 
 eng::Routine UI_StorylinePopup::AddBookPopupCR() {

@@ -32,6 +32,8 @@ public:
 
 private:
     void Setup();
+    // The node's full-size feature panel, behind everything else of the popup.
+    void AddFeatureOverlay();
     void BindOK(void (UI_StorylinePopup::*handler)());
     eng::Routine AddBookPopupCR();
 };

@@ -1,4 +1,5 @@
 #include "bingo/scenes/BingoGameplayContent.h"
+#include "bingo/scenes/PreviewModelsContent.h"
 
 #include <memory>
 #include <string>
@@ -168,6 +169,8 @@ GameObject* BuildCollectible(const std::string& name) {
     auto* go = GameObject::Create(name);
     auto* c = go->AddComponent<BingoCollectible>();
     c->packerAsset = DefRef<MaterialPackerAsset>(kPickupsAtlas);
+    // Rises toward the camera and comes down onto its target: 0 at both ends, 0.25 halfway.
+    c->zCurve = AnimationCurve({{0, 0, 1, 1}, {0.5f, 0.25f, 0, 0}, {1, 0, -1, -1}});
     auto* mesh = MeshChild("Mesh", go->transform());
     c->meshRenderer = mesh->GetComponent<MeshRenderer>();
     c->meshRenderer->SetSharedMaterial(NewMaterial(name));
@@ -282,13 +285,10 @@ GameObject* BuildEndLevelWinCard() {
     return go;
 }
 
-StorylineNode Story(const std::string& id, const std::string& title, std::vector<std::string> lines) {
-    StorylineNode node;
-    node.popupPrefab = "storylinePopup";
-    node.uniqueID = id;
-    node.titleText = title;
-    node.text = std::move(lines);
-    return node;
+// An authored story node, or an empty one (with the load's log line) when the content lacks it.
+StorylineNode Story(const std::string& name) {
+    const StorylineNode* node = DefLibrary<StorylineNode>::Find(name);
+    return node ? *node : StorylineNode{};
 }
 
 void BuildGameplayScreen() {
@@ -393,12 +393,9 @@ void BuildGameplayScreen() {
     levelOver->soundPotOpen = "Sfx_PowerupAppear";
     levelOver->soundObjectToPot = "Sfx_PickupToken";
     levelOver->soundWinCardAppear = "Sfx_Line";
-    levelOver->noFacebookLinkStorylineNode =
-        Story("levelover_link_social", "Keep your progress safe", {"Connect your social account to keep your progress on every device."});
-    levelOver->gameEventCompletedStorylineNode =
-        Story("levelover_gameevent_won", "Event complete", {"You collected everything the event asked for!"});
-    levelOver->gameEventFailedStorylineNode =
-        Story("levelover_gameevent_lost", "Event over", {"The event has ended. Better luck with the next one!"});
+    levelOver->noFacebookLinkStorylineNode = Story("Storyline_NoFacebookLink");
+    levelOver->gameEventCompletedStorylineNode = Story("Storyline_GameEventWon");
+    levelOver->gameEventFailedStorylineNode = Story("Storyline_GameEventLost");
     base->SetActive(false);
 }
 
@@ -421,6 +418,7 @@ void BingoGameplayContent::RegisterTemplates() {
     Register("BingoPopup_Pattern", [] { return BuildPopup("BingoPopup_Pattern", "INGOT FOUND", 2.0f); });
     Register("IngameBoostCard", BuildBoostCard);
     Register("EndLevelWinCard", BuildEndLevelWinCard);
+    RegisterPreviewModels();
 }
 
 BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
@@ -494,6 +492,8 @@ BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
 
     auto* hud = GameObject::Create("Hud", r);
     hud->AddComponent<Canvas>()->sortingOrder = 1;
+    hud->AddComponent<RectTransform>();
+    AsRect(hud)->Stretch();
     auto* countdown = hud->AddComponent<BingoCountdownController>();
     countdown->ballsLeftText = AddHudText("BallsLeft", hud->transform(), {380, 860});
     countdown->timeCountdownText = AddHudText("TimeLeft", hud->transform(), {380, 780});

@@ -5,7 +5,8 @@ class BingoLinks;
 // The authored objects of a game of bingo.
 namespace BingoGameplayContent {
 // The templates a game instantiates: "BingoCard", "BingoRackBall", "BingoRackBall_Powerup",
-// "PowerupEffectMover", the collectibles, the tap feedback and the bingo popups.
+// "PowerupEffectMover", the collectibles, the tap feedback, the bingo popups and the dauber and
+// power-up preview models (RegisterPreviewModels).
 void RegisterTemplates();
 // The game's objects in the scene being built: the reference holder with the simulator, the
 // controller, the rack, the end countdown, the called-numbers board, the pot, the high-roller

@@ -6,11 +6,15 @@
 #include "backend/SystemConsts.h"
 #include "backend/UI_TitleScreen.h"
 #include "backend/UI_TitleScreenLogin.h"
+#include "foundation/media/ImageCache.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/HubPlaceholder.h"
 #include "platform/engine/Scene.h"
+#include "platform/io/Http.h"
+#include "platform/render/ImageCodec.h"
+#include "progression/GameEventDef.h"
 #include "platform/services/device/Device.h"
 #include "tests/backend/BackendGameTest.h"
 
@@ -234,6 +238,58 @@ TEST_F(TitleScreenTest, SocialLinkGiftIsAwardedOnceWhileTheSocialClientIsLoggedI
         EXPECT_TRUE(GameVars::saveState.progress.facebookGiftHasBeenGiven);
     }
     EXPECT_EQ(eng::Log::Count("awarding FB reward"), 1);
+}
+
+TEST_F(TitleScreenTest, StoredAvatarAddressIsFetchedIntoTheCacheAndShown) {
+    const std::string url = "https://pictures.example/marigold.png";
+    const auto png = eng::ImageCodec::EncodePng({2, 2, true, std::vector<eng::Color32>(4)});
+    eng::Http::SetResponder([&](const std::string& asked) -> std::optional<eng::Http::Response> {
+        if (asked == url) return eng::Http::Response{200, png, ""};
+        return std::nullopt;
+    });
+    const std::string id = ReturningPlayer("Marigold", false);
+    sb::Client other;
+    CreateThisDevicesAccount(other);
+    sb::UpdateAvatarUrlRequest avatar;
+    avatar.ImageUrl = url;
+    other.UpdateAvatarUrl(avatar, nullptr, nullptr);
+    Settle();
+    ASSERT_TRUE(OpenTitle());
+    auto* login = Login();
+    ASSERT_TRUE(RunUntil([&] { return login->avatarTexture != nullptr; }));
+    EXPECT_EQ(login->avatarCacheKey, "Avatar_" + id + "_" + url);
+    EXPECT_EQ(login->userAvatarRawImage->texture, login->avatarTexture->name);
+    EXPECT_TRUE(ImageCache::FileExists(login->avatarCacheKey, UI_TitleScreenLogin::kAvatarFolder, true));
+}
+
+TEST_F(TitleScreenTest, ContinueFetchesTheActiveGameEventsPicturesOnce) {
+    InstallBackend("https://content.example/");
+    std::vector<std::string> asked;
+    eng::Http::SetResponder([&](const std::string& url) -> std::optional<eng::Http::Response> {
+        asked.push_back(url);
+        return eng::Http::Response{200, {'p', 'i', 'c'}, ""};
+    });
+    // The server clock before its first download is the device's.
+    const int64_t now = 1780315200000;  // kClockStart
+    backend->SetNow({now});
+    backend->SetTitleData("ServerGameEventData",
+                          R"({"events":[{"uniqueID":"run1","eventID":"fair","numItems":5,"startTimeUnix":)" +
+                              std::to_string(now - 1000) + R"(,"endTimeUnix":)" + std::to_string(now + 3600000) +
+                              R"(,"playableUntilTimeUnix":)" + std::to_string(now + 1800000) + "}]}");
+    // The icon is cached already, so only the other three are fetched.
+    ImageCache::WriteFileNow("fair_gameevent_icon.png", GameEventDef::gameEvents, std::vector<uint8_t>{1});
+    ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+    RunUntil([&] { return asked.size() >= 3; });
+    RunFrames(5);
+    EXPECT_EQ(asked, (std::vector<std::string>{"https://content.example/GameEvents/fair/gameevent_won.jpg",
+                                               "https://content.example/GameEvents/fair/gameevent_intro.jpg",
+                                               "https://content.example/GameEvents/fair/gameevent_lost.jpg"}));
+    for (const char* key : {"fair_gameevent_won.jpg", "fair_gameevent_intro.jpg", "fair_gameevent_lost.jpg"})
+        EXPECT_TRUE(ImageCache::FileExists(key, GameEventDef::gameEvents, false)) << key;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bingo/BingoCard.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "bingo/BingoNumBingos.h"
+#include "bingo/DauberAnimatorController.h"
 #include "bingo/CalledNumbersCardType2.h"
 #include "bingo/IngameBoostCard.h"
 #include "bingo/BingoGameResultTally.h"
@@ -16,6 +17,7 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "menus/UI_Settings.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/bingo/GameScreenWorld.h"
 
@@ -167,7 +169,7 @@ TEST_F(GameScreenTest, EndGameRunsOncePerGame) {
 }
 
 TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
-    eng::SceneRegistry::Register(SystemConsts::scene_settings_overlay, [] { eng::GameObject::Create("SettingsOverlay"); });
+    UI_Settings::RegisterScene();
     ASSERT_TRUE(EnterGame());
     PlayFabHelper::isInternetAvailable = false;
     RunFrames(1);
@@ -186,9 +188,14 @@ TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
     RunFrames(5);
     EXPECT_EQ(GlobalUIController::overlayStack, std::vector<std::string>{SystemConsts::scene_settings_overlay});
     EXPECT_TRUE(Rack()->isPaused) << "stays paused while the settings overlay is open";
+    UI_Settings* settings = eng::FindObjectOfType<UI_Settings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->onDestroyedAction);
+    EXPECT_EQ(LogCount("unpaused action set up"), 1);
     GlobalUIController::PopOverlay();
     RunFrames(5);
     EXPECT_FALSE(Rack()->isPaused) << "closing the overlay resumes";
+    EXPECT_TRUE(Controller()->gameObject()->activeSelf());
 }
 
 TEST_F(GameScreenTest, GridAndScrollingLayoutsPlaceTheCards) {
@@ -230,6 +237,39 @@ TEST_F(GameScreenTest, GridAndScrollingLayoutsPlaceTheCards) {
         }
         EXPECT_EQ(c->scrollingCardsGO->activeSelf(), k.anchors != 0) << "layout " << k.layout;
     }
+}
+
+TEST_F(GameScreenTest, EveryCardShowsTheDauberPictureRenderedEachFixedStep) {
+    ASSERT_TRUE(EnterGame([] {
+        BingoController* c = BingoController::Inst();
+        c->test_dauberObject = "dauber_star";
+        c->test_layoutIndex = 2;
+    }));
+    DauberAnimatorController* dauber = Links()->dauberAnimatorController.Get();
+    ASSERT_NE(dauber, nullptr);
+    ASSERT_TRUE(dauber->rt);
+    EXPECT_EQ(dauber->rt->width(), 128) << "a dauber that does not cover the whole card";
+    ASSERT_TRUE(dauber->dauberRenderer) << "the dauber's preview model";
+    const int renders = dauber->rt->renderCount();
+    RunFrames(6, kStep);
+    EXPECT_EQ(dauber->rt->renderCount(), renders + 6);
+    BingoController* c = Controller();
+    EXPECT_EQ(c->newDaubsMaterial->mainTexture(), dauber->rt);
+    EXPECT_EQ(c->newOffByOneMaterial->mainTexture(), c->offByOneRenderTexture);
+    EXPECT_EQ(c->offByOneRenderTexture->width(), 128);
+    using L = BingoCard::CardLayer;
+    for (const auto& card : c->activeCards) {
+        EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Daubs)].meshRenderer->sharedMaterial(), c->newDaubsMaterial);
+        EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Pickups)].meshRenderer->sharedMaterial(), c->newPickupsMaterial);
+    }
+}
+
+TEST_F(GameScreenTest, ALayoutIndexOutsideTheListFallsBackToOneCardWithALogLine) {
+    ScreenTransfer::hasComeFromUI = true;
+    GameVars::saveState.bingoSettings.numCardsIndex = 99;
+    ASSERT_TRUE(EnterGame());
+    EXPECT_EQ(Controller()->activeCards.size(), 1u);
+    EXPECT_TRUE(eng::Log::Contains("no card layout 99"));
 }
 
 TEST_F(GameScreenTest, AnUnknownDauberFallsBackToTheDefaultWithALogLine) {

@@ -8,6 +8,9 @@
 #include "bingo/DauberTunnel.h"
 #include "bingo/SpecialDauber_Flag.h"
 #include "bingo/scenes/BingoCardScrollerContent.h"
+#include "economy/PowerupsDB.h"
+#include "economy/ShopItemDB.h"
+#include "foundation/anim/UI_Render3DPrefabBase.h"
 #include "platform/anim/Animation.h"
 #include "platform/io/DateTime.h"
 #include "tests/bingo/BingoTestWorld.h"
@@ -111,12 +114,15 @@ TEST_F(GameVisualsTest, ACollectibleFliesToThePotInOneSecondAndGoes) {
     EXPECT_NEAR(col->transform()->position().x, -2 + 6 * t, 1e-4f);
     EXPECT_NEAR(col->transform()->position().y, -2 + 6 * t, 1e-4f);
     EXPECT_NEAR(col->transform()->position().z, 0.5f * t - col->zCurve.Evaluate(t) * 5, 1e-4f);
+    ASSERT_EQ(col->Quads().size(), 1u);
+    EXPECT_EQ(col->Quads()[0].label, "$");  // the token's atlas label, where the terminal draws it
 
     RunSeconds(0.55f);
     EXPECT_EQ(col->state, 1);
     EXPECT_FLOAT_EQ(col->timer, 1);
     EXPECT_EQ(col->transform()->position(), col->toPos);
     EXPECT_FALSE(mesh);  // the visible part goes on landing
+    EXPECT_TRUE(col->Quads().empty());
     EXPECT_TRUE(ref);
     RunSeconds(1.05f);
     EXPECT_FALSE(ref);
@@ -347,4 +353,29 @@ TEST_F(GameVisualsTest, TheFlagWandersTowardNewTargetsEveryFewFrames) {
     EXPECT_NE(flag->toVertices, targets);
     RunSeconds(5);
     EXPECT_EQ(flag->copyMesh->vertices(), flag->vertices);
+}
+
+TEST_F(GameVisualsTest, EveryDauberAndPowerupHasAPreviewModelWithItsOwnCamera) {
+    std::vector<std::string> names;
+    for (const ShopItemDef* def : ShopItemDB::Get()->GetItemList(ShopItemType::Dauber)) names.push_back(def->threeDeePrefab);
+    for (const PowerupDef& def : PowerupsDB::Get()->powerupDefs) names.push_back(def.uiPrefab);
+    ASSERT_GE(names.size(), 3u + 8u);
+    int index = 0;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(PrefabRegistry::Has(name)) << name;
+        auto* slot = GameObject::Create("Slot")->AddComponent<UI_Render3DPrefabBase>();
+        auto* image = GameObject::Create("Image")->AddComponent<RawImage>();
+        ASSERT_TRUE(slot->UpdateGenerated3DPrefab(index++, PrefabRegistry::Get(name), image, nullptr)) << name;
+        ASSERT_TRUE(slot->prefabInstance && slot->prefabInstance->cam) << name;
+        EXPECT_EQ(slot->temporaryRT->renderCount(), 1) << name;
+    }
+    RunFrames(2);
+    EXPECT_FALSE(Log::Contains("threw"));
+    // The full-card dauber's tube and the star's flag come alive once their screen runs.
+    auto* tunnel = FindObjectOfType<DauberTunnel>();
+    ASSERT_NE(tunnel, nullptr);
+    EXPECT_GT(tunnel->m->vertexCount(), 0);
+    auto* flag = FindObjectOfType<SpecialDauber_Flag>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_NE(flag->vertices, flag->initialVertices);
 }

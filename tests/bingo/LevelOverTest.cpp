@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "backend/SystemConsts.h"
+#include "bingo/BingoCollectible.h"
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "bingo/BingoPotController.h"
@@ -20,7 +21,15 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "foundation/core/KXUtils.h"
 #include "platform/io/Files.h"
+#include "progression/ChallengesSys.h"
+#include "progression/CreaturesSys.h"
+#include "progression/FeaturesSys.h"
+#include "progression/GameEventSys.h"
+#include "progression/PictureAlbumSys.h"
+#include "progression/UI_StorylinePopup.h"
+#include "progression/UnlocksDB.h"
 #include "tests/bingo/GameScreenWorld.h"
 
 namespace {
@@ -152,6 +161,10 @@ TEST_F(LevelOverTest, ThePrizeCardsAppearThenCountUpAndALineOfZeroShowsZero) {
     EXPECT_TRUE(LevelOver()->winCards.empty()) << "the pot opens for 2 s first";
     RunSeconds(0.5f);
     ASSERT_EQ(LevelOver()->winCards.size(), 3u);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(eng::FindObjectsOfType<BingoCollectible>().empty()) << "a line of 0 makes no collectible";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(eng::FindObjectsOfType<BingoCollectible>().empty()) << "the tokens fly to their card";
     ASSERT_TRUE(RunUntilNextShown());
     const std::vector<int> shown = {LevelOver()->winCards[0]->shownNumber, LevelOver()->winCards[1]->shownNumber,
                                     LevelOver()->winCards[2]->shownNumber};
@@ -303,6 +316,111 @@ TEST_F(LevelOverTest, LeavingAfterALostConnectionPaysNothing) {
     RunFrames(10);
     EXPECT_EQ(Balance(CurrencyType::Coins), coins);
     EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 0);
+}
+
+TEST_F(LevelOverTest, AlbumPiecesAndCreatureFoodWaitOnTheCollectionHandedOver) {
+    Tuning().lo_albumQuest_ticketX = 2;
+    Tuning().lo_CreatureFeeder_ticketX = 3;
+    ScreenTransfer::albumInventoryItemID = "album_first";
+    ASSERT_TRUE(EndGameWith(GameplayMode::AlbumQuest, 4, 0, 0));
+    EXPECT_EQ(PictureAlbumSys::GetPictureAlbumAmountToAdd("album_first"), 4 * 2 * 3);
+    EXPECT_EQ(PictureAlbumSys::GetPictureAlbumProgress("album_first"), 0) << "spent by the album screen";
+
+    ScreenTransfer::hasComeFromUI = false;
+    ScreenTransfer::creatureItemIndex = 0;
+    ASSERT_TRUE(EndGameWith(GameplayMode::CreatureFeeder, 2, 0, 0));
+    EXPECT_EQ(CreaturesSys::GetCreatureAmountToAdd(0), 2 * 3 * 3);
+}
+
+TEST_F(LevelOverTest, TheGameCountsIntoTimedChallengesAndTheGameEvent) {
+    auto& slots = GameVars::saveState.timedChallenges;
+    ASSERT_GE(slots.size(), 3u);
+    const ChallengeType types[] = {ChallengeType::NumGames, ChallengeType::CardsPlayed, ChallengeType::Tickets};
+    for (size_t i = 0; i < 3; ++i) {
+        slots[i].challengeType = types[i];
+        slots[i].challengeAmt = 1000;
+        slots[i].StartTimerMinutes(60);
+        slots[i].SetState(SingleTimedChallengeState::Active);
+    }
+    GameVars::saveState.bingoSettings.numCardsIndex = 2;
+    GameEventDef event;
+    event.uniqueID = "ev1";
+    event.title = "Harvest";
+    event.numItems = 100;
+    const int64_t now = KXUtils::ToEpoch(GameVars::GetServerDateTimeNow());
+    event.startTimeUnix = now - 3600000;
+    event.endTimeUnix = event.playableUntilTimeUnix = now + 3600000;
+    GameVars::saveState.currentGameEvent.InitEvent(event);
+    ASSERT_TRUE(EnterGame());
+    SetTally(6, 3, 2);
+    BingoGameResultTally::numGameEventTokens = 4;
+    Controller()->EndGame();
+    EXPECT_EQ(slots[0].currentAmount, 1);
+    EXPECT_EQ(slots[1].currentAmount, 4);
+    EXPECT_EQ(slots[2].currentAmount, 6);
+    EXPECT_EQ(GameEventSys::GetGameEvent().numCurrency, 4);
+    EXPECT_TRUE(Links()->hud->gameEventGO->activeSelf());
+    EXPECT_EQ(Links()->hud->gameEventTextTitle->text, "Harvest");
+    EXPECT_EQ(Links()->hud->gameEventTextInfo->text, "4 Collected");
+}
+
+TEST_F(LevelOverTest, NoticesAfterThePotsShowUnlockedFeaturesAndShopItems) {
+    const UnlocksDB* unlocks = UnlocksDB::Get();
+    ASSERT_NE(unlocks, nullptr);
+    const UnlockDef* first = nullptr;
+    for (const auto& def : unlocks->unlocks)
+        if (def.numGamesPlayed > 0 && (!first || def.numGamesPlayed < first->numGamesPlayed)) first = &def;
+    ASSERT_NE(first, nullptr);
+    GameVars::saveState.progress.numGamesPlayed = first->numGamesPlayed - 1;
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 1, 1, 1));
+    EXPECT_FALSE(FeaturesSys::IsFeatureUnlocked(first->uniqueID));
+    ASSERT_TRUE(RunUntilNextShown());
+    EXPECT_TRUE(FeaturesSys::IsFeatureUnlocked(first->uniqueID));
+    const StorylineNode* node = DefLibrary<StorylineNode>::Find(first->storylineNode);
+    ASSERT_NE(node, nullptr);
+    bool shown = false;
+    for (auto* popup : eng::FindObjectsOfType<UI_StorylinePopup>())
+        shown = shown || (popup->textTitle && popup->textTitle->text == node->titleText);
+    EXPECT_TRUE(shown) << node->titleText;
+}
+
+TEST_F(LevelOverTest, TheSocialLinkReminderComesEveryThatManyGames) {
+    Tuning().numGamesPerFacebookLinkageWarning = 2;
+    GameVars::saveState.progress.numGamesPlayed = 100;
+    UnlocksDB::Get()->UnlockAll();  // no unlock notice stands in for the reminder
+    std::vector<int> reminders;
+    for (int game = 0; game < 4; ++game) {
+        ScreenTransfer::hasComeFromUI = false;
+        ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 0, 0, 0));
+        LevelOver()->SkipButtonPressed();
+        RunFrames(2);
+        int n = 0;
+        for (auto* popup : eng::FindObjectsOfType<UI_StorylinePopup>()) n += popup->gameObject()->activeInHierarchy();
+        reminders.push_back(n);
+    }
+    EXPECT_EQ(reminders, (std::vector<int>{0, 1, 0, 1}));
+}
+
+TEST_F(LevelOverTest, ThePotOpensAfterItsWaitAndClosesAfterItsOpenTime) {
+    ASSERT_TRUE(EnterGame());
+    BingoPotController* pot = Links()->potController.Get();
+    pot->endLevelTimeBeforeOpening = 1;
+    pot->endLevelKeepOpenTime = 2;
+    pot->speed = 4;
+    pot->OpenPot_InGame();
+    RunSeconds(0.5f);
+    pot->InitFromEndLevel();
+    EXPECT_EQ(pot->state, BingoPotController::State::Closing);
+    EXPECT_EQ(pot->timer, 0);
+    EXPECT_TRUE(pot->amountText == nullptr || pot->amountText->text.empty());
+    RunSeconds(0.9f);
+    EXPECT_EQ(pot->state, BingoPotController::State::Closing);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pot->state, BingoPotController::State::Opening);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(pot->angle, pot->openAngle, 1e-3f) << "fully open after 1 / speed s";
+    RunSeconds(1.6f);
+    EXPECT_EQ(pot->state, BingoPotController::State::Closing);
 }
 
 TEST_F(LevelOverTest, WinCardDataComparesFieldByField) {

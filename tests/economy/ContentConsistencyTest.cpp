@@ -15,6 +15,9 @@
 #include "foundation/core/GlobalDatabase.h"
 #include "platform/engine/Engine.h"
 #include "progression/ChallengesDB.h"
+#include "progression/CreaturesDB.h"
+#include "progression/IngotQuestDB.h"
+#include "progression/PictureAlbumDB.h"
 #include "tests/economy/EconomyTestWorld.h"
 
 namespace {
@@ -149,6 +152,10 @@ TEST_F(ContentConsistencyTest, EveryItemIdThatCrossesSubsystemsHasADefinition) {
         for (const auto& def : *list) wanted.push_back(def.rewardInventoryItem);
     wanted.push_back(RemoteSettings::Settings().stampCollectionDef.prize);
     wanted.push_back(GlobalDatabase::Get()->firstTimeAlbum);
+    wanted.push_back(IngotQuestDB::Get()->prizeItemDef);
+    wanted.push_back(CreaturesDB::Get()->perLevelInventoryItem);
+    wanted.push_back(PictureAlbumDB::Get()->perNodeInventoryItem);
+    for (const auto& album : PictureAlbumDB::Get()->albums) wanted.push_back(album.uniqueID);
     for (const auto& id : seed["settings"]["referrals"]["redeemerItems"]) wanted.push_back(id);
     for (const auto& id : seed["settings"]["referrals"]["referrerItems"]) wanted.push_back(id);
     json prizes = json::parse(seed["titleData"]["LeaderboardPrizeTableInfo"].dump());

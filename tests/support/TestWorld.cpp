@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/io/DateTime.h"
+#include "platform/io/Http.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/services/backend/Client.h"
 
@@ -31,12 +32,13 @@ void TestWorld::SetUp() {
     });
 }
 
-void TestWorld::InstallBackend() {
+void TestWorld::InstallBackend(const std::string& contentBaseUrl) {
     static const nlohmann::json seed =
         svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
     svc::backend::LocalServer::Options options;
     options.seed = seed;
     options.randomSeed = 20240101;
+    options.contentBaseUrl = contentBaseUrl;
     backend = std::make_shared<svc::backend::LocalServer>(std::move(options));
     auto& client = svc::backend::Client::Default();
     client.SetTransport(backend);
@@ -45,6 +47,7 @@ void TestWorld::InstallBackend() {
 
 void TestWorld::TearDown() {
     eng::Engine::Reset();
+    eng::Http::SetResponder(nullptr);
     svc::backend::Client::Default().SetTransport(nullptr);
     backend.reset();
     std::error_code ec;

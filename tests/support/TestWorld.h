@@ -42,7 +42,8 @@ protected:
     std::filesystem::path dataDir;
     // The virtual device clock's UTC time at frame 0.
     static inline const eng::DateTime kClockStart{2026, 6, 1, 12, 0, 0, eng::DateTimeKind::Utc};
-    // Replaces the local backend with a fresh in-memory one (SetUp calls it).
-    void InstallBackend();
+    // Replaces the local backend with a fresh in-memory one (SetUp calls it); content download
+    // addresses start with contentBaseUrl when one is given.
+    void InstallBackend(const std::string& contentBaseUrl = "");
     std::shared_ptr<svc::backend::LocalServer> backend;
 };
