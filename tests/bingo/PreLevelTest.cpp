@@ -6,6 +6,7 @@
 #include "bingo/UI_PreLevel_BetLevelBox.h"
 #include "bingo/UI_PreLevel_GameType.h"
 #include "bingo/scenes/PreLevelContent.h"
+#include "bingo/scenes/PreviewModelsContent.h"
 #include "economy/PowerupSys.h"
 #include "foundation/ui/UI_ContinuePayButton.h"
 #include "platform/ui/EventSystem.h"
@@ -272,7 +273,12 @@ TEST_F(PowerupPopupTest, ContinueHandsTheDrawnPowerupsOverInSlotOrder) {
 }
 
 TEST_F(PowerupPopupTest, EachSlotPreviewsWhatItHoldsInATextureOfItsOwn) {
+    BingoGameplayContent::RegisterPreviewModels();
+    for (auto& slot : Popup()->allGeneratedItems) slot->DestroyPrefabInstance();
+    RunFrames(2);
     for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(Slot(i)->prefabInstance.Get(), nullptr) << "the question mark's model";
+        EXPECT_GT(Slot(i)->temporaryRT->renderCount(), 0);
         ASSERT_NE(Slot(i)->temporaryRT, nullptr) << i;
         EXPECT_EQ(Slot(i)->rawImage->texture, Slot(i)->temporaryRT->name);
         EXPECT_EQ(Slot(i)->powerupName->text, "Mystery");
