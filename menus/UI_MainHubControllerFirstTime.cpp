@@ -8,6 +8,8 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UIAuthoring.h"
 #include "platform/engine/Scene.h"
+#include "progression/GameEventHelper.h"
+#include "progression/GameEventSys.h"
 
 void UI_MainHubControllerFirstTime::Start() {
     eng::Ref<UI_MainHubControllerFirstTime> self(this);
@@ -34,7 +36,11 @@ void UI_MainHubControllerFirstTime::StartPostPlayfab() {
 
 void UI_MainHubControllerFirstTime::LoadPlayfabStuff() {
     PlayFabHelper::StartDownloadCombinedInfo_Timed(false, [](const KXPlayFabWriteResult&) {
-        PlayFabHelper::GetActiveGameEvent_Timed([] { PlayFabHelper::DownloadServerTime_Timed(); });
+        PlayFabHelper::GetActiveGameEvent_Timed([] {
+            PlayFabHelper::DownloadServerTime_Timed();
+            if (GameEventSys::IsGameEventExisting())
+                GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
+        });
     });
 }
 

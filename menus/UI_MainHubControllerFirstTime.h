@@ -13,7 +13,7 @@ public:
     void Start() override;
     void StartPostPlayfab();
     // Refreshes what the backend holds: combined info without the save state, then the game
-    // event, then the server time.
+    // event, then the server time and the event's pictures.
     void LoadPlayfabStuff();
     void IslandQuestPressed();
 

@@ -25,10 +25,13 @@ TEST_F(FirstTimeHubTest, ThePlayButtonStartsAFreeOneCardIslandGame) {
     GameVars::saveState.menuState.tab_numCardsTab = 2;
     GameVars::saveState.progress.betLevelIndex = 1;
     BingoGameplaySettings::mode = GameplayMode::ForestQuest;
+    ASSERT_FALSE(GameVars::hasDownloadedServerDateTime);
     Open(SystemConsts::scene_mainhub_first_time);
     ASSERT_NE(Hub(), nullptr);
     EXPECT_TRUE(GameVars::saveState.progress.firstTimeHubBeenShown);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "SaveGame" / "GameVars_1.txt")) << "saved locally";
+    Settle();
+    EXPECT_TRUE(GameVars::hasDownloadedServerDateTime) << "the refresh ran to its last step";
 
     ASSERT_TRUE(ClickButton("IslandQuest"));
     RunUntilIdle();
