@@ -87,8 +87,9 @@ void PreLevelTestWorld::Open(const std::string& scene) {
 bool PreLevelTestWorld::ClickButton(const std::string& objectName) {
     eng::GameObject* go = FindActive(objectName);
     eng::GameObject* hit = go ? eng::ui::Click(go) : nullptr;
+    const bool reached = hit && hit->transform()->IsChildOf(go->transform());
     RunFrames(1);
-    return hit && hit->transform()->IsChildOf(go->transform());
+    return reached;
 }
 
 eng::GameObject* PreLevelTestWorld::FindActive(const std::string& objectName) {
