@@ -45,7 +45,9 @@ bool LocalBackend::Open(const std::string& dataDir) {
     services.dataFolder = dataDir;
     if (const char* key = std::getenv("TOLLYMERE_STORE_SIGNING_KEY"); key && *key) services.storeSigningKey = key;
     services.backend = server;
-    svc::InstallLocalServices(std::move(services));
+    svc::LocalServices installed = svc::InstallLocalServices(std::move(services));
+    // The store sells what the title's catalog prices in real money, as its console would list it.
+    installed.store->ListCatalog(server->Catalog());
     // A screen entered without the title screen logs in with what the client already holds.
     PlayFabLoginService::InitPlayfab();
     if (!server->IsPersistent()) {

@@ -18,11 +18,13 @@
 #include "foundation/anim/Animer.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/media/ImageLoader.h"
 #include "foundation/media/MaterialPackerAsset.h"
 #include "foundation/ui/BackgroundSceneHolder.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/UI_Settings.h"
+#include "progression/GameEventSys.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "bingo/BingoCountdownController.h"
@@ -203,6 +205,21 @@ void BingoController::SetMaterials() {
     if (links && links->dauberAnimatorController && links->dauberAnimatorController->rt)
         newDaubsMaterial->SetMainTexture(links->dauberAnimatorController->rt);
     newOffByOneMaterial->SetMainTexture(offByOneRenderTexture);
+
+    if (BingoGameplaySettings::CanAddGameEventPickups() && GameEventSys::IsGameEventExisting()) {
+        const std::string icon = GameEventSys::GetGameEvent().gameEventDef->GetImagePath_Icon(GameEventDef::PathType::LoadPath);
+        std::weak_ptr<eng::Material> material = newDownloadedPickupsMaterial;
+        ImageLoader::Inst()->LoadPNG(
+            icon,
+            [material](std::shared_ptr<eng::Texture2D> texture) {
+                // A picture that failed to load leaves the HUD and the material as they were.
+                if (!texture) return;
+                BingoLinks* l = BingoLinks::Inst();
+                if (l && l->hud && l->hud->gameEventRawImage) l->hud->gameEventRawImage->texture = texture->name;
+                if (auto m = material.lock()) m->SetMainTexture(texture);
+            },
+            ImageLoader::FolderType::PersistentData, false);
+    }
 
     using L = BingoCard::CardLayer;
     for (auto& card : activeCards) {

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "economy/CatalogSys.h"
+#include "economy/Purchasing_Item_MultiOffer.h"
+#include "foundation/core/CoroutineManager.h"
+#include "foundation/core/KXUtils.h"
+#include "foundation/core/PrefabDB.h"
+#include "foundation/ui/UI_GenericSetup.h"
+#include "platform/engine/Log.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 
@@ -61,4 +67,69 @@ void PurchasingSys::SortByPrice(std::vector<CatalogItemHolder>& list, bool highT
 
 void PurchasingSys::IncrementBuyStat(const svc::backend::CatalogItem& item, bool isInPopup) {
     GameVars::IncrementNumPurchasesStatAndSavestateStat(RealMoneyPrice(item), isInPopup);
+}
+
+int PurchasingSys::CountOfferParts(const svc::backend::CatalogItem& item) {
+    if (!item.Bundle) return 0;
+    const auto& b = *item.Bundle;
+    return static_cast<int>(b.BundledResultTables.size() + KXUtils::CreateUniqueItemList(b.BundledItems).size() +
+                            b.BundledVirtualCurrencies.size());
+}
+
+std::string PurchasingSys::MultiOfferTemplate(int parts) {
+    const PrefabDB* db = PrefabDB::Get();
+    if (!db) return "";
+    switch (parts) {
+        case 3: return db->purchaseItem_Offers_Multi3;
+        case 4: return db->purchaseItem_Offers_Multi4;
+        case 5: return db->purchaseItem_Offers_Multi5;
+        case 6: return db->purchaseItem_Offers_Multi6;
+        default:
+            eng::Log::Info("Unhandled number of items: " + std::to_string(parts));
+            return db->purchaseItem_Offers_Multi3;
+    }
+}
+
+void PurchasingSys::AddMultiOffers(UI_GenericSetup* genericUI, const std::string& itemClass, const std::string& tag,
+                                   eng::Transform* parent, const std::string& singleItemID, bool isInPopup,
+                                   std::function<void(Purchasing_Item_MultiOffer*)> addCB) {
+    for (const auto& holder : GetFilteredCatalogItems(itemClass, tag)) {
+        const auto& item = holder.item;
+        if (!CatalogSys::IsInActiveCatalog(item.ItemId)) continue;
+        if (!singleItemID.empty() && (!parent || singleItemID != item.ItemId)) continue;
+        const eng::Prefab prefab = PrefabDB::Resolve(MultiOfferTemplate(CountOfferParts(item)));
+        eng::GameObject* go = prefab ? eng::Instantiate(prefab, parent) : nullptr;
+        auto* panel = go ? go->GetComponent<Purchasing_Item_MultiOffer>() : nullptr;
+        if (!panel) continue;
+        panel->InitFromController(genericUI, holder.index, item, isInPopup);
+        if (singleItemID.empty()) {
+            if (addCB) addCB(panel);
+            continue;
+        }
+        KXUtils::SetTransformParentAndReset(go->transform(), parent);
+        return;
+    }
+}
+
+void PurchasingSys::PurchaseSuccess(UI_GenericSetup* genericUI, const svc::backend::CatalogItem&,
+                                    std::function<void()> cb, bool) {
+    CoroutineManager::Inst()->StartCoroutine(PurchaseSuccessCR(eng::Ref<UI_GenericSetup>(genericUI), std::move(cb)));
+}
+
+eng::Routine PurchasingSys::PurchaseSuccessCR(eng::Ref<UI_GenericSetup> genericUI, std::function<void()> cb) {
+    if (auto* ui = genericUI.Get()) ui->ShowPurchaseSuccessPopup(true);
+    co_await eng::WaitForSeconds(kSuccessPopupSeconds);
+    if (auto* ui = genericUI.Get()) ui->ShowPurchaseSuccessPopup(false);
+    if (cb) cb();
+}
+
+void PurchasingSys::PurchaseFail(UI_GenericSetup* genericUI, const svc::backend::CatalogItem&,
+                                 const std::string& errorStr) {
+    if (genericUI) genericUI->ShowPurchaseFailedPopup(true, errorStr);
+    CoroutineManager::Inst()->StartCoroutine(PurchaseFailCR(eng::Ref<UI_GenericSetup>(genericUI)));
+}
+
+eng::Routine PurchasingSys::PurchaseFailCR(eng::Ref<UI_GenericSetup> genericUI) {
+    co_await eng::WaitForSeconds(kFailPopupSeconds);
+    if (auto* ui = genericUI.Get()) ui->ShowPurchaseFailedPopup(false, "");
 }

@@ -1,6 +1,7 @@
 #include "progression/UI_StorylinePopup.h"
 
 #include "foundation/audio/AudioPlayerDef.h"
+#include "foundation/core/CoroutineManager.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
 #include "foundation/ui/UI_GenericSetup.h"
@@ -8,6 +9,7 @@
 
 void UI_StorylinePopup::InitFromController(UI_GenericSetup* setup, const StorylineNode& shown,
                                            std::function<void()> actionCB) {
+    if (textInfo) textInfo->maxVisibleCharacters = 0;
     parent = setup;
     node = shown;
     closedCB = std::move(actionCB);
@@ -19,6 +21,7 @@ void UI_StorylinePopup::InitFromController(UI_GenericSetup* setup, const Storyli
 }
 
 void UI_StorylinePopup::InitFromControllerCR(UI_GenericSetup* setup, const StorylineNode& shown) {
+    if (textInfo) textInfo->maxVisibleCharacters = 0;
     node = shown;
     closedCB = nullptr;
     parent = setup;
@@ -36,6 +39,19 @@ void UI_StorylinePopup::Setup() {
     if (textTitle) textTitle->text = node.titleText;
     if (textInfo) textInfo->text = node.BodyText();
     AddBackground();
+    CoroutineManager::Inst()->StartCoroutine(DisplayTextCR(eng::Ref<UI_StorylinePopup>(this)));
+}
+
+eng::Routine UI_StorylinePopup::DisplayTextCR(eng::Ref<UI_StorylinePopup> popup) {
+    co_await eng::WaitForSeconds(0.5f);
+    if (!popup || !popup->textInfo) co_return;
+    const int length = static_cast<int>(KXUtils::ToUtf16(popup->textInfo->text).size());
+    // The body ends with a line break, so the last step already shows every visible character.
+    for (int i = 0; i < length; ++i) {
+        if (!popup || !popup->textInfo) co_return;
+        popup->textInfo->maxVisibleCharacters = i;
+        co_await eng::WaitForSeconds(0.005f);
+    }
 }
 
 void UI_StorylinePopup::BindOK(void (UI_StorylinePopup::*handler)()) {

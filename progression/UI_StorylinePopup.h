@@ -36,4 +36,6 @@ private:
     void AddFeatureOverlay();
     void BindOK(void (UI_StorylinePopup::*handler)());
     eng::Routine AddBookPopupCR();
+    // Types the body out on the process-wide host; ends once the popup is gone.
+    static eng::Routine DisplayTextCR(eng::Ref<UI_StorylinePopup> popup);
 };

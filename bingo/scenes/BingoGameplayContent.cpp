@@ -25,6 +25,7 @@
 #include "bingo/IngameBoostCard.h"
 #include "bingo/IngameHud.h"
 #include "backend/SystemConsts.h"
+#include "foundation/core/SKUHelper.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/Overlayer.h"
@@ -372,6 +373,8 @@ void BuildGameplayScreen() {
     hud->buttonFastCall = GenericUIContent::MakeButton("FastCall", panel->transform(), "Fast Call", {0, 0});
     hud->optionsCloseButton = GenericUIContent::MakeButton("Close", panel->transform(), "Close", {0, -140});
     hud->debugButton = GenericUIContent::MakeButton("Debug", h, "Debug", {380, -880}, {240, 100});
+    // The development panel is for development builds only.
+    hud->debugButton->gameObject()->SetActive(!SKUHelper::IsFinal());
 
     // The level over.
     auto* levelOverGo = GameObject::Create("LevelOver", u);

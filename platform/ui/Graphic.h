@@ -55,6 +55,9 @@ public:
     std::string font;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool supportRichText = true;
+    // How many characters (UTF-16 units) a typing effect shows; -1 shows all. Kept as state: the
+    // front ends draw the whole text.
+    int maxVisibleCharacters = -1;
 
     std::string Label() const override { return StripRichText(text); }
     // The text without its <tag> markup (what a reader sees).

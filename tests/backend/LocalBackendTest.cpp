@@ -6,6 +6,8 @@
 #include "backend/LocalBackend.h"
 #include "backend/SystemConsts.h"
 #include "platform/services/backend/Client.h"
+#include "platform/services/backend/LocalServer.h"
+#include "platform/services/store/Store.h"
 #include "tests/support/GameRunState.h"
 
 namespace {
@@ -44,4 +46,22 @@ TEST_F(LocalBackendTest, AStoreThatCannotBeKeptStillRuns) {
     ASSERT_NE(LocalBackend::Server(), nullptr);
     EXPECT_FALSE(LocalBackend::Server()->IsPersistent());
     EXPECT_TRUE(eng::Log::Contains("could not be opened"));
+}
+
+TEST_F(LocalBackendTest, TheStoreListsTheCatalogsRealMoneyItems) {
+    ASSERT_TRUE(LocalBackend::Open(dataDir.string()));
+    std::vector<std::string> ids;
+    for (const auto& item : LocalBackend::Server()->Catalog()) ids.push_back(item.ItemId);
+    auto& store = svc::store::Store::Current();
+    store.Initialize(ids, {});
+    RunUntil([&store] { return store.IsInitialized(); }, 10);
+    int sellable = 0;
+    for (const auto& product : store.Products()) {
+        if (product.id == "currency.coins.1") {
+            EXPECT_EQ(product.localizedPriceString, "$0.99");
+        }
+        sellable += product.availableToPurchase;
+    }
+    EXPECT_GT(sellable, 0);
+    EXPECT_LT(sellable, static_cast<int>(ids.size()));  // chests are bought with coins, not in the store
 }

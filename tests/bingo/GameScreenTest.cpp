@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoCard.h"
@@ -13,12 +16,15 @@
 #include "economy/BoostersSys.h"
 #include "economy/CurrencySys.h"
 #include "foundation/core/GlobalDatabase.h"
+#include "foundation/core/KXUtils.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/UI_Settings.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/ui/EventSystem.h"
+#include "progression/GameEventDef.h"
 #include "tests/bingo/GameScreenWorld.h"
 
 namespace {
@@ -270,6 +276,38 @@ TEST_F(GameScreenTest, ALayoutIndexOutsideTheListFallsBackToOneCardWithALogLine)
     ASSERT_TRUE(EnterGame());
     EXPECT_EQ(Controller()->activeCards.size(), 1u);
     EXPECT_TRUE(eng::Log::Contains("no card layout 99"));
+}
+
+TEST_F(GameScreenTest, TheGameEventsIconShowsOnTheHudAndTheCardsDownloadedPickups) {
+    GameEventDef event;
+    event.uniqueID = event.eventID = "ev7";
+    event.title = "Harvest";
+    const int64_t now = KXUtils::ToEpoch(GameVars::GetServerDateTimeNow());
+    event.startTimeUnix = now - 3600000;
+    event.endTimeUnix = event.playableUntilTimeUnix = now + 3600000;
+    GameVars::saveState.currentGameEvent.InitEvent(event);
+    const std::filesystem::path icon =
+        dataDir / (event.GetImagePath_Icon(GameEventDef::PathType::LoadPath) + ".png");
+    std::filesystem::create_directories(icon.parent_path());
+    eng::DecodedImage image{4, 4, true, std::vector<eng::Color32>(16, {200, 100, 0, 255})};
+    const std::vector<uint8_t> png = eng::ImageCodec::EncodePng(image);
+    {
+        std::ofstream out(icon, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    ASSERT_TRUE(EnterGame());
+    ASSERT_TRUE(RunUntil([&] { return Controller()->newDownloadedPickupsMaterial->mainTexture() != nullptr; }, 60));
+    const auto texture = Controller()->newDownloadedPickupsMaterial->mainTexture();
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(Links()->hud->gameEventRawImage->texture, texture->name);
+
+    // A picture that is not there leaves both as they were.
+    std::filesystem::remove(icon);
+    Links()->hud->gameEventRawImage->texture = "before";
+    Controller()->SetMaterials();
+    RunFrames(10);
+    EXPECT_EQ(Controller()->newDownloadedPickupsMaterial->mainTexture(), nullptr);
+    EXPECT_EQ(Links()->hud->gameEventRawImage->texture, "before");
 }
 
 TEST_F(GameScreenTest, AnUnknownDauberFallsBackToTheDefaultWithALogLine) {

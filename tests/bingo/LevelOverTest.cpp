@@ -141,6 +141,25 @@ TEST_F(LevelOverTest, TheIngotQuestsPowerupLineIsPaid) {
     EXPECT_EQ(Balance(CurrencyType::Powerups), powerups + 30);
 }
 
+TEST_F(LevelOverTest, IngotsFoundShowTheirPatternAndCountInTheIngotQuestOnly) {
+    GameVars::saveState.ingotQuest.patternDefIndex = 1;
+    struct Case {
+        GameplayMode mode;
+        int collected;
+    };
+    for (const Case& c : {Case{GameplayMode::IngotQuest, 2}, Case{GameplayMode::IslandQuest, 2}}) {
+        ScreenTransfer::hasComeFromUI = false;
+        ASSERT_TRUE(EnterGame([&] { BingoController::Inst()->test_gameplayMode = c.mode; }));
+        BingoGameResultTally::numPatterns = 2;
+        Controller()->EndGame();
+        IngameHud* hud = Links()->hud.Get();
+        EXPECT_TRUE(hud->patternsGO->activeSelf());
+        EXPECT_EQ(hud->patternsTextTitle->text, "INGOTS");
+        EXPECT_EQ(hud->patternsTextInfo->text, "2 Plus Sign collected");
+        EXPECT_EQ(GameVars::saveState.ingotQuest.numIngotsCollected, c.collected) << ToString(c.mode);
+    }
+}
+
 TEST_F(LevelOverTest, PrizeCardsCountUpOverTwoSecondsInWholeSteps) {
     struct Case {
         int total, step;
@@ -382,6 +401,22 @@ TEST_F(LevelOverTest, NoticesAfterThePotsShowUnlockedFeaturesAndShopItems) {
     for (auto* popup : eng::FindObjectsOfType<UI_StorylinePopup>())
         shown = shown || (popup->textTitle && popup->textTitle->text == node->titleText);
     EXPECT_TRUE(shown) << node->titleText;
+}
+
+TEST_F(LevelOverTest, AShopItemUnlockedByThisGameGetsItsNotice) {
+    UnlocksDB::Get()->UnlockAll();
+    GameVars::saveState.progress.numGamesPlayed = 4;  // this game is the fifth
+    ASSERT_TRUE(EndGameWith(GameplayMode::IslandQuest, 0, 0, 0));
+    LevelOver()->SkipButtonPressed();
+    RunFrames(2);
+    std::vector<std::string> titles, bodies;
+    for (auto* popup : eng::FindObjectsOfType<UI_StorylinePopup>()) {
+        titles.push_back(popup->textTitle ? popup->textTitle->text : "");
+        bodies.push_back(popup->textInfo ? popup->textInfo->text : "");
+    }
+    ASSERT_EQ(titles, std::vector<std::string>{"Star Dauber Unlocked"});
+    EXPECT_NE(bodies[0].find("You have unlocked a new Dauber : Star Dauber"), std::string::npos) << bodies[0];
+    EXPECT_NE(bodies[0].find("You can purchase and select it from the Shop screen"), std::string::npos);
 }
 
 TEST_F(LevelOverTest, TheSocialLinkReminderComesEveryThatManyGames) {

@@ -75,3 +75,37 @@ TEST_F(StorylinePopupTest, TheFeaturePanelLiesBehindThePopup) {
     plainPopup->InitFromControllerCR(nullptr, StorylineNode{});
     EXPECT_TRUE(plainPopup->blockerGO->activeSelf());
 }
+
+TEST_F(StorylinePopupTest, TheBodyTypesItselfOut) {
+    auto make = [](const char* name) {
+        auto* root = eng::GameObject::Create(name);
+        root->AddComponent<eng::RectTransform>();
+        auto* popup = root->AddComponent<UI_StorylinePopup>();
+        popup->textInfo = eng::GameObject::Create("Info", root->transform())->AddComponent<eng::Text>();
+        return popup;
+    };
+    StorylineNode node;
+    node.text = {"Hello"};
+    UI_StorylinePopup* popup = make("Popup");
+    popup->InitFromController(nullptr, node, nullptr);
+    EXPECT_EQ(popup->textInfo->text, "Hello\n");  // six units
+    EXPECT_EQ(popup->textInfo->maxVisibleCharacters, 0);
+    RunSeconds(0.45f);
+    EXPECT_EQ(popup->textInfo->maxVisibleCharacters, 0);
+    std::vector<int> steps;
+    for (int f = 0; f < 20; ++f) {
+        RunFrames(1);
+        if (steps.empty() || steps.back() != popup->textInfo->maxVisibleCharacters)
+            steps.push_back(popup->textInfo->maxVisibleCharacters);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5}));  // never 6: the line break needs no step
+
+    // Closed while typing: the typewriter just stops.
+    UI_StorylinePopup* closing = make("Closing");
+    node.text = {"A much longer body that is still typing when the popup goes"};
+    closing->InitFromControllerCR(nullptr, node);
+    RunSeconds(0.6f);
+    closing->CloseIt();
+    RunSeconds(1);
+    EXPECT_FALSE(eng::Log::Contains("threw"));
+}

@@ -849,6 +849,10 @@ std::vector<ItemInstance> LocalServer::Inventory(const std::string& playFabId) {
     return impl_->Admin("Inventory", [&] { return impl_->data.Inventory(playFabId); });
 }
 
+std::vector<CatalogItem> LocalServer::Catalog() {
+    return impl_->Admin("Catalog", [&] { return impl_->data.Catalog(); });
+}
+
 void LocalServer::GrantItem(const std::string& playFabId, const std::string& itemId) {
     impl_->Admin("GrantItem", [&] {
         auto item = impl_->data.FindCatalogItem(itemId);

@@ -104,6 +104,8 @@ public:
     std::optional<int> Statistic(const std::string& playFabId, const std::string& name);
     void SetStatistic(const std::string& playFabId, const std::string& name, int value);
     std::vector<ItemInstance> Inventory(const std::string& playFabId);
+    // The title's catalog, in catalog order.
+    std::vector<CatalogItem> Catalog();
     void GrantItem(const std::string& playFabId, const std::string& itemId);
     void MakeFriends(const std::string& playFabId, const std::string& friendPlayFabId);
     void AddSegmentMember(const std::string& segmentName, const std::string& playFabId);
