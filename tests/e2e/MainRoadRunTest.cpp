@@ -12,12 +12,10 @@
 
 namespace {
 
-// The debug panel of the game's HUD daubs every called number and calls fast, so that a scripted
-// game has wins and ends in seconds of game time; then the level over's Next.
+// A whole game with auto-daub on (a saved setting), to the level over's Next and on to the quest map.
+const char* const kSwitchAutoDaubOn = "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\n";
 const char* const kPlayAGame =
-    "click \"Debug\"\nclick \"Fast Call\"\nwait 2\n"
-    "click \"Daub All\"\nwait 2\nclick \"Daub All\"\nwait 2\nclick \"Daub All\"\nwait 30\n"
-    "click \"Close\"\nwait 1\nexpect \"Next\"\nclick \"Next\"\nwait 5\n"
+    "wait 150\nexpect \"Game Over\"\nexpect \"Next\"\nclick \"Next\"\nwait 5\n"
     "expect-scene scene_island_quest_3d\n";
 
 class MainRoadRun : public ::testing::Test {
@@ -62,8 +60,8 @@ TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
     const std::string first =
         Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
                                      "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
-                                     "expect-scene scene_bingo_gameplay\n") +
-                             kPlayAGame);
+                                     "expect-scene scene_bingo_gameplay\nwait 1\n") +
+                             kSwitchAutoDaubOn + kPlayAGame);
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const std::string player = Player();
     ASSERT_FALSE(player.empty());
@@ -72,6 +70,7 @@ TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
     EXPECT_TRUE(afterFirst.progress.firstTimeHubBeenShown);
     EXPECT_EQ(afterFirst.progress.numGamesPlayed, 1);
     EXPECT_EQ(afterFirst.stats.BT_spent_normal, 0) << "the first game is free";
+    EXPECT_TRUE(afterFirst.settings.autoDaub);
     ExpectBalancesAgree(afterFirst, player);
     const int tokens = SavedBalance(afterFirst, CurrencyType::BingoTokens);
 
@@ -87,7 +86,9 @@ TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
     ASSERT_TRUE(ReadSaveFile(data, afterSecond));
     EXPECT_EQ(afterSecond.progress.numGamesPlayed, 2);
     EXPECT_EQ(afterSecond.stats.BT_spent_normal, 10);
-    EXPECT_GT(SavedBalance(afterSecond, CurrencyType::BingoTokens), tokens - 10) << "the daubed game won tokens";
+    EXPECT_EQ(SavedBalance(afterSecond, CurrencyType::BingoTokens), tokens - 10 + afterSecond.stats.BT_won_normal -
+                                                                      afterFirst.stats.BT_won_normal)
+        << "the entry paid and the level over's bingo tokens won";
     ExpectBalancesAgree(afterSecond, player);
 
     const std::string third =
