@@ -90,6 +90,37 @@ TEST_F(PreLevelTest, TheModesStoryNodeGivesTheTitleAndTheInfoPopup) {
     EXPECT_EQ(eng::FindObjectOfType<UI_StorylinePopup>(), nullptr);
 }
 
+TEST_F(PreLevelTest, ThePrizeLinesFollowTheBetLevel) {
+    Tuning().lo_IslandQuest_ticketX = 2;
+    Tuning().lo_IslandQuest_tokenX = 7;
+    OpenTwoCardsAtBet3();
+    auto* bet = eng::FindObjectOfType<UI_PreLevel_Bet>();
+    EXPECT_FALSE(bet->infoPanelGO->activeSelf());
+    ASSERT_TRUE(ClickButton("Prizes"));
+    ASSERT_TRUE(bet->infoPanelGO->activeSelf());
+    struct Line {
+        const char* label;
+        const char* value;
+        const char* kind;
+        const char* currency;
+    };
+    const Line atBet3[] = {{"Tickets", "6", "ticketSprite", "icon_currency_islandquest"},
+                           {"Tokens", "21", "tokenSprite", "icon_currency_coins"},
+                           {"Bingos", "15", "bingoSprite", "icon_currency_bingotokens"}};
+    for (size_t i = 0; i < 3; ++i) {
+        UI_Prelevel_InfoLine* line = bet->infoLines[i].Get();
+        EXPECT_EQ(line->text1->text, atBet3[i].label);
+        EXPECT_EQ(line->text2->text, atBet3[i].value) << atBet3[i].label;
+        EXPECT_EQ(line->image1->sprite, atBet3[i].kind);
+        EXPECT_EQ(line->image2->sprite, atBet3[i].currency);
+    }
+    RunSeconds(0.6f);
+    ASSERT_TRUE(ClickButton("Minus"));
+    RunFrames(1);
+    EXPECT_EQ(bet->infoLines[1]->text2->text, "14");
+    EXPECT_EQ(bet->textBetAmt_BingoTokens->text, "20");
+}
+
 TEST_F(PreLevelTest, BetLevelsUnlockByGamesPlayed) {
     GameVars::saveState.progress.numGamesPlayed = 12;
     Open(SystemConsts::scene_prelevel_and_powerups);
