@@ -103,4 +103,41 @@ TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
     ExpectBalancesAgree(afterThird, player);
 }
 
+// Power-ups open after the third game (its level over says so in a story popup); on the next
+// pre-level screen a standard draw is bought and the game receives the drawn power-up.
+TEST_F(MainRoadRun, AfterThreeGamesADrawnPowerupGoesIntoTheGame) {
+    const std::string first = Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\n"
+                                                           "wait 3\nclick \"Play Bingo\"\nwait 9\n") +
+                                                   kSwitchAutoDaubOn + kPlayAGame);
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    const std::string paid = "wait 3\nclick \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\n";
+    const std::string second = Run("second.txt", paid + kPlayAGame, SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
+    const std::string third = Run("third.txt",
+                                  paid + "wait 150\nexpect \"Power-Ups Unlocked\"\nclick \"OK\"\nwait 2\n"
+                                         "click \"Next\"\nwait 5\nexpect-scene scene_island_quest_3d\n",
+                                  SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(third.find("steps passed"), std::string::npos) << third;
+    SaveState_GameVars before;
+    ASSERT_TRUE(ReadSaveFile(data, before));
+
+    const std::string fourth =
+        Run("fourth.txt",
+            "wait 3\nclick \"TO PLAY\"\nwait 3\nexpect \"Power-Ups\"\n"
+            "click PreLevelScreen/Powerups/Items/Powerup0/BuyStandard\nwait 2\nexpect \"Re-Try\"\n"
+            "click \"Continue\"\nwait 5\nexpect-scene scene_bingo_gameplay\n" +
+                std::string(kPlayAGame),
+            SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(fourth.find("steps passed"), std::string::npos) << fourth;
+    SaveState_GameVars after;
+    ASSERT_TRUE(ReadSaveFile(data, after));
+    EXPECT_EQ(after.progress.numGamesPlayed, 4);
+    EXPECT_EQ(after.stats.powerups_standard, before.stats.powerups_standard + 1);
+    // pw_costStandard 10 x buy level 1 x one card x bet 1 x the island's multiplier 1.
+    EXPECT_EQ(after.stats.CO_spent_on_powerups, before.stats.CO_spent_on_powerups + 10);
+    EXPECT_EQ(SavedBalance(after, CurrencyType::Coins), SavedBalance(before, CurrencyType::Coins) - 10 +
+                                                            after.stats.CO_won_normal - before.stats.CO_won_normal);
+    ExpectBalancesAgree(after, Player());
+}
+
 }  // namespace
