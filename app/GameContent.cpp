@@ -4,10 +4,13 @@
 #include "backend/UI_TitleScreen.h"
 #include "economy/EconomyHooks.h"
 #include "bingo/scenes/BingoGameplayContent.h"
+#include "bingo/scenes/PreLevelContent.h"
+#include "economy/PurchasingOverlayPlaceholder.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
 #include "menus/HubPlaceholder.h"
+#include "menus/UI_MainHubControllerFirstTime.h"
 #include "menus/UI_Settings.h"
 #include "platform/frontend/DemoScene.h"
 
@@ -18,6 +21,7 @@ void RegisterGameContent() {
     PlayFabUIHooks::Install();
     // Before the start-up scenes, which register an empty title stand-in when none is there.
     UI_TitleScreen::RegisterScene();
+    UI_MainHubControllerFirstTime::RegisterScene();
     HubPlaceholder::RegisterScenes();
     UI_Settings::RegisterScene();
     RegisterStartupScenes();
@@ -25,7 +29,9 @@ void RegisterGameContent() {
     EconomyHooks::Install();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
+    PreLevelContent::RegisterScenes();
     HubPlaceholder::RegisterQuestScenes();
+    PurchasingOverlayPlaceholder::RegisterScene();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     RegisterDemoNavScenes();

@@ -12,6 +12,8 @@
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/UILoader.h"
 #include "foundation/ui/UI_Button_Currency.h"
+#include "foundation/ui/UI_ContinuePayButton.h"
+#include "foundation/ui/UI_ContinuePayButton_2Currencies.h"
 #include "foundation/ui/UI_CurrencyButtonChangePopup.h"
 #include "foundation/ui/UI_GenericAreYouSurePopup.h"
 #include "foundation/ui/UI_GenericBackground.h"
@@ -442,6 +444,18 @@ GameObject* BuildStandardButton(StandardButtonType type) {
         case StandardButtonType::CloseOverlay: root->AddComponent<UI_Generic_Overlay_BackButton>(); break;
         case StandardButtonType::Home: root->AddComponent<UI_Generic_Screen_Home>(); break;
         default: break;
+    }
+    // The price on a paying continue button, above its name.
+    if (type == StandardButtonType::Continue_Pay) {
+        auto* pay = root->AddComponent<UI_ContinuePayButton>();
+        pay->currencyText = MakeText("Price", root->transform(), "", {-20, 30}, {220, 50}, 30);
+        pay->currencyImage = AddImage(Centred("PriceIcon", root->transform(), {60, 30}, {40, 40}), "", Color::white(), false);
+    } else if (type == StandardButtonType::Continue_Pay_2Currencies) {
+        auto* pay = root->AddComponent<UI_ContinuePayButton_2Currencies>();
+        pay->currencyText1 = MakeText("Price1", root->transform(), "", {-20, 50}, {150, 40}, 28);
+        pay->currencyImage1 = AddImage(Centred("PriceIcon1", root->transform(), {60, 50}, {36, 36}), "", Color::white(), false);
+        pay->currencyText2 = MakeText("Price2", root->transform(), "", {-20, 10}, {150, 40}, 28);
+        pay->currencyImage2 = AddImage(Centred("PriceIcon2", root->transform(), {60, 10}, {36, 36}), "", Color::white(), false);
     }
     if (CurrencyType currency = CurrencyOfButton(type); currency != CurrencyType::None) {
         auto* counter = root->AddComponent<UI_Button_Currency>();

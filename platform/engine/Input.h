@@ -12,8 +12,11 @@ enum class KeyCode {
     Escape = 27,
     Space = 32,
     // Letter keys, by their lower-case character.
+    A = 97,
     D = 100,
     F = 102,
+    S = 115,
+    T = 116,
     W = 119,
 };
 

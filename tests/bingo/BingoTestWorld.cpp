@@ -3,6 +3,7 @@
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "economy/ShopItemSys.h"
 #include "progression/StandardQuestDB.h"
+#include "tests/support/GameRunState.h"
 
 void BingoTestWorld::SetUp() {
     TestWorld::SetUp();
@@ -36,15 +37,7 @@ void BingoTestWorld::TearDown() {
     TestWorld::TearDown();
 }
 
-RemoteSettingsData2& BingoTestWorld::Tuning() {
-    if (!RemoteSettings::titleDataRemoteSettings) {
-        auto published = std::make_unique<RemoteSettingsDataContainer>();
-        published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();
-        RemoteSettings::titleDataRemoteSettings = std::move(published);
-    }
-    return GameVars::saveState.systemInfo.abTestValue == 1 ? RemoteSettings::titleDataRemoteSettings->remoteSettingsA
-                                                           : RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
-}
+RemoteSettingsData2& BingoTestWorld::Tuning() { return PublishedTuning(); }
 
 void BingoTestWorld::StartGame(GameplayMode mode, int layoutIndex, std::vector<PowerupType> powerups, int pattern,
                                bool start) {

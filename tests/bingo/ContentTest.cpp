@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "bingo/HighRollersDB.h"
+#include "bingo/UI_PreLevel_GameType.h"
+#include "economy/InventoryItemDef.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/media/MaterialPackerAsset.h"
 #include "progression/IngotQuestDB.h"
@@ -108,4 +111,30 @@ TEST_F(ContentTest, TheGameHoldsOutOfRangeTuningInRangeAsItPlays) {
     rack->RunFromAutoPlay();
     links->autoPlay->isActive = false;
     EXPECT_EQ(rack->currentBagIndex, 77);  // the whole bag and no further
+}
+
+TEST_F(ContentTest, PreLevelContentResolves) {
+    // Every playable mode has a story node for its title and info popup.
+    const GlobalDatabase* db = GlobalDatabase::Get();
+    ASSERT_NE(db, nullptr);
+    for (GameplayMode mode : {GameplayMode::IslandQuest, GameplayMode::AlbumQuest, GameplayMode::ForestQuest,
+                              GameplayMode::HighRoller_Standard, GameplayMode::CreatureFeeder,
+                              GameplayMode::HighRoller_FullHouse, GameplayMode::CityQuest, GameplayMode::CandyQuest,
+                              GameplayMode::IngotQuest}) {
+        BingoGameplaySettings::mode = mode;
+        const StorylineNode* node = UI_PreLevel_GameType::GetModeNode();
+        ASSERT_NE(node, nullptr) << ToString(mode);
+        EXPECT_FALSE(node->titleText.empty()) << ToString(mode);
+    }
+    // The high-roller prize chest is an item the backend can grant.
+    const HighRollersDB* highRollers = HighRollersDB::Get();
+    ASSERT_NE(highRollers, nullptr);
+    const InventoryItemDef* chest = highRollers->GetRewardItem();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->isServerItem);
+    const auto seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    bool inCatalog = false;
+    for (const auto& item : seed["catalog"]) inCatalog = inCatalog || item["ItemId"] == chest->uniqueIDString;
+    EXPECT_TRUE(inCatalog) << chest->uniqueIDString;
+    EXPECT_EQ(highRollers->storylineOpenChest.popupPrefab, "storylinePopup");
 }

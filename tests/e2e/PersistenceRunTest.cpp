@@ -13,36 +13,7 @@
 #include "platform/services/backend/LocalServer.h"
 
 #include "tests/support/RunCommand.h"
-
-namespace {
-
-// The game's local backend store in a data folder, opened the way the game opens it.
-std::unique_ptr<svc::backend::LocalServer> OpenStore(const std::filesystem::path& data) {
-    svc::backend::LocalServer::Options options;
-    options.databasePath = (data / "local-backend" / "backend.db").string();
-    options.seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
-    return std::make_unique<svc::backend::LocalServer>(std::move(options));
-}
-
-int Coins(const SaveState_GameVars& state) {
-    for (const auto& item : state.currency.list)
-        if (item.currencyType == CurrencyType::Coins) return item.amt;
-    return -1;
-}
-
-// Writes a play script next to the data folder and answers its path.
-std::string WriteScript(const std::filesystem::path& dir, const std::string& name, const std::string& steps) {
-    const auto path = dir / name;
-    std::filesystem::create_directories(dir);
-    FILE* f = std::fopen(path.string().c_str(), "w");
-    if (f) {
-        std::fputs(steps.c_str(), f);
-        std::fclose(f);
-    }
-    return path.string();
-}
-
-}  // namespace
+#include "tests/support/RunData.h"
 
 // Two runs one after the other on one data folder are one device: one account, whose save state
 // and balances the second run gets back from the backend.
@@ -81,7 +52,7 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     SaveState_GameVars local;
     ASSERT_TRUE(local.FromJson(eng::Files::ReadText(save).value_or("")));
     EXPECT_EQ(local.progress.numGamesPlayed, 0);
-    EXPECT_EQ(Coins(local), 1000) << "the first run mirrored the new account's balance";
+    EXPECT_EQ(SavedBalance(local, CurrencyType::Coins), 1000) << "the first run mirrored the new account's balance";
 
     // A second start offers Continue at once.
     const std::string secondScript = WriteScript(data.parent_path() / (data.filename().string() + "-scripts"),
@@ -92,7 +63,7 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     SaveState_GameVars after;
     ASSERT_TRUE(after.FromJson(eng::Files::ReadText(save).value_or("")));
     EXPECT_EQ(after.progress.numGamesPlayed, 7);
-    EXPECT_EQ(Coins(after), 1234);
+    EXPECT_EQ(SavedBalance(after, CurrencyType::Coins), 1234);
     {
         auto store = OpenStore(data);
         EXPECT_EQ(store->AccountCount(), 1);

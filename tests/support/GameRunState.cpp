@@ -45,6 +45,16 @@ void ResetGameRunState() {
     eng::Application::multiTouchEnabled = true;
 }
 
+RemoteSettingsData2& PublishedTuning() {
+    if (!RemoteSettings::titleDataRemoteSettings) {
+        auto published = std::make_unique<RemoteSettingsDataContainer>();
+        published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();
+        RemoteSettings::titleDataRemoteSettings = std::move(published);
+    }
+    return GameVars::saveState.systemInfo.abTestValue == 1 ? RemoteSettings::titleDataRemoteSettings->remoteSettingsA
+                                                           : RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
+}
+
 void GameTestWorld::SetUp() {
     TestWorld::SetUp();
     ResetGameRunState();

@@ -1,12 +1,17 @@
 #pragma once
 #include <string>
 
+#include "foundation/state/RemoteSettingsData2.h"
 #include "tests/support/TestWorld.h"
 
 // Puts every process-wide part of the game back as at process start: the game-state hub, the
 // auto-saver's switches, the tuning values, the backend client's state and writers, the cached
 // inventory and catalog, the loaded prize and currency tables, and the device's screen settings.
 void ResetGameRunState();
+
+// The tuning values in force, as a published copy of the built-in ones that a test may change (the
+// half the save state's A/B value reads).
+RemoteSettingsData2& PublishedTuning();
 
 // A fresh engine and a fresh game, against the test world's in-memory local backend.
 class GameTestWorld : public TestWorld {

@@ -1,0 +1,64 @@
+#include "foundation/ui/UIAuthoring.h"
+
+#include "foundation/ui/Buttoner.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+namespace UIAuthoring {
+
+eng::GameObject* ScreenRoot(const std::string& name) {
+    eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    auto* root = eng::GameObject::Create(name);
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::RectTransform>();
+    eng::AsRect(root)->Stretch();
+    return root;
+}
+
+eng::GameObject* Node(const std::string& name, eng::Transform* parent, eng::Vector2 position, eng::Vector2 size) {
+    auto* go = eng::GameObject::Create(name, parent);
+    go->AddComponent<eng::RectTransform>();
+    eng::AsRect(go)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return go;
+}
+
+eng::GameObject* Filled(const std::string& name, eng::Transform* parent) {
+    auto* go = eng::GameObject::Create(name, parent);
+    go->AddComponent<eng::RectTransform>();
+    eng::AsRect(go)->Stretch();
+    return go;
+}
+
+eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 position,
+                 eng::Vector2 size, int fontSize) {
+    auto* t = Node(name, parent, position, size)->AddComponent<eng::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = eng::TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
+}
+
+eng::Image* Picture(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 position,
+                    eng::Vector2 size, bool raycastTarget) {
+    auto* img = Node(name, parent, position, size)->AddComponent<eng::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = raycastTarget;
+    return img;
+}
+
+Buttoner* Button(const std::string& name, eng::Transform* parent, const std::string& label, eng::Vector2 position,
+                 eng::Vector2 size) {
+    auto* go = Node(name, parent, position, size);
+    go->AddComponent<eng::Image>()->sprite = "UI/button";
+    auto* b = go->AddComponent<Buttoner>();
+    b->buttonDef = "ButtonDef_Standard";
+    b->SetBGSkinImageItem();
+    if (!label.empty()) {
+        auto* text = Label("Label", go->transform(), label, {0, 0}, size);
+        eng::AsRect(text->gameObject())->Stretch();
+    }
+    return b;
+}
+
+}  // namespace UIAuthoring

@@ -1,0 +1,109 @@
+#include "tests/bingo/PreLevelTestWorld.h"
+
+#include "bingo/scenes/PreLevelContent.h"
+#include "economy/EconomyHooks.h"
+#include "foundation/ui/GenericUIContent.h"
+#include "foundation/ui/UI_Screen_Base.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/backend/Client.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "progression/UnlocksDB.h"
+
+namespace {
+// The screen the tests navigate from: navigation needs a screen with its loading curtain.
+class StartStandIn : public UI_Screen_Base {
+public:
+    void Start() override { GenerateUILoader(); }
+};
+constexpr const char* kStartScene = "scene_prelevel_test_start";
+}  // namespace
+
+void PreLevelTestWorld::SetUp() {
+    GameTestWorld::SetUp();
+    GameVars::DoReset();
+    GlobalUIController::ResetState();
+    ScreenTransfer::hasComeFromUI = false;
+    ScreenTransfer::powerupTypesSelected = {PowerupType::ExtraBalls};  // stale: each exit replaces it
+    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
+    BingoGameResultTally::InitFromPreLevel();
+    BingoGameResultTally::InitFromPowerups();
+    RegisterGenericUIContent();
+    EconomyHooks::Install();
+    PreLevelContent::RegisterScenes();
+    PurchasingOverlayPlaceholder::RegisterScene();
+    eng::SceneRegistry::Register(SystemConsts::scene_bingo_gameplay, [] {
+        auto* root = eng::GameObject::Create("GameStandIn");
+        root->AddComponent<eng::Canvas>();
+    });
+    eng::SceneRegistry::Register(kStartScene, [] {
+        auto* root = eng::GameObject::Create("StartStandIn");
+        root->AddComponent<eng::Canvas>();
+        root->AddComponent<StartStandIn>();
+    });
+    player = LogIn("prelevel-player");
+    ASSERT_FALSE(player.empty());
+    Restart();
+}
+
+void PreLevelTestWorld::Restart() {
+    GlobalUIController::ResetState();
+    ASSERT_TRUE(OpenScreen(kStartScene));
+    GlobalUIController::screenName = kStartScene;  // so that Back from a screen opened next returns here
+    RunUntilIdle();
+}
+
+void PreLevelTestWorld::TearDown() {
+    UnlocksDB::Unload();
+    ScreenTransfer::powerupTypesSelected.clear();
+    GameTestWorld::TearDown();
+}
+
+RemoteSettingsData2& PreLevelTestWorld::Tuning() { return PublishedTuning(); }
+
+void PreLevelTestWorld::SetBetThresholds(std::vector<int> thresholds) {
+    UnlocksDB db = UnlocksDB::Get() ? *UnlocksDB::Get() : UnlocksDB{};
+    db.betLevelUnlocks = std::move(thresholds);
+    UnlocksDB::Provide(std::move(db));
+}
+
+void PreLevelTestWorld::SetBalance(CurrencyType type, const std::string& code, int amount) {
+    backend->SetBalance(player, code, amount);
+    CurrencySys::SetCurrencyLocal(type, amount);
+}
+
+void PreLevelTestWorld::RunUntilIdle() {
+    RunUntil([] { return GlobalUIController::canPressButton && !eng::SceneManager::IsLoading(); }, 120);
+    RunFrames(2);
+}
+
+void PreLevelTestWorld::Open(const std::string& scene) {
+    GlobalUIController::StartScreen(scene, true);
+    RunFrames(1);
+    RunUntilIdle();
+    RunSeconds(0.6f);  // the loading curtain lifts
+}
+
+bool PreLevelTestWorld::ClickButton(const std::string& objectName) {
+    eng::GameObject* go = FindActive(objectName);
+    eng::GameObject* hit = go ? eng::ui::Click(go) : nullptr;
+    const bool reached = hit && hit->transform()->IsChildOf(go->transform());
+    RunFrames(1);
+    return reached;
+}
+
+eng::GameObject* PreLevelTestWorld::FindActive(const std::string& objectName) {
+    for (auto* candidate : eng::FindObjectsOfType<eng::RectTransform>())
+        if (candidate->gameObject()->name == objectName) return candidate->gameObject();
+    return nullptr;
+}
+
+bool PreLevelTestWorld::PurchaseOverlayOpen(int tab) {
+    auto* overlay = eng::FindObjectOfType<PurchasingOverlayPlaceholder>();
+    return overlay && overlay->openedOnTab == tab;
+}
+
+void PreLevelTestWorld::Settle() {
+    RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 30);
+    RunFrames(1);
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "economy/CurrencyType.h"
+#include "platform/io/Files.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
+
+namespace {
+
+// A whole game with auto-daub on (a saved setting), to the level over's Next and on to the quest map.
+const char* const kSwitchAutoDaubOn = "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\n";
+const char* const kPlayAGame =
+    "wait 150\nexpect \"Game Over\"\nexpect \"Next\"\nclick \"Next\"\nwait 5\n"
+    "expect-scene scene_island_quest_3d\n";
+
+class MainRoadRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() / ("tollymere-mainroad-" + std::to_string(::getpid()));
+        scripts = data.parent_path() / (data.filename().string() + "-scripts");
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
+        const std::string script = WriteScript(scripts, name, steps);
+        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
+            .out;
+    }
+    std::string Player() {
+        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
+        auto store = OpenStore(data);
+        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
+                      : "";
+    }
+    // The save file mirrors the backend's balances of the server currencies the road spends and wins.
+    void ExpectBalancesAgree(const SaveState_GameVars& saved, const std::string& player) {
+        auto store = OpenStore(data);
+        EXPECT_EQ(SavedBalance(saved, CurrencyType::BingoTokens), store->Balance(player, "BT"));
+        EXPECT_EQ(SavedBalance(saved, CurrencyType::Coins), store->Balance(player, "CO"));
+        EXPECT_EQ(store->Statistic(player, SystemConsts::playfabstat_total_games_played).value_or(-1),
+                  saved.progress.numGamesPlayed);
+    }
+
+    std::filesystem::path data, scripts;
+};
+
+// A new player logs in, plays the free first game from the first-time hub, goes on to the quest
+// map; a second game is paid on the pre-level screen; a third start is a returning player.
+TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
+    const std::string first =
+        Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                     "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
+                                     "expect-scene scene_bingo_gameplay\nwait 1\n") +
+                             kSwitchAutoDaubOn + kPlayAGame);
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    const std::string player = Player();
+    ASSERT_FALSE(player.empty());
+    SaveState_GameVars afterFirst;
+    ASSERT_TRUE(ReadSaveFile(data, afterFirst));
+    EXPECT_TRUE(afterFirst.progress.firstTimeHubBeenShown);
+    EXPECT_EQ(afterFirst.progress.numGamesPlayed, 1);
+    EXPECT_EQ(afterFirst.stats.BT_spent_normal, 0) << "the first game is free";
+    EXPECT_TRUE(afterFirst.settings.autoDaub);
+    ExpectBalancesAgree(afterFirst, player);
+    const int tokens = SavedBalance(afterFirst, CurrencyType::BingoTokens);
+
+    // The quest screens that lead to the pre-level screen come later: the script enters it.
+    const std::string second = Run("second.txt",
+                                   "wait 3\nexpect \"" + std::to_string(tokens) +
+                                       "\"\nexpect \"10 TO PLAY\"\nclick \"TO PLAY\"\nwait 5\n"
+                                       "expect-scene scene_bingo_gameplay\n" +
+                                       kPlayAGame,
+                                   SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
+    SaveState_GameVars afterSecond;
+    ASSERT_TRUE(ReadSaveFile(data, afterSecond));
+    EXPECT_EQ(afterSecond.progress.numGamesPlayed, 2);
+    EXPECT_EQ(afterSecond.stats.BT_spent_normal, 10);
+    EXPECT_EQ(SavedBalance(afterSecond, CurrencyType::BingoTokens), tokens - 10 + afterSecond.stats.BT_won_normal -
+                                                                      afterFirst.stats.BT_won_normal)
+        << "the entry paid and the level over's bingo tokens won";
+    ExpectBalancesAgree(afterSecond, player);
+
+    const std::string third =
+        Run("third.txt", "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\n");
+    ASSERT_NE(third.find("steps passed"), std::string::npos) << third;
+    SaveState_GameVars afterThird;
+    ASSERT_TRUE(ReadSaveFile(data, afterThird));
+    EXPECT_EQ(afterThird.progress.numGamesPlayed, 2);
+    EXPECT_EQ(SavedBalance(afterThird, CurrencyType::BingoTokens),
+              SavedBalance(afterSecond, CurrencyType::BingoTokens));
+    EXPECT_EQ(Player(), player);
+    ExpectBalancesAgree(afterThird, player);
+}
+
+// Power-ups open after the third game (its level over says so in a story popup); on the next
+// pre-level screen a standard draw is bought and the game receives the drawn power-up.
+TEST_F(MainRoadRun, AfterThreeGamesADrawnPowerupGoesIntoTheGame) {
+    const std::string first = Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\n"
+                                                           "wait 3\nclick \"Play Bingo\"\nwait 9\n") +
+                                                   kSwitchAutoDaubOn + kPlayAGame);
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    const std::string paid = "wait 3\nclick \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\n";
+    const std::string second = Run("second.txt", paid + kPlayAGame, SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
+    const std::string third = Run("third.txt",
+                                  paid + "wait 150\nexpect \"Power-Ups Unlocked\"\nclick \"OK\"\nwait 2\n"
+                                         "click \"Next\"\nwait 5\nexpect-scene scene_island_quest_3d\n",
+                                  SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(third.find("steps passed"), std::string::npos) << third;
+    SaveState_GameVars before;
+    ASSERT_TRUE(ReadSaveFile(data, before));
+
+    const std::string fourth =
+        Run("fourth.txt",
+            "wait 3\nclick \"TO PLAY\"\nwait 3\nexpect \"Power-Ups\"\n"
+            "click PreLevelScreen/Powerups/Items/Powerup0/BuyStandard\nwait 2\nexpect \"Re-Try\"\n"
+            "click \"Continue\"\nwait 5\nexpect-scene scene_bingo_gameplay\n" +
+                std::string(kPlayAGame),
+            SystemConsts::scene_prelevel_and_powerups);
+    ASSERT_NE(fourth.find("steps passed"), std::string::npos) << fourth;
+    SaveState_GameVars after;
+    ASSERT_TRUE(ReadSaveFile(data, after));
+    EXPECT_EQ(after.progress.numGamesPlayed, 4);
+    EXPECT_EQ(after.stats.powerups_standard, before.stats.powerups_standard + 1);
+    // pw_costStandard 10 x buy level 1 x one card x bet 1 x the island's multiplier 1.
+    EXPECT_EQ(after.stats.CO_spent_on_powerups, before.stats.CO_spent_on_powerups + 10);
+    EXPECT_EQ(SavedBalance(after, CurrencyType::Coins), SavedBalance(before, CurrencyType::Coins) - 10 +
+                                                            after.stats.CO_won_normal - before.stats.CO_won_normal);
+    ExpectBalancesAgree(after, Player());
+}
+
+}  // namespace
