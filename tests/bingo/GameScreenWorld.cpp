@@ -1,5 +1,7 @@
 #include "tests/bingo/GameScreenWorld.h"
 
+#include "tests/support/GameRunState.h"
+
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
@@ -41,15 +43,7 @@ void GameScreenWorld::TearDown() {
     GameTestWorld::TearDown();
 }
 
-RemoteSettingsData2& GameScreenWorld::Tuning() {
-    if (!RemoteSettings::titleDataRemoteSettings) {
-        auto published = std::make_unique<RemoteSettingsDataContainer>();
-        published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();
-        RemoteSettings::titleDataRemoteSettings = std::move(published);
-    }
-    return GameVars::saveState.systemInfo.abTestValue == 1 ? RemoteSettings::titleDataRemoteSettings->remoteSettingsA
-                                                           : RemoteSettings::titleDataRemoteSettings->remoteSettingsB;
-}
+RemoteSettingsData2& GameScreenWorld::Tuning() { return PublishedTuning(); }
 
 bool GameScreenWorld::EnterGame(const std::function<void()>& beforeStart) {
     if (!OpenScreen(SystemConsts::scene_bingo_gameplay)) return false;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,14 +12,9 @@
 #include "platform/services/backend/LocalServer.h"
 
 #include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
 
 namespace {
-
-int Local(const SaveState_GameVars& state, CurrencyType type) {
-    for (const auto& item : state.currency.list)
-        if (item.currencyType == type) return item.amt;
-    return 0;
-}
 
 int Initial(const nlohmann::json& seed, const std::string& code) {
     for (const auto& c : seed.value("currencies", nlohmann::json::array()))
@@ -38,45 +32,38 @@ TEST(BingoGameRun, AnAutoDaubGameFromAFreshDataFolderPaysTheLevelOversPrizes) {
     const std::filesystem::path scripts = data.string() + "-scripts";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(scripts);
-    const std::string script = (scripts / "game.txt").string();
-    {
-        FILE* f = std::fopen(script.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs("wait 1\n"
-                   "click \"Settings\"\n"
-                   "wait 1\n"
-                   "click \"Auto Daub\"\n"
-                   "click \"Close\"\n"
-                   "wait 150\n"
-                   "expect \"Game Over\"\n"
-                   "click \"Next\"\n"
-                   "wait 3\n"
-                   "expect-scene scene_island_quest_3d\n"
-                   "dump\n",
-                   f);
-        std::fclose(f);
-    }
+    const std::string script = WriteScript(scripts, "game.txt",
+                                           "wait 1\n"
+                                           "click \"Settings\"\n"
+                                           "wait 1\n"
+                                           "click \"Auto Daub\"\n"
+                                           "click \"Close\"\n"
+                                           "wait 150\n"
+                                           "expect \"Game Over\"\n"
+                                           "click \"Next\"\n"
+                                           "wait 3\n"
+                                           "expect-scene scene_island_quest_3d\n"
+                                           "dump\n");
     const CommandResult run =
         RunTollymere("--data-dir " + data.string() + " run --script " + script + " --scene scene_bingo_gameplay");
     ASSERT_NE(run.out.find("steps passed"), std::string::npos) << run.out;
 
     SaveState_GameVars saved;
-    ASSERT_TRUE(saved.FromJson(eng::Files::ReadText(data / "SaveGame" / "GameVars_1.txt").value_or("")));
+    ASSERT_TRUE(ReadSaveFile(data, saved));
     EXPECT_TRUE(saved.settings.autoDaub);
     EXPECT_EQ(saved.progress.numGamesPlayed, 1);
     EXPECT_EQ(saved.stats.games, 1);
     const int coinsWon = saved.stats.CO_won_normal;
     const int bingoTokensWon = saved.stats.BT_won_normal;
-    const int islandWon = Local(saved, CurrencyType::IslandQuestTokens);
+    const int islandWon = SavedBalance(saved, CurrencyType::IslandQuestTokens);
     EXPECT_NE(run.out.find("Quest currency won: " + std::to_string(islandWon)), std::string::npos)
         << "the island quest got the level over's first line\n"
         << run.out;
 
-    svc::backend::LocalServer::Options options;
-    options.databasePath = (data / "local-backend" / "backend.db").string();
-    options.seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
-    const nlohmann::json seed = options.seed;
-    svc::backend::LocalServer store(std::move(options));
+    const nlohmann::json seed =
+        svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    const auto storePtr = OpenStore(data);
+    svc::backend::LocalServer& store = *storePtr;
     ASSERT_EQ(store.AccountCount(), 1);
     const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
     ASSERT_TRUE(device.has_value());
@@ -89,7 +76,7 @@ TEST(BingoGameRun, AnAutoDaubGameFromAFreshDataFolderPaysTheLevelOversPrizes) {
     EXPECT_EQ(store.Statistic(player, "total_games_played"), 1);
     SaveState_GameVars remote;
     ASSERT_TRUE(remote.FromJson(store.PlayerData(player, "SaveState").value_or("")));
-    EXPECT_EQ(Local(remote, CurrencyType::IslandQuestTokens), islandWon) << "saved remotely with the prize";
+    EXPECT_EQ(SavedBalance(remote, CurrencyType::IslandQuestTokens), islandWon) << "saved remotely with the prize";
 
     std::filesystem::remove_all(data);
     std::filesystem::remove_all(scripts);
