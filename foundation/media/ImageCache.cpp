@@ -3,59 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/core/KXUtils.h"
 #include "foundation/media/ImageLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Http.h"
 
-namespace {
-
-// UTF-16 code units of a UTF-8 text (malformed bytes count as one unit each).
-std::u16string ToUtf16(const std::string& text) {
-    std::u16string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        uint32_t cp = c;
-        size_t len = 1;
-        if (c >= 0xF0 && i + 3 < text.size()) {
-            cp = ((c & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) | (text[i + 3] & 0x3Fu);
-            len = 4;
-        } else if (c >= 0xE0 && i + 2 < text.size()) {
-            cp = ((c & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
-            len = 3;
-        } else if (c >= 0xC0 && i + 1 < text.size()) {
-            cp = ((c & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
-            len = 2;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-        i += len;
-    }
-    return out;
-}
-
-}  // namespace
-
-int32_t ImageCache::TextHash(const std::string& key) {
-    uint32_t a = 5381, b = 5381;
-    const std::u16string units = ToUtf16(key);
-    for (size_t i = 0; i < units.size() && units[i] != 0; ++i) {
-        if (i % 2 == 0)
-            a = (a * 33u) ^ units[i];
-        else
-            b = (b * 33u) ^ units[i];
-    }
-    return static_cast<int32_t>(a + b * 1566083941u);
-}
-
 std::string ImageCache::GetUsableKey(const std::string& key, bool useHash) {
-    if (useHash) return std::to_string(TextHash(key));
+    if (useHash) return std::to_string(KXUtils::GetStableHashCode(key));
     std::string out = key;
     for (char& c : out)
         if (c == '\\' || c == '/' || c == '@' || c == ':' || c == '-') c = '_';

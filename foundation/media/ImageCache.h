@@ -18,8 +18,6 @@ public:
 
     // The file name of a key: its text hash in decimal, or the key with \ / @ : - made "_".
     static std::string GetUsableKey(const std::string& key, bool useHash);
-    // The fixed text hash behind hashed names ("abc" gives 1099313834).
-    static int32_t TextHash(const std::string& key);
     // <data folder>/CachedDownloads/<subFolder>/ (the root itself for an empty sub-folder).
     static std::string GetCachedDownloadPath(const std::string& subFolder);
     static std::string GetLocalKeyPath(const std::string& key, const std::string& subFolder);

@@ -13,6 +13,7 @@
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
 #include "platform/ui/Canvas.h"
 #include "tests/backend/BackendGameTest.h"
+#include "tests/support/GameRunState.h"
 
 namespace ss = svc::store;
 using Outcome = svc::store::LocalStore::PurchaseOutcome;
@@ -176,12 +177,9 @@ TEST_F(IAPTest, WaitForInitialisationEndsAfterOneFrameWhenReadyAndAfterTheLimitO
 
 TEST_F(IAPTest, AnOfferPanelBuysItsItemAndShowsTheResult) {
     RegisterGenericUIContent();
-    auto* screen = eng::GameObject::Create("Screen");
-    screen->AddComponent<eng::Canvas>();
-    auto* setup = screen->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = screen->transform();
-    setup->usePopupContainer = true;
+    auto* setup = AddPlainScreenSetup();
     setup->InitFromController();
+    eng::GameObject* screen = setup->gameObject();
     ASSERT_TRUE(InitStore());
     const auto* item = CatalogSys::GetCatalogItem("currency.multioffer.1");
     ASSERT_NE(item, nullptr);

@@ -11,6 +11,7 @@
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
 #include "platform/ui/Canvas.h"
 #include "tests/economy/EconomyTestWorld.h"
+#include "tests/support/GameRunState.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ protected:
     void SetUp() override {
         EconomyTestWorld::SetUp();
         RegisterGenericUIContent();
-        auto* root = eng::GameObject::Create("Screen");
-        root->AddComponent<eng::Canvas>();
-        setup = root->AddComponent<UI_GenericSetup>();
-        setup->parentTransform = root->transform();
-        setup->usePopupContainer = true;
+        setup = AddPlainScreenSetup();
         setup->InitFromController();
     }
     void TearDown() override {

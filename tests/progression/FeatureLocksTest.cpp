@@ -14,6 +14,7 @@
 #include "progression/UI_NewGameFeature_Overlay.h"
 #include "progression/UI_StorylinePopup.h"
 #include "tests/progression/ProgressionTestWorld.h"
+#include "tests/support/GameRunState.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ protected:
         UnlocksDB db;
         db.unlocks = {{5, "shop", "The shop", ""}};
         UnlocksDB::Provide(db);
-        auto* root = eng::GameObject::Create("Screen");
-        root->AddComponent<eng::Canvas>();
-        setup = root->AddComponent<UI_GenericSetup>();
-        setup->parentTransform = root->transform();
-        setup->usePopupContainer = true;
+        setup = AddPlainScreenSetup();
         setup->InitFromController();
         RunFrames(1);
     }

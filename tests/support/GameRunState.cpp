@@ -6,6 +6,8 @@
 #include "economy/IAP.h"
 #include "economy/CurrencyDB.h"
 #include "economy/ConsumableItemDef.h"
+#include "foundation/ui/UI_GenericSetup.h"
+#include "platform/ui/Canvas.h"
 #include "economy/InventoryItemDB.h"
 #include "economy/InventorySys.h"
 #include "economy/ItemCollator.h"
@@ -81,4 +83,13 @@ std::string GameTestWorld::LogIn(const std::string& customId, bool createAccount
     service.OnLoginSuccess = nullptr;
     service.OnPlayFabError = nullptr;
     return id;
+}
+
+UI_GenericSetup* AddPlainScreenSetup(bool popupContainer) {
+    auto* root = eng::GameObject::Create("Screen");
+    root->AddComponent<eng::Canvas>();
+    auto* setup = root->AddComponent<UI_GenericSetup>();
+    setup->parentTransform = root->transform();
+    setup->usePopupContainer = popupContainer;
+    return setup;
 }

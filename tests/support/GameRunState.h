@@ -13,6 +13,11 @@ void ResetGameRunState();
 // half the save state's A/B value reads).
 RemoteSettingsData2& PublishedTuning();
 
+class UI_GenericSetup;
+// A plain full-screen canvas "Screen" (no scene, no controller) with a generic setup, not yet built,
+// so a test can set more furniture before InitFromController.
+UI_GenericSetup* AddPlainScreenSetup(bool popupContainer = true);
+
 // A fresh engine and a fresh game, against the test world's in-memory local backend.
 class GameTestWorld : public TestWorld {
 protected:

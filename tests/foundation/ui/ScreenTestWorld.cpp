@@ -1,4 +1,5 @@
 #include "tests/foundation/ui/ScreenTestWorld.h"
+#include "tests/support/GameRunState.h"
 
 #include "bingo/BingoGameplaySettings.h"
 #include "foundation/core/ScreenTransfer.h"
@@ -110,11 +111,7 @@ void ScreenTestWorld::Navigate(const std::string& name, bool push) {
 
 UI_GenericSetup* ScreenTestWorld::MakeSetup(const std::vector<StandardButtonType>& top, UI_PrefabButtonListLayout layout,
                                             bool container) {
-    auto* root = eng::GameObject::Create("Screen");
-    root->AddComponent<eng::Canvas>();
-    auto* setup = root->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = root->transform();
-    setup->usePopupContainer = container;
+    auto* setup = AddPlainScreenSetup(container);
     if (!top.empty()) {
         setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
         setup->topBarButtons = ListOf(top, layout);
