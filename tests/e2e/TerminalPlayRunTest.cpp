@@ -106,7 +106,7 @@ protected:
 // A new player plays the road in the terminal: Log In, Continue, the first-time hub's play button,
 // a tile daubed by hand through its number, auto-daub switched on in the settings overlay for the
 // rest of the game, the level over's Next, and the quest map. Game time runs ten times faster
-// (about twenty seconds of real time in all).
+// (about twelve seconds of real time in all).
 TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     PlaySession play({"--data-dir", data.string(), "play", "--size", "100x" + std::to_string(kRows), "--speed", "10"},
                      kRows, errors);
