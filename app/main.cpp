@@ -22,7 +22,10 @@ const char* kUsage =
     "\n"
     "commands:\n"
     "  play [--scene NAME]       play the game in the terminal: press a numbered element with its\n"
-    "       [--size COLSxROWS]   number and Enter, b or Escape is the back key, q quits\n"
+    "       [--size COLSxROWS]   number and Enter, b or Escape is the back key, q quits; piped\n"
+    "       [--speed N]          input is one choice a line, and a line \"wait S\" holds the next\n"
+    "                            choice back for S seconds of game time. --speed runs game time\n"
+    "                            N times faster (1 to 100, default 1)\n"
     "  run --frames N [--dt S]   run the engine headless for N frames of S seconds (default 1/60)\n"
     "  run --script FILE         play the steps of FILE headless (click, wait, frames, expect,\n"
     "      [--size COLSxROWS]    expect-not, expect-scene, back, type, submit, dump); exits 1 at\n"
@@ -73,6 +76,7 @@ struct Options {
     std::string scene = kStartScene;
     std::string script;
     int cols = 0, rows = 0;
+    int speed = 1;
 };
 
 // Reads the options a command allows; answers an error text, empty when all were understood.
@@ -86,6 +90,10 @@ std::string ParseOptions(const std::vector<std::string>& args, bool headless, Op
             if (!ParseFloat(args[++i].c_str(), o.dt) || !(o.dt > 0) || o.dt > 10) return "--dt needs seconds in (0, 10]";
         } else if (headless && a == "--script" && hasValue) {
             o.script = args[++i];
+        } else if (!headless && a == "--speed" && hasValue) {
+            long long n = 0;
+            if (!ParseInt(args[++i].c_str(), n) || n < 1 || n > 100) return "--speed needs a whole number from 1 to 100";
+            o.speed = static_cast<int>(n);
         } else if (a == "--scene" && hasValue) {
             o.scene = args[++i];
         } else if (a == "--size" && hasValue) {
@@ -155,6 +163,7 @@ int Play(const std::vector<std::string>& args) {
     eng::frontend::TerminalOptions t;
     t.cols = o.cols;
     t.rows = o.rows;
+    t.speed = o.speed;
     int code = eng::frontend::PlayInTerminal(t);
     eng::Engine::SendApplicationQuit();
     return code;

@@ -64,6 +64,9 @@ public:
     // tile centre (local space), so that stacked layers don't cover each other.
     std::string tileLabel;
     eng::Vector3 labelOffset;
+    // The terminal offers each shown tile of this layer as something to press (a press on the card
+    // picks the tile under it).
+    bool tilesTakePresses = false;
 
     std::string ToString() const { return id; }
 

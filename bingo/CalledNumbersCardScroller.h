@@ -27,6 +27,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     bool HandlesPointer() const override { return true; }
+    bool TakesTaps() const override { return false; }
     void OnPointerDown(const eng::PointerEventData& e) override;
     void OnDrag(const eng::PointerEventData& e) override;
 

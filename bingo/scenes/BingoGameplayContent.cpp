@@ -112,6 +112,8 @@ GameObject* BuildCard() {
     AddLayer(card->cardLayers[0], "Pickups", t, 0, kPickupsAtlas, "", {q, -q, 0});
     AddLayer(card->cardLayers[1], "DownloadedPickups", t, 1, nullptr, "E", {q, -q, 0});
     AddLayer(card->cardLayers[2], "Numbers", t, 2, kNumbersAtlas, "", {});
+    // A tile's number shows until it is daubed, so the terminal numbers the tiles still to daub.
+    card->cardLayers[2].tilesTakePresses = true;
     AddLayer(card->cardLayers[3], "Daubs", t, 3, nullptr, "X", {});
     AddLayer(card->cardLayers[4], "Revealer", t, 4, nullptr, "", {});
     AddLayer(card->cardLayers[5], "Patterns", t, 5, nullptr, "", {});

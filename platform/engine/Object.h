@@ -128,6 +128,9 @@ public:
     // Whether drags go to this behaviour; a handler that only takes taps answers false so that the
     // scroll view behind it gets the drag.
     virtual bool HandlesDrag() const { return HandlesPointer(); }
+    // False for a handler whose presses only start drags (a board the player scrolls): the front
+    // ends don't offer it as something to tap.
+    virtual bool TakesTaps() const { return true; }
 
     // Runs the routine's first step now; it ends when this behaviour's object is destroyed or deactivated.
     Coroutine StartCoroutine(Routine routine);

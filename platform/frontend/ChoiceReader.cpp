@@ -16,17 +16,24 @@ std::string Trim(const std::string& s) {
 
 Choice ChoiceReader::FromLine(const std::string& raw, bool editingText) {
     if (editingText) {
-        if (raw.find(kEsc) != std::string::npos) return {Choice::Kind::EndEdit, 0, {}};
+        if (raw.find(kEsc) != std::string::npos) return {Choice::Kind::EndEdit, 0, 0, {}};
         std::string text = raw;
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        return {Choice::Kind::Text, 0, text};
+        return {Choice::Kind::Text, 0, 0, text};
     }
     std::string line = Trim(raw);
-    if (line.find(kEsc) != std::string::npos || line == "b" || line == "back") return {Choice::Kind::Back, 0, {}};
-    if (line == "q" || line == "quit") return {Choice::Kind::Quit, 0, {}};
+    if (line.find(kEsc) != std::string::npos || line == "b" || line == "back") return {Choice::Kind::Back, 0, 0, {}};
+    if (line == "q" || line == "quit") return {Choice::Kind::Quit, 0, 0, {}};
+    if (line.rfind("wait ", 0) == 0 || line.rfind("w ", 0) == 0) {
+        const std::string arg = Trim(line.substr(line.find(' ')));
+        char* end = nullptr;
+        const double s = std::strtod(arg.c_str(), &end);
+        // Up to an hour; anything else is not a wait.
+        if (!arg.empty() && end && *end == '\0' && s >= 0 && s <= 3600) return {Choice::Kind::Wait, 0, s, {}};
+    }
     if (!line.empty() && line.size() <= 6 && line.find_first_not_of("0123456789") == std::string::npos)
-        return {Choice::Kind::Number, std::atoi(line.c_str()), {}};
-    return {Choice::Kind::Unknown, 0, line};
+        return {Choice::Kind::Number, std::atoi(line.c_str()), 0, {}};
+    return {Choice::Kind::Unknown, 0, 0, line};
 }
 
 std::vector<Choice> ChoiceReader::Feed(std::string_view bytes, bool editingText) {
@@ -71,7 +78,7 @@ void ChoiceReader::Key(char c, bool editingText, std::vector<Choice>& out) {
     }
     if (c == kEsc) {
         typed_.clear();
-        out.push_back({editingText ? Choice::Kind::EndEdit : Choice::Kind::Back, 0, {}});
+        out.push_back({editingText ? Choice::Kind::EndEdit : Choice::Kind::Back, 0, 0, {}});
         return;
     }
     if (editingText) {
@@ -80,7 +87,7 @@ void ChoiceReader::Key(char c, bool editingText, std::vector<Choice>& out) {
     }
     if (c == 'b' || c == 'q') {
         typed_.clear();
-        out.push_back({c == 'b' ? Choice::Kind::Back : Choice::Kind::Quit, 0, {}});
+        out.push_back({c == 'b' ? Choice::Kind::Back : Choice::Kind::Quit, 0, 0, {}});
     } else if (c >= '0' && c <= '9' && typed_.size() < 6) {
         typed_ += c;
     }
@@ -90,7 +97,7 @@ void ChoiceReader::EndLine(bool editingText, std::vector<Choice>& out) {
     std::string line = std::move(typed_);
     typed_.clear();
     if (!keys_) {
-        out.push_back({Choice::Kind::Line, 0, line});
+        out.push_back({Choice::Kind::Line, 0, 0, line});
         return;
     }
     Choice c = FromLine(line, editingText);

@@ -7,9 +7,10 @@ namespace eng::frontend {
 
 // What the player asked for at the terminal.
 struct Choice {
-    enum class Kind { Number, Back, Quit, Text, EndEdit, Line, Unknown };
+    enum class Kind { Number, Back, Quit, Text, EndEdit, Wait, Line, Unknown };
     Kind kind = Kind::Unknown;
     int number = 0;    // Number: the [n] pressed
+    double seconds = 0;  // Wait: game seconds before the next choice is taken
     // Text: what was typed for the field being edited (then its edit ends); Line, Unknown: the line.
     std::string text;
 };
@@ -17,7 +18,7 @@ struct Choice {
 // Turns typed bytes into choices. On a terminal in key-at-a-time mode, Escape or "b" is the device
 // back key and "q" quits at once, and digits gather until Enter. From piped input every line is one
 // choice, answered as a Line to be read by FromLine when its turn comes ("3", "b" or "back", "q" or
-// "quit", a line holding Escape). While a text field is being edited, everything typed up to Enter
+// "quit", "wait 2.5" or "w 2.5", a line holding Escape). While a text field is being edited, everything typed up to Enter
 // is text for it, and Escape ends the edit.
 class ChoiceReader {
 public:

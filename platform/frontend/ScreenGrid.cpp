@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
@@ -80,7 +81,7 @@ bool HasVisibleText(const GameObject* go) {
 bool TakesClick(const GameObject* go) {
     for (auto& c : go->components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || !b->isActiveAndEnabled() || !b->HandlesPointer()) continue;
+        if (!b || !b->isActiveAndEnabled() || !b->HandlesPointer() || !b->TakesTaps()) continue;
         if (dynamic_cast<ScrollRect*>(b)) continue;
         if (auto* s = dynamic_cast<Selectable*>(b); s && !s->IsInteractable()) continue;
         return true;
@@ -144,6 +145,15 @@ std::vector<std::string> Wrap(const std::string& line, int width) {
     return out;
 }
 
+// Where the camera shows a world point on the screen; none outside its view.
+std::optional<Vector2> SeenBy(const Camera* cam, Vector3 world) {
+    Vector3 s = cam->WorldToScreenPoint(world);
+    if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane) return std::nullopt;
+    Rect view = cam->pixelRect();
+    if (s.x < view.xMin() || s.x > view.xMax() || s.y < view.yMin() || s.y > view.yMax()) return std::nullopt;
+    return Vector2{s.x, s.y};
+}
+
 }  // namespace
 
 void SetProjection(Projection projection) { CustomProjection() = std::move(projection); }
@@ -154,11 +164,7 @@ std::optional<Vector2> ProjectToScreen(const GameObject* owner, Vector3 world) {
     for (auto c = cameras.rbegin(); c != cameras.rend(); ++c) {
         const Camera* cam = *c;
         if (cam->targetTexture || !LayerMask(cam->cullingMask).Contains(owner ? owner->layer : 0)) continue;
-        Vector3 s = cam->WorldToScreenPoint(world);
-        if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane) return std::nullopt;
-        Rect view = cam->pixelRect();
-        if (s.x < view.xMin() || s.x > view.xMax() || s.y < view.yMin() || s.y > view.yMax()) return std::nullopt;
-        return Vector2{s.x, s.y};
+        return SeenBy(cam, world);
     }
     return std::nullopt;
 }
@@ -280,15 +286,31 @@ void ScreenGrid::Draw() {
     for (auto* root : AllRootObjects()) CollectQuads(root, sources);
     std::stable_sort(sources.begin(), sources.end(), [](auto& a, auto& b) { return a.order < b.order; });
     size_t nextSource = 0;
+    auto onScreen = [&](Vector2 p) { return p.x >= 0 && p.y >= 0 && p.x < W && p.y < H; };
+    auto colOf = [&](Vector2 p) { return static_cast<int>(std::floor(p.x * sx)); };
+    auto rowOf = [&](Vector2 p) { return static_cast<int>(std::floor((H - p.y) * sy)); };
+    // Pressable quads as drawn: where the press goes, the label and the cell its label starts in.
+    struct PressQuad {
+        Vector2 point;
+        int col, row;
+        std::string label;
+        const GameObject* owner;
+        size_t text;  // index into texts
+    };
+    std::vector<PressQuad> pressQuads;
     auto drawQuadsBelow = [&](long long layerOrder) {
         for (; nextSource < sources.size() && sources[nextSource].order <= layerOrder; ++nextSource)
             for (auto& q : sources[nextSource].quads->Quads()) {
                 auto p = ProjectToScreen(sources[nextSource].owner, q.worldCentre);
-                if (!p || q.label.empty()) continue;
-                if (p->x < 0 || p->y < 0 || p->x >= W || p->y >= H) continue;
-                int col = static_cast<int>(std::floor(p->x * sx)), row = static_cast<int>(std::floor((H - p->y) * sy));
+                if (!p || q.label.empty() || !onScreen(*p)) continue;
+                int col = colOf(*p), row = rowOf(*p);
                 texts.push_back(OneLine(q.label));
                 DrawLines({texts.back()}, col, row, col, row, 1, 1, static_cast<int>(texts.size()) - 1);
+                if (!q.pressable) continue;
+                // Where DrawLines put the label's first glyph.
+                const int len = static_cast<int>(Glyphs(texts.back()).size());
+                const int start = std::max(0, std::min(col + FloorDiv(1 - len, 2), cols_ - len));
+                pressQuads.push_back({*p, start, row, texts.back(), sources[nextSource].owner, texts.size() - 1});
             }
     };
 
@@ -322,6 +344,26 @@ void ScreenGrid::Draw() {
         DrawImage(c0, r0, c1, r1, HasVisibleText(g->gameObject()) ? std::string() : name, kNoText);
     }
     drawQuadsBelow(std::numeric_limits<long long>::max());
+    // Which texts can be seen, before markers cover any of them.
+    auto shownTexts = [&] {
+        std::vector<bool> shown(texts.size(), false);
+        for (int o : owners_)
+            if (o >= 0) shown[static_cast<size_t>(o)] = true;
+        return shown;
+    };
+    const std::vector<bool> labelShown = shownTexts();
+
+    // Numbers an element and puts its marker (none for a row below 0); col is where the marker
+    // starts, or where it ends (one before col) when before is set.
+    auto number = [&](GameObject* handler, std::string label, std::optional<Vector2> point, int col, int row,
+                      bool before) {
+        clickables_.push_back({static_cast<int>(clickables_.size()) + 1, handler, std::move(label), point});
+        if (row < 0) return;
+        auto marker = Glyphs("[" + std::to_string(clickables_.back().number) + "]");
+        const int len = static_cast<int>(marker.size());
+        col = std::max(0, std::min(before ? col - len : col, cols_ - len));
+        for (int i = 0; i < len; ++i) Put(col + i, row, marker[static_cast<size_t>(i)], kNoText);
+    };
 
     // Number what a tap at its centre would reach, in draw order.
     std::set<const GameObject*> seen;
@@ -330,19 +372,41 @@ void ScreenGrid::Draw() {
         GameObject* handler = ui::FindPointerHandler(g->gameObject());
         if (!handler || !seen.insert(handler).second || !TakesClick(handler)) continue;
         if (ui::FindPointerHandler(ui::Raycast(ui::ScreenCenter(handler))) != handler) continue;
-        clickables_.push_back({static_cast<int>(clickables_.size()) + 1, handler, LabelOf(handler)});
         auto* r = AsRect(handler);
         auto cells = cellsOf(r ? r->screenRect() : g->rectTransform()->screenRect());
-        if (!cells) continue;
-        auto marker = Glyphs("[" + std::to_string(clickables_.back().number) + "]");
-        int row = (cells->r0 + cells->r1) / 2;
-        int col = std::max(0, std::min(cells->c0, cols_ - static_cast<int>(marker.size())));
-        for (size_t i = 0; i < marker.size(); ++i) Put(col + static_cast<int>(i), row, marker[i], kNoText);
+        number(handler, LabelOf(handler), std::nullopt, cells ? cells->c0 : 0, cells ? (cells->r0 + cells->r1) / 2 : -1,
+               false);
     }
 
-    std::vector<bool> seenOwner(texts.size(), false);
-    for (int o : owners_)
-        if (o >= 0) seenOwner[static_cast<size_t>(o)] = true;
+    // The world: a pressable quad whose label can be seen and whose press reaches its own object's
+    // handler (nothing covers it), in reading order, marked just before its label.
+    std::stable_sort(pressQuads.begin(), pressQuads.end(),
+                     [](const PressQuad& a, const PressQuad& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    std::set<const GameObject*> withQuads;
+    for (auto& q : pressQuads) {
+        if (!labelShown[q.text]) continue;
+        GameObject* handler = ui::FindPointerHandler(ui::PointerTarget(q.point));
+        if (!handler || handler != ui::FindPointerHandler(const_cast<GameObject*>(q.owner)) || !TakesClick(handler))
+            continue;
+        withQuads.insert(handler);
+        number(handler, q.label, q.point, q.col, q.row, true);
+    }
+    // Then a collider whose handler takes a click and has no such quads, where the main camera shows
+    // its centre, when a press there reaches it.
+    const Camera* cam = Camera::main();
+    if (cam && !cam->targetTexture)
+        for (auto* root : AllRootObjects())
+            for (auto* c : root->GetComponentsInChildren<Collider>()) {
+                if (!c->isActiveAndEnabled()) continue;
+                GameObject* handler = ui::FindPointerHandler(c->gameObject());
+                if (!handler || withQuads.count(handler) || seen.count(handler) || !TakesClick(handler)) continue;
+                auto p = SeenBy(cam, c->bounds().center);
+                if (!p || !onScreen(*p) || ui::FindPointerHandler(ui::PointerTarget(*p)) != handler) continue;
+                seen.insert(handler);
+                number(handler, LabelOf(handler), p, colOf(*p), rowOf(*p), false);
+            }
+
+    const std::vector<bool> seenOwner = shownTexts();
     for (size_t i = 0; i < texts.size(); ++i)
         if (seenOwner[i]) visibleTexts_.push_back(texts[i]);
 }
@@ -398,13 +462,13 @@ bool ScreenGrid::ShowsText(const std::string& fragment) const {
 GameObject* ScreenGrid::Click(int number) const {
     const Clickable* c = clickable(number);
     if (!c || !c->object) return nullptr;
-    return ui::Click(c->object.Get());
+    return c->screenPoint ? ui::ClickAt(*c->screenPoint) : ui::Click(c->object.Get());
 }
 
 bool ScreenGrid::QueueClick(int number) const {
     const Clickable* c = clickable(number);
     if (!c || !c->object) return false;
-    ui::Queue(ui::PointerAction::Click, ui::ScreenCenter(c->object.Get()));
+    ui::Queue(ui::PointerAction::Click, c->screenPoint ? *c->screenPoint : ui::ScreenCenter(c->object.Get()));
     return true;
 }
 

@@ -14,6 +14,9 @@ namespace eng::frontend {
 struct LabelledQuad {
     Vector3 worldCentre;
     std::string label;
+    // A press here means something of its own to the object (a card's tile): the grid numbers the
+    // quad where it shows, when a press there would reach the object's pointer handler.
+    bool pressable = false;
 };
 
 // Implemented by a component that draws atlas items on mesh quads (a card's tiles, the ball rack), so
@@ -42,13 +45,18 @@ struct Clickable {
     int number = 0;
     Ref<GameObject> object;  // the object that takes the click
     std::string label;       // what it shows: its texts, else its image's short name, else its name
+    // Where the press goes for a world object (a tile where it showed, a collider's centre); UI
+    // elements are pressed at their rectangle's centre as it is at the time of the press.
+    std::optional<Vector2> screenPoint;
 };
 
 // What the player would see, drawn onto a character grid: the screen (Application::screenWidth x
 // screenHeight) is mapped onto cols x rows. Elements draw in draw order and later ones overwrite
 // earlier ones: texts as their text, images as blank (opaque) areas, boxed with their sprite's short
 // name where there is room, mesh quads as their items' labels, and every element the hit test would
-// hit and that takes a click is marked [n].
+// hit and that takes a click is marked [n]. UI elements are numbered first, in draw order; then the
+// world: pressable quads in reading order, marked just before their label, then the colliders whose
+// pointer handler has no such quad, marked where the main camera shows their centre.
 class ScreenGrid {
 public:
     ScreenGrid(int cols, int rows);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <thread>
@@ -89,6 +90,13 @@ bool TerminalSize(int fd, int& cols, int& rows) {
 }
 
 constexpr int kLegendLines = 2;
+
+// "2.5", "3": short and without trailing zeros.
+std::string FormatSeconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
+}
 const char* const kHelp = "number+Enter: press  b/Esc: back  q: quit";
 
 }  // namespace
@@ -121,6 +129,7 @@ int PlayInTerminal(const TerminalOptions& o) {
     std::string status = kHelp;
     bool drawnSinceChoice = false;
     uint64_t frames = 0;
+    int64_t playedUs = 0, holdUntilUs = 0;  // game time run, and until when a wait holds the choices
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -156,6 +165,10 @@ int PlayInTerminal(const TerminalOptions& o) {
                 ui::Submit();
                 status = "edit ended";
                 break;
+            case Choice::Kind::Wait:
+                holdUntilUs = playedUs + static_cast<int64_t>(c.seconds * 1e6);
+                status = "waiting " + FormatSeconds(c.seconds) + " s";
+                break;
             case Choice::Kind::Line:
             case Choice::Kind::Unknown:
                 if (c.text.empty()) break;
@@ -175,7 +188,11 @@ int PlayInTerminal(const TerminalOptions& o) {
         auto us = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
         // A long stall (the process was stopped) counts as a quarter second, not a jump in game time.
-        Engine::TickUs(std::min<int64_t>(us, 250000));
+        const int64_t stepUs = std::min<int64_t>(us, 250000);
+        for (int i = 0; i < std::max(o.speed, 1) && !Application::quitRequested(); ++i) {
+            Engine::TickUs(stepUs);
+            playedUs += stepUs;
+        }
         ++frames;
 
         while (inputOpen) {
@@ -225,12 +242,12 @@ int PlayInTerminal(const TerminalOptions& o) {
         }
 
         // One choice per drawn screen, so that a number always means what the last screen showed.
-        if (drawnSinceChoice && !choices.empty()) {
+        if (drawnSinceChoice && !choices.empty() && playedUs >= holdUntilUs) {
             apply(choices.front());
             choices.pop_front();
             drawnSinceChoice = false;
         }
-        if (!inputOpen && choices.empty()) {
+        if (!inputOpen && choices.empty() && playedUs >= holdUntilUs) {
             if (inputEndedAt == Clock::time_point{}) inputEndedAt = now;
             if (now - inputEndedAt > std::chrono::seconds(1)) break;
         }

@@ -230,3 +230,18 @@ TEST_F(FrontEndTest, PlayTakesPipedChoicesAndStopsAtTheirEnd) {
     EXPECT_EQ(none.code, 1);
     EXPECT_NE(none.out.find("no scene named 'scene_nowhere'"), std::string::npos) << none.out;
 }
+
+// A piped "wait" holds the next choice back; it is taken after it, at any speed.
+TEST_F(FrontEndTest, PlayWaitsWhenPipedInputSaysSoAndRunsFasterWhenAsked) {
+    auto r = RunCommand("printf 'wait 0.5\\n1\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30 --speed 4");
+    EXPECT_EQ(r.code, 0) << r.out;
+    const size_t waiting = r.out.find("waiting 0.5 s");
+    ASSERT_NE(waiting, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Taps: 1", waiting), std::string::npos) << r.out;
+
+    for (const char* bad : {"0", "101", "fast"}) {
+        auto refused = RunCommand(Bin() + " play --scene scene_frontend_demo --speed " + bad + " < /dev/null");
+        EXPECT_EQ(refused.code, 2) << bad;
+        EXPECT_NE(refused.out.find("--speed needs a whole number from 1 to 100"), std::string::npos) << refused.out;
+    }
+}

@@ -7,7 +7,7 @@ using eng::frontend::ChoiceReader;
 using K = Choice::Kind;
 
 namespace {
-// The choices as short words: "3", "back", "quit", "text:abc", "end", "line:xyz", "?:abc".
+// The choices as short words: "3", "back", "quit", "text:abc", "end", "wait:2.50", "line:xyz", "?:abc".
 std::string Describe(const std::vector<Choice>& cs) {
     std::string out;
     for (auto& c : cs) {
@@ -18,6 +18,7 @@ std::string Describe(const std::vector<Choice>& cs) {
             case K::Quit: out += "quit"; break;
             case K::Text: out += "text:" + c.text; break;
             case K::EndEdit: out += "end"; break;
+            case K::Wait: out += "wait:" + std::to_string(c.seconds).substr(0, 4); break;
             case K::Line: out += "line:" + c.text; break;
             case K::Unknown: out += "?:" + c.text; break;
         }
@@ -71,6 +72,9 @@ TEST(ChoiceReader, PipedLinesAreReadWhenTheirTurnComes) {
         {" 12 ", false, "12"},  {"b", false, "back"},   {"back", false, "back"}, {"\x1b", false, "back"},
         {"q", false, "quit"},   {"quit", false, "quit"}, {"hello", false, "?:hello"}, {"1234567", false, "?:1234567"},
         {"Ann\r", true, "text:Ann"}, {"b", true, "text:b"}, {"\x1b", true, "end"}, {"", true, "text:"},
+        {"wait 2.5", false, "wait:2.50"}, {" w 3 ", false, "wait:3.00"}, {"wait 0", false, "wait:0.00"},
+        {"wait", false, "?:wait"}, {"wait -1", false, "?:wait -1"}, {"wait 2s", false, "?:wait 2s"},
+        {"wait 9999", false, "?:wait 9999"}, {"wait 2", true, "text:wait 2"},
     };
     for (auto& c : cases) EXPECT_EQ(Describe({ChoiceReader::FromLine(c.line, c.editing)}), c.choice) << c.line;
 }

@@ -1,5 +1,6 @@
 #include "platform/frontend/ScreenGrid.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
@@ -16,6 +17,23 @@ struct Tapper : Behaviour {
     int clicks = 0;
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const PointerEventData&) override { ++clicks; }
+};
+
+// Takes presses and remembers where the last one was.
+struct Presser : Behaviour {
+    int downs = 0;
+    Vector2 last;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const PointerEventData& e) override {
+        ++downs;
+        last = e.position;
+    }
+};
+
+// A board that is only dragged.
+struct DragBoard : Behaviour {
+    bool HandlesPointer() const override { return true; }
+    bool TakesTaps() const override { return false; }
 };
 
 struct Balls : Behaviour, frontend::LabelledQuads {
@@ -306,4 +324,65 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     rack->AddComponent<MeshRenderer>()->enabled = false;
     grid.Draw();
     EXPECT_TRUE(grid.visibleTexts().empty());
+}
+
+TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraShowsThem) {
+    // An orthographic main camera that shows world units as screen pixels.
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1000;
+    camGo->transform()->localPosition = {500, 1000, -10};
+
+    // A card: one collider, its tiles' labels as pressable quads, one label that is only shown.
+    auto* card = GameObject::Create("Card");
+    card->transform()->localPosition = {400, 1500, 0};
+    card->AddComponent<BoxCollider>()->size = {500, 400, 1};
+    auto* presser = card->AddComponent<Presser>();
+    auto* tiles = GameObject::Create("Tiles", card->transform())->AddComponent<Balls>();
+    tiles->quads = {{{550, 1600, 0}, "34", true}, {{250, 1600, 0}, "12", true}, {{250, 1400, 0}, "56", true},
+                    {{550, 1400, 0}, "$", false}};
+    // A ball that takes presses as a whole, and a board that is only dragged.
+    auto* ball = GameObject::Create("Ball");
+    ball->transform()->localPosition = {750, 500, 0};
+    ball->AddComponent<BoxCollider>()->size = {100, 100, 1};
+    ball->AddComponent<Presser>();
+    auto* board = GameObject::Create("Board");
+    board->transform()->localPosition = {750, 1000, 0};
+    board->AddComponent<BoxCollider>()->size = {100, 100, 1};
+    board->AddComponent<DragBoard>();
+    int clicks = 0;
+    MakeButton("Ok", MakeCanvas("Hud"), "OK", {0, 0, 500, 200}, &clicks);
+
+    grid.Draw();
+    // The UI first; then the tiles in reading order, each marked just before its label; then the ball.
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[2] 12", "[3] 34", "[4] 56", "[5] Ball"}));
+    EXPECT_EQ(grid.Row(2), " [2]12 [3]34");
+    EXPECT_EQ(grid.Row(3), " [4]56     $");
+    EXPECT_EQ(grid.Row(7), Cols(15, "[5]"));
+
+    // A tile is pressed where it shows, through the hit test.
+    EXPECT_EQ(grid.Click(3), card);
+    EXPECT_EQ(presser->downs, 1);
+    EXPECT_NEAR(presser->last.x, 550, 1e-2f);
+    EXPECT_NEAR(presser->last.y, 1600, 1e-2f);
+
+    // A cover that hides the top row's labels: a see-through one lets presses through, yet what
+    // cannot be seen is not offered; one that takes touches blocks them too.
+    auto* popup = MakeCanvas("Popup", 2);
+    Image* cover = MakeImage("Cover", popup, "", {0, 1500, 1000, 500});
+    cover->raycastTarget = false;
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[2] 56", "[3] Ball"}));
+    cover->raycastTarget = true;
+    AsRect(cover->gameObject())->Place({0, 0}, {0, 0}, {0, 0}, {0, 1000}, {1000, 1000});
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[2] Ball"}));
+
+    // Nothing of the world is offered without a main camera.
+    popup->SetActive(false);
+    camGo->tag = "Untagged";
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK"}));
 }
