@@ -86,6 +86,12 @@ void BuildSettingsOverlay() {
     root->AddComponent<eng::Canvas>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
+    root->GetComponent<eng::Canvas>()->sortingOrder = 10;
+    // A backdrop that takes every touch, so nothing of the paused game behind can be pressed.
+    auto* backdrop = eng::GameObject::Create("Backdrop", root->transform());
+    backdrop->AddComponent<eng::RectTransform>();
+    eng::AsRect(backdrop)->Stretch();
+    backdrop->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.5f);
     auto* setup = root->AddComponent<UI_GenericSetup>();
     setup->parentTransform = root->transform();
     setup->usePopupContainer = true;

@@ -194,6 +194,15 @@ TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
     RunFrames(5);
     EXPECT_EQ(GlobalUIController::overlayStack, std::vector<std::string>{SystemConsts::scene_settings_overlay});
     EXPECT_TRUE(Rack()->isPaused) << "stays paused while the settings overlay is open";
+    BingoCard* card = Controller()->activeCards.at(0).Get();
+    ASSERT_NE(card, nullptr);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            eng::GameObject* pressed = eng::ui::PointerTarget(eng::ui::WorldToScreenPoint(card->GetTileWorldCentre(x, y)));
+            EXPECT_TRUE(pressed && pressed->GetComponentInParent<UI_Settings>() != nullptr)
+                << "the overlay takes a press over the paused card's tile " << x << "," << y << ": "
+                << (pressed ? pressed->name : std::string("nothing"));
+        }
     UI_Settings* settings = eng::FindObjectOfType<UI_Settings>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->onDestroyedAction);
