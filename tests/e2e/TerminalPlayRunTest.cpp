@@ -156,6 +156,15 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     ASSERT_TRUE(ReadSaveFile(data, saved));
     EXPECT_EQ(saved.progress.numGamesPlayed, 1);
     EXPECT_TRUE(saved.settings.autoDaub);
+
+    // A second start is a returning player: Continue at once, no Log In, and on to the main hub now
+    // that the first-time hub has been shown.
+    PlaySession again({"--data-dir", data.string(), "play", "--size", "100x" + std::to_string(kRows)}, kRows, errors);
+    ASSERT_TRUE(again.running());
+    ASSERT_TRUE(Press(again, "Continue"));
+    EXPECT_EQ(again.screen().Choice("Log In"), 0) << Seen(again);
+    ASSERT_TRUE(InScene(again, "scene_mainhub"));
+    EXPECT_EQ(again.CloseAndWait(20), 0) << Seen(again);
 }
 
 }  // namespace
