@@ -180,23 +180,27 @@ GameObject* BuildCollectible(const std::string& name) {
     return go;
 }
 
+// Shrinks to nothing in 0.3 s, then removes its object.
+Animer_PresetStream ShrinkAndDestroy(const std::string& id) {
+    Animer_PresetStream stream;
+    stream.id = id;
+    Animer_PresetCommand shrink;
+    shrink.command = Animer_PresetCommand::Command::ScaleXYZ;
+    shrink.curve = AnimationCurve::Linear(0, 1, 1, 0);
+    shrink.curveMode = Animer_PresetCommand::CurveMode::Overwrite;
+    shrink.totalTime = 0.3f;
+    Animer_PresetCommand destroy;
+    destroy.command = Animer_PresetCommand::Command::DestroyGameObject;
+    stream.commandList = {shrink, destroy};
+    return stream;
+}
+
 // A short pop that removes itself.
 GameObject* BuildTapFeedback(const std::string& name) {
     auto* go = GameObject::Create(name);
     go->AddComponent<BingoCardClicked>();
     MeshChild("Mesh", go->transform());
-    auto* anim = go->AddComponent<KXAnim::Animer>();
-    Animer_PresetStream stream;
-    stream.id = "pop";
-    Animer_PresetCommand scale;
-    scale.command = Animer_PresetCommand::Command::ScaleXYZ;
-    scale.curve = AnimationCurve::Linear(0, 1, 1, 0);
-    scale.curveMode = Animer_PresetCommand::CurveMode::Overwrite;
-    scale.totalTime = 0.3f;
-    Animer_PresetCommand destroy;
-    destroy.command = Animer_PresetCommand::Command::DestroyGameObject;
-    stream.commandList = {scale, destroy};
-    anim->adHocStreams = {stream};
+    go->AddComponent<KXAnim::Animer>()->adHocStreams = {ShrinkAndDestroy("pop")};
     return go;
 }
 
@@ -261,17 +265,7 @@ GameObject* BuildBoostCard() {
     card->ingameAppearAnimer = appearAnim;
     auto* disappearAnim = GameObject::Create("Disappear", go->transform())->AddComponent<KXAnim::Animer>();
     disappearAnim->startOnAwake = false;
-    Animer_PresetStream out;
-    out.id = "disappear";
-    Animer_PresetCommand shrink;
-    shrink.command = Animer_PresetCommand::Command::ScaleXYZ;
-    shrink.curve = AnimationCurve::Linear(0, 1, 1, 0);
-    shrink.curveMode = Animer_PresetCommand::CurveMode::Overwrite;
-    shrink.totalTime = 0.3f;
-    Animer_PresetCommand destroy;
-    destroy.command = Animer_PresetCommand::Command::DestroyGameObject;
-    out.commandList = {shrink, destroy};
-    disappearAnim->adHocStreams = {out};
+    disappearAnim->adHocStreams = {ShrinkAndDestroy("disappear")};
     card->ingameDisappearAnimer = disappearAnim;
     return go;
 }
