@@ -2,9 +2,7 @@
 
 void BingoRackBallAnims::Build(std::unique_ptr<Animer_Instance>& slot, Animer_Base* owner,
                                const DefRef<Animer_Preset>& preset, float speed) {
-    slot = std::make_unique<Animer_Instance>();
-    Animer_Preset* p = preset.Get();
-    slot->InitFromController(owner, p ? &p->animStreams : nullptr, speed, 1);
+    slot = Animer_Instance::FromPreset(owner, preset.Get(), speed);
 }
 
 void BingoRackBallAnims::InitAll(Animer_Base* owner) {

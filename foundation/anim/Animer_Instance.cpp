@@ -1,5 +1,13 @@
 #include "foundation/anim/Animer_Instance.h"
 
+#include "foundation/anim/Animer_Preset.h"
+
+std::unique_ptr<Animer_Instance> Animer_Instance::FromPreset(Animer_Base* base, Animer_Preset* preset, float speed) {
+    auto inst = std::make_unique<Animer_Instance>();
+    inst->InitFromController(base, preset ? &preset->animStreams : nullptr, speed, 1);
+    return inst;
+}
+
 void Animer_Instance::InitFromController(Animer_Base* base, std::vector<Animer_PresetStream>* streams, float speed,
                                          float multiply) {
     baseAnimer = base;

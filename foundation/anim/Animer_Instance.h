@@ -5,6 +5,8 @@
 #include "foundation/anim/Animer_Base.h"
 #include "foundation/anim/Animer_Runner.h"
 
+struct Animer_Preset;
+
 struct Animer_InitialStateData {
     eng::Vector3 editorSavePos;
     eng::Vector3 editorSaveScale{1, 1, 1};
@@ -24,6 +26,8 @@ public:
 
     // streams may be none (a missing preset): the instance then has no runners.
     void InitFromController(Animer_Base* base, std::vector<Animer_PresetStream>* streams, float speed, float multiply);
+    // A new instance of a preset's streams on base; a missing preset gives one without runners.
+    static std::unique_ptr<Animer_Instance> FromPreset(Animer_Base* base, Animer_Preset* preset, float speed = 1);
     void PlayAnimer();
     void UpdateFromController(float dt);
     void EvaluateAtStart();

@@ -2,15 +2,6 @@
 
 #include "platform/engine/Time.h"
 
-namespace {
-std::unique_ptr<Animer_Instance> Build(Animer_Base* base, const DefRef<Animer_Preset>& preset) {
-    auto inst = std::make_unique<Animer_Instance>();
-    auto* p = preset.Get();
-    inst->InitFromController(base, p ? &p->animStreams : nullptr, 1, 1);
-    return inst;
-}
-}  // namespace
-
 void Overlayer::InitFromController(bool active, bool /*blocksRaycasts*/) {
     if (auto* b = optionalButton.Get()) {
         eng::Ref<Overlayer> self(this);
@@ -18,8 +9,8 @@ void Overlayer::InitFromController(bool active, bool /*blocksRaycasts*/) {
             if (auto* o = self.Get()) o->ButtonPressed();
         };
     }
-    animerInstance_appear = Build(this, anim_appear);
-    animerInstance_disappear = Build(this, anim_disappear);
+    animerInstance_appear = Animer_Instance::FromPreset(this, anim_appear.Get());
+    animerInstance_disappear = Animer_Instance::FromPreset(this, anim_disappear.Get());
     Show(active, true, nullptr);
     hasBeenInited = true;
 }

@@ -5,13 +5,6 @@
 #include "platform/engine/Time.h"
 
 namespace {
-std::unique_ptr<Animer_Instance> Build(Animer_Base* base, const DefRef<Animer_Preset>& preset) {
-    auto inst = std::make_unique<Animer_Instance>();
-    auto* p = preset.Get();
-    inst->InitFromController(base, p ? &p->animStreams : nullptr, 1, 1);
-    return inst;
-}
-
 void PlayAll(const std::vector<eng::Ref<KXAnim::Animer>>& animers) {
     for (auto& a : animers)
         if (auto* x = a.Get()) x->PlayAnimer();
@@ -22,8 +15,8 @@ void TabButtoner::DoInit() {
     if (hasInitialized) return;
     hasInitialized = true;
     state = State::Deselected;
-    animerInstance_selected = Build(this, anim_selected);
-    animerInstance_deselected = Build(this, anim_deselected);
+    animerInstance_selected = Animer_Instance::FromPreset(this, anim_selected.Get());
+    animerInstance_deselected = Animer_Instance::FromPreset(this, anim_deselected.Get());
 }
 
 void TabButtoner::Update() {
