@@ -18,6 +18,11 @@ Http::Responder& TheResponder() {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// A reply outside 2xx is a failure named by its status.
+std::string StatusError(long code) {
+    return code < 200 || code >= 300 ? "HTTP/1.1 " + std::to_string(code) : std::string();
+}
+
 CURLM* Multi() {
     static CURLM* multi = [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -89,8 +94,8 @@ void Http::Finish(HttpGet& r) {
         error = "Response too large";
     else if (t.result != CURLE_OK)
         error = t.errorText[0] ? t.errorText : curl_easy_strerror(t.result);
-    else if (r.responseCode_ < 200 || r.responseCode_ >= 300)
-        error = "HTTP/1.1 " + std::to_string(r.responseCode_);
+    else
+        error = StatusError(r.responseCode_);
     if (error.empty()) r.body_ = std::move(t.body);
     r.transfer_.reset();
     r.Complete(!error.empty(), error);
@@ -106,7 +111,7 @@ std::shared_ptr<HttpGet> Http::Get(const std::string& url) {
             auto r = weak.lock();
             if (!r || r->isDone()) return;
             r->responseCode_ = code;
-            if (error.empty() && (code < 200 || code >= 300)) error = "HTTP/1.1 " + std::to_string(code);
+            if (error.empty()) error = StatusError(code);
             if (error.empty()) r->body_ = std::move(body);
             r->Complete(!error.empty(), error);
         });
