@@ -18,6 +18,7 @@
 #include "economy/LootBoxDB.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -386,8 +387,13 @@ void PlayFabHelper::WritePlayerInfoImmediately(Action action) {
     sb::UpdateUserDataRequest request;
     request.Data[SystemConsts::playfab_key_playerdata_savestate] = GameVars::saveState.ToJson();
     request.Permission = sb::UserDataPermission::Public;
+    const int savesSent = SaveData::UnconfirmedSaves();
     Client().UpdateUserData(
-        request, [action](const sb::UpdateUserDataResult&) { if (action) action(); },
+        request,
+        [action, savesSent](const sb::UpdateUserDataResult&) {
+            SaveData::Confirmed(savesSent);
+            if (action) action();
+        },
         [action](const Error&) { if (action) action(); });
 }
 
@@ -755,6 +761,14 @@ void PlayFabHelper::HandleCombinedInfo(const sb::GetPlayerCombinedInfoResultPayl
 }
 
 void PlayFabHelper::HandleSaveState(const DataMap& userData) {
+    SaveData::SetBackendCopyTaken(true);
+    if (SaveData::HasUnconfirmedSave()) {
+        // The last run ended between its local save and the backend's answer: the local save is
+        // the newer one, so it goes to the backend rather than the older copy over it.
+        eng::Log::Warning("PlayFabHelper: the local save never reached the backend; sending it instead of reading the backend's copy");
+        StartWritePlayerInfo(nullptr);
+        return;
+    }
     const std::string* text = FindValue(userData, SystemConsts::playfab_key_playerdata_savestate);
     if (!text || text->empty()) return;
     if (!BackendText::ReadOver(SystemConsts::playfab_key_playerdata_savestate, *text, GameVars::saveState)) return;

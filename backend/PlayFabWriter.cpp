@@ -12,6 +12,7 @@
 #include "backend/SystemConsts.h"
 #include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -129,9 +130,11 @@ void PlayFabWriter::WritePlayerInfo() {
     // Taken anew at every send, so a resend carries the newest state.
     request.Data[SystemConsts::playfab_key_playerdata_savestate] = GameVars::saveState.ToJson();
     request.Permission = sb::UserDataPermission::Public;
+    const int savesSent = SaveData::UnconfirmedSaves();
     PlayFabHelper::Client().UpdateUserData(
         request,
-        [self](const sb::UpdateUserDataResult&) {
+        [self, savesSent](const sb::UpdateUserDataResult&) {
+            SaveData::Confirmed(savesSent);
             if (!self) return;
             SetNoError();
             WritePlayerInfo_isInError = false;
