@@ -206,7 +206,7 @@ void UI_TitleScreenLogin::OnLoginFirstTimeSuccess(const sb::LoginResult& result)
     // A new account starts from nothing; whatever was saved on this device is kept first.
     SaveData::KeepCopiesAside("a new account starts from a fresh game state");
     GameVars::DoReset();
-    SaveData::SetBackendCopyTaken(true);  // the new account's copy is this fresh state
+    SaveData::BackendCopyTaken("");  // a new account has no copy yet
     GameVars::LocalSave();
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
     eng::Ref<UI_TitleScreenLogin> self(this);

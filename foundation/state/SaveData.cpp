@@ -1,5 +1,7 @@
 #include "foundation/state/SaveData.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -74,6 +76,16 @@ std::string MoveAside(const fs::path& file) {
 
 bool backendCopyTaken = false;
 int unconfirmedSaves = 0;
+std::string knownBackendCopy;  // Fingerprint of the backend's copy as this run last knew it
+
+// FNV-1a over the text: stable from build to build, unlike std::hash.
+std::string Fingerprint(const std::string& text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char out[40];
+    std::snprintf(out, sizeof out, "%016llx %zu\n", static_cast<unsigned long long>(h), text.size());
+    return out;
+}
 
 fs::path UnconfirmedMark() {
     fs::path mark = SaveData::GetSaveFullName(GameVars::chunkName, GameVars::saveFileVersion);
@@ -158,28 +170,41 @@ void SaveData::KeepCopiesAside(const std::string& why) {
     }
 }
 
-void SaveData::SetBackendCopyTaken(bool taken) { backendCopyTaken = taken; }
+void SaveData::BackendCopyTaken(const std::string& backendText) {
+    backendCopyTaken = true;
+    knownBackendCopy = Fingerprint(backendText);
+}
+
 bool SaveData::BackendCopyTaken() { return backendCopyTaken; }
 
 void SaveData::MarkUnconfirmed() {
     ++unconfirmedSaves;
-    if (HasUnconfirmedSave()) return;
-    if (!eng::Files::WriteAtomic(UnconfirmedMark(), "the local save is newer than the backend's copy\n"))
+    if (eng::Files::ReadText(UnconfirmedMark()) == knownBackendCopy) return;
+    if (!eng::Files::WriteAtomic(UnconfirmedMark(), knownBackendCopy))
         eng::Log::Error("SaveData: could not mark the local save as not yet on the backend");
 }
 
 int SaveData::UnconfirmedSaves() { return unconfirmedSaves; }
 
-void SaveData::Confirmed(int upToSaves) {
-    // A save made after the write was sent is still newer than what the backend holds.
-    if (upToSaves != unconfirmedSaves || !HasUnconfirmedSave()) return;
-    eng::Files::Delete(UnconfirmedMark());
-    eng::Files::Delete(eng::Files::BackupPath(UnconfirmedMark()));
+void SaveData::Confirmed(int upToSaves, const std::string& sentText) {
+    knownBackendCopy = Fingerprint(sentText);
+    if (!eng::Files::Exists(UnconfirmedMark())) return;
+    if (upToSaves == unconfirmedSaves) {
+        eng::Files::Delete(UnconfirmedMark());
+        eng::Files::Delete(eng::Files::BackupPath(UnconfirmedMark()));
+    } else {
+        // A save made after the write was sent is still newer than what the backend now holds.
+        eng::Files::WriteAtomic(UnconfirmedMark(), knownBackendCopy);
+    }
 }
 
-bool SaveData::HasUnconfirmedSave() { return eng::Files::Exists(UnconfirmedMark()); }
+bool SaveData::LocalSaveIsNewerThan(const std::string& backendText) {
+    const auto mark = eng::Files::ReadText(UnconfirmedMark(), 4096);
+    return mark && *mark == Fingerprint(backendText);
+}
 
 void SaveData::ResetRunState() {
     backendCopyTaken = false;
     unconfirmedSaves = 0;
+    knownBackendCopy.clear();
 }

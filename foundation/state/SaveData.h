@@ -32,14 +32,18 @@ public:
 
     // Whether the local save is newer than the backend's copy. Once the backend's copy has been
     // taken this run (read over the state, or a new account made), every local save is marked
-    // unconfirmed by a file "GameVars_1.txt.unconfirmed" beside it, written before the save,
-    // until a backend write that carried it succeeds. A kill in between leaves the mark, and the
-    // next start sends the local save to the backend instead of reading the older copy over it.
-    static void SetBackendCopyTaken(bool taken);
+    // unconfirmed by a file "GameVars_1.txt.unconfirmed" beside it, written before the save and
+    // holding a fingerprint of the backend copy it is newer than, until a backend write that
+    // carried it succeeds. A run killed in between leaves the mark: when the backend still holds
+    // that same copy at the next start, the local save goes to the backend instead of the older
+    // copy being read over it; a copy written since by someone else is read as usual.
+    static void BackendCopyTaken(const std::string& backendText);
     static bool BackendCopyTaken();
     static void MarkUnconfirmed();           // from the local save
     static int UnconfirmedSaves();           // how many marked saves this run; taken at a send
-    static void Confirmed(int upToSaves);    // a backend write taken at that count succeeded
-    static bool HasUnconfirmedSave();
+    // A backend write of `sentText`, taken when UnconfirmedSaves() was `upToSaves`, succeeded.
+    static void Confirmed(int upToSaves, const std::string& sentText);
+    // True when the mark is there and the backend's copy is still the one the mark was made over.
+    static bool LocalSaveIsNewerThan(const std::string& backendText);
     static void ResetRunState();
 };

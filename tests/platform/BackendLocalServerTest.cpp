@@ -1,5 +1,6 @@
 #include "tests/platform/BackendFixture.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -552,4 +553,39 @@ TEST_F(LocalServerTest, AStoreThatCannotBeOpenedReadOrWrittenIsAProblemAndLeftAs
         }
         EXPECT_EQ(eng::Files::ReadText(path), before);
     }
+}
+
+TEST_F(LocalServerTest, SeedEntriesOfTheWrongTypeAreSkippedByName) {
+    eng::Log::ClearRecent();
+    LocalServer::Options options;
+    options.seed = json::parse(R"({"seedVersion": 3,
+        "statistics": [{"name": "bad_reset", "reset": 7}, {"name": "bad_writable", "clientWritable": "yes"},
+                       {"name": "bad_aggregation", "aggregation": []}, {"name": "good", "reset": "Day"}],
+        "segments": [{"name": "bad_segment", "allPlayers": 1}, {"name": "good_segment", "allPlayers": true}]})");
+    auto server = std::make_shared<LocalServer>(options);  // used to end the start with an exception
+    for (const char* name : {"bad_reset", "bad_writable", "bad_aggregation"})
+        EXPECT_TRUE(eng::Log::Contains(std::string("\"name\":\"") + name + "\"")) << name;
+    EXPECT_TRUE(eng::Log::Contains("has a field of the wrong type; skipped"));
+    EXPECT_TRUE(eng::Log::Contains("seed segment {\"allPlayers\":1,\"name\":\"bad_segment\"} has a field of the wrong type"));
+    Client c(server);
+    c.SetTitleId("B1C0");
+    const std::string player = NewPlayer("device-1", &c);
+    server->SetStatistic(player, "good", 4);
+    EXPECT_EQ(server->Statistic(player, "good"), 4);
+}
+
+TEST_F(LocalServerTest, BalancesBeyondThirtyTwoBitsInTheStoreReadAsTheLargestBalance) {
+    LocalServer::Options options;
+    const std::string path = StoreWithAnAccount(dataDir / "big", options);
+    std::string player;
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(path));
+        Database::Statement q(db, "SELECT player_id FROM balances WHERE code = 'CO'");
+        ASSERT_TRUE(q.Step());
+        player = q.Text(0);
+        db.Exec("UPDATE balances SET amount = 4294967295 WHERE code = 'CO'");
+    }
+    auto server = std::make_shared<LocalServer>(options);
+    EXPECT_EQ(server->Balance(player, "CO"), INT32_MAX);  // was -1
 }
