@@ -203,6 +203,8 @@ bool SaveData::LocalSaveIsNewerThan(const std::string& backendText) {
     return mark && *mark == Fingerprint(backendText);
 }
 
+bool SaveData::HasUnconfirmedSave() { return eng::Files::Exists(UnconfirmedMark()); }
+
 void SaveData::ResetRunState() {
     backendCopyTaken = false;
     unconfirmedSaves = 0;

@@ -45,5 +45,6 @@ public:
     static void Confirmed(int upToSaves, const std::string& sentText);
     // True when the mark is there and the backend's copy is still the one the mark was made over.
     static bool LocalSaveIsNewerThan(const std::string& backendText);
+    static bool HasUnconfirmedSave();
     static void ResetRunState();
 };

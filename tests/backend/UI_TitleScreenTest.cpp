@@ -9,6 +9,8 @@
 #include "economy/MaxSDKHandler.h"
 #include "foundation/media/ImageCache.h"
 #include "foundation/state/AutoSaver.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/StartupScenes.h"
@@ -347,6 +349,45 @@ TEST_F(TitleScreenTest, FromTheSplashThroughContinueTheBackStackLeadsToTheTitleS
     // The start-up objects came with the splash: attribution started and the ad handler lives on.
     EXPECT_TRUE(services.attribution->IsStarted());
     EXPECT_TRUE(MaxSDKHandler::Exists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, ASaveTheBackendNeverAnsweredIsSentAtTheNextContinueRatherThanTheOlderCopyRead) {
+    const std::string id = ReturningPlayer("Marigold", true);  // the backend's copy: 7 games
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub); }));
+    Settle();
+    ASSERT_EQ(GameVars::saveState.progress.numGamesPlayed, 7);
+
+    // A level over: the local save, then the backend write, which the kill cuts off.
+    backend->InjectFault("UpdateUserData", sb::Fault::Hold());
+    GameVars::saveState.progress.numGamesPlayed = 8;
+    GameVars::LocalThenRemoteSave(nullptr);
+    RunFrames(3);
+    SaveState_GameVars onBackend;
+    ASSERT_TRUE(onBackend.FromJson(backend->PlayerData(id, "SaveState").value_or("")));
+    ASSERT_EQ(onBackend.progress.numGamesPlayed, 7);
+
+    // The next start: nothing of this run is left but the files.
+    SaveData::ResetRunState();
+    GameVars::DoReset();
+    GameVars::LoadLocal();
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 8);
+    GlobalUIController::ResetState();
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub); }));
+    Settle();
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 8) << "the game that was played is kept";
+    EXPECT_TRUE(eng::Log::Contains("the local save never reached the backend"));
+    ASSERT_TRUE(onBackend.FromJson(backend->PlayerData(id, "SaveState").value_or("")));
+    EXPECT_EQ(onBackend.progress.numGamesPlayed, 8);
 }
 
 }  // namespace
