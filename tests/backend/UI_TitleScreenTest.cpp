@@ -391,3 +391,43 @@ TEST_F(TitleScreenTest, ASaveTheBackendNeverAnsweredIsSentAtTheNextContinueRathe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, ABackendSaveStateThatIsNotUtf8NoLongerHoldsContinueOnTheTitleScreen) {
+    struct Case {
+        const char* what;
+        std::string saved;
+        int games;  // after Continue
+    };
+    const Case cases[] = {
+        // Inside a string the bad bytes come back as U+FFFD, and the rest of the copy is read.
+        {"in a string", "{\"progress\":{\"numGamesPlayed\":9},\"x\":\"\xff\xfe\"}", 9},
+        // Elsewhere the copy is unreadable: one log line, and the local state stays.
+        {"between keys", "{\"progress\":{\"numGamesPlayed\":9},\xff\"x\":1}", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = ReturningPlayer("Marigold", true);
+        SetSaveStateOnBackend(id, c.saved);
+        GameVars::saveState.progress.numGamesPlayed = 4;
+        GameVars::LocalSave();
+        SaveData::ResetRunState();
+        GlobalUIController::ResetState();
+        eng::Log::ClearRecent();
+        ASSERT_TRUE(OpenTitle());
+        ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+        Login()->OnContinueClicked();
+        // The road goes on to a hub.
+        ASSERT_TRUE(RunUntil([&] {
+            return ActiveSceneIs(SystemConsts::scene_mainhub_first_time) || ActiveSceneIs(SystemConsts::scene_mainhub);
+        }));
+        Settle();
+        EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, c.games);
+        if (c.games == 4) {
+            EXPECT_EQ(eng::Log::Count("SaveState"), 1) << "one line about the unreadable copy";
+        }
+    }
+}
+
+}  // namespace

@@ -80,8 +80,12 @@ Fault Fault::BrokenAnswer(std::string body) {
 
 namespace {
 
+// Stored texts that are not UTF-8 (a damaged store) are answered with U+FFFD in place of the bad
+// bytes: the answer itself always reads, instead of every call that touches them failing.
+std::string AnswerText(const json& envelope) { return envelope.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 Reply Answer(const json& data) {
-    return Reply{true, 200, json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump(), ""};
+    return Reply{true, 200, AnswerText(json{{"code", 200}, {"status", "OK"}, {"data", data}}), ""};
 }
 
 Reply Refusal(const Error& e) {
@@ -90,7 +94,7 @@ Reply Refusal(const Error& e) {
     json env = {{"code", e.httpCode},           {"status", e.httpStatus},
                 {"error", ErrorName(e.error)},  {"errorCode", static_cast<int>(e.error)},
                 {"errorMessage", e.errorMessage}, {"errorDetails", details}};
-    return Reply{true, e.httpCode, env.dump(), ""};
+    return Reply{true, e.httpCode, AnswerText(env), ""};
 }
 
 bool IsFunctionFault(Fault::Kind kind) {
