@@ -16,13 +16,15 @@ Registrations& R() {
     return r;
 }
 
-// file:line, the file relative to the source tree when it lies inside it.
+// file:line, the file relative to the source tree.
 std::string Place(const std::source_location& where) {
     std::string file = where.file_name();
 #ifdef TOLLYMERE_SOURCE_DIR
     const std::string root = std::string(TOLLYMERE_SOURCE_DIR) + "/";
     if (file.rfind(root, 0) == 0) file.erase(0, root.size());
 #endif
+    // Ninja names sources relative to the build folder inside the tree ("../../bingo/...").
+    while (file.rfind("../", 0) == 0) file.erase(0, 3);
     return file + ":" + std::to_string(where.line());
 }
 }  // namespace
