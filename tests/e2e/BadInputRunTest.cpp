@@ -93,6 +93,8 @@ TEST_F(BadInputRun, ABrokenStoreStopsTheStartOrIsKeptAsideAndTheSaveStaysAsItWas
     // Two more starts so that the save and its backup both hold the account's game.
     ASSERT_NE(Start("run --frames 5").out.find("ran 5 frames"), std::string::npos);
     const auto goodStore = Bytes(store);
+    const auto device = Bytes(data / "local-device" / "device-id");
+    ASSERT_TRUE(device);
     ASSERT_TRUE(goodStore && Bytes(save) && Bytes(eng::Files::BackupPath(save)));
     struct Case {
         const char* what;
@@ -134,6 +136,12 @@ TEST_F(BadInputRun, ABrokenStoreStopsTheStartOrIsKeptAsideAndTheSaveStaysAsItWas
              return nullptr;
          },
          2, "is not a file"},
+        {"a device id the game did not write",
+         [&] {
+             std::ofstream(data / "local-device" / "device-id", std::ios::binary | std::ios::trunc) << "someone else\n";
+             return nullptr;
+         },
+         2, "is not one this game wrote"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,6 +150,7 @@ TEST_F(BadInputRun, ABrokenStoreStopsTheStartOrIsKeptAsideAndTheSaveStaysAsItWas
         fs::remove_all(store, ec);
         for (const auto& p : eng::Files::ListFolder(store.parent_path())) fs::remove_all(p, ec);
         std::ofstream(store, std::ios::binary) << *goodStore;
+        std::ofstream(data / "local-device" / "device-id", std::ios::binary | std::ios::trunc) << *device;
         const auto saveBefore = Bytes(save);
         const auto backupBefore = Bytes(eng::Files::BackupPath(save));
         auto holder = c.plant();
@@ -152,7 +161,7 @@ TEST_F(BadInputRun, ABrokenStoreStopsTheStartOrIsKeptAsideAndTheSaveStaysAsItWas
             EXPECT_EQ(run.code, 2) << run.out;
             EXPECT_EQ(run.out, "tollymere: " + run.out.substr(11, run.out.find('\n') - 11) + "\n") << "one line";
             EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
-            EXPECT_NE(run.out.find(store.string()), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(data.string()), std::string::npos) << "names the file: " << run.out;
             EXPECT_EQ(Bytes(save), saveBefore);
             EXPECT_EQ(Bytes(eng::Files::BackupPath(save)), backupBefore);
         } else {
