@@ -6,6 +6,9 @@
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
 #include "economy/PurchasingOverlayPlaceholder.h"
+#include "economy/scenes/HatModelsContent.h"
+#include "foundation/scenes/MapAmbienceContent.h"
+#include "foundation/scenes/StorylinePopupsTestContent.h"
 #include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_DemoNavScreen.h"
@@ -32,8 +35,11 @@ void RegisterGameContent() {
     PreLevelContent::RegisterScenes();
     HubPlaceholder::RegisterQuestScenes();
     PurchasingOverlayPlaceholder::RegisterScene();
+    HatModelsContent::RegisterTemplates();
+    MapAmbienceContent::RegisterTemplates();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     RegisterDemoNavScenes();
+    StorylinePopupsTestContent::RegisterScene();
 }
 }  // namespace tollymere
