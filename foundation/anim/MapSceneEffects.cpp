@@ -4,22 +4,6 @@
 
 #include "progression/UI_Quest_Avatar.h"
 
-void MapSceneEffects::Start() {
-    avatarGO = nullptr;
-    if (maxButterflies != 0) {
-        eng::Routine r = SpawnButterfliesCR();
-        StartCoroutine(std::move(r));
-    }
-    if (maxFireflies != 0) {
-        eng::Routine r = SpawnFirefliesCR();
-        StartCoroutine(std::move(r));
-    }
-    if (maxDustMotes != 0) {
-        eng::Routine r = SpawnDustMotesCR();
-        StartCoroutine(std::move(r));
-    }
-}
-
 eng::Routine MapSceneEffects::CheckForAvatarCR() {
     co_await eng::WaitForSeconds(kFirstLookSeconds);
     // The spawners share what one of them finds.
@@ -50,32 +34,32 @@ void MapSceneEffects::SpawnOne(const eng::Prefab& prefab, std::optional<std::vec
     (this->*list)->push_back(particle);
 }
 
-eng::Routine MapSceneEffects::SpawnButterfliesCR() {
-    butterflies.emplace();
+template <class T>
+eng::Routine MapSceneEffects::SpawnCR(eng::Prefab prefab, int max, float interval,
+                                      std::optional<std::vector<eng::Ref<T>>> MapSceneEffects::*list, bool listFirst) {
+    // Butterflies and dust motes make their list before looking for the avatar, fireflies after.
+    if (listFirst) (this->*list).emplace();
     eng::Routine check = CheckForAvatarCR();
     co_await std::move(check);
+    if (!listFirst) (this->*list).emplace();
     for (;;) {
-        if (static_cast<int>(butterflies->size()) < maxButterflies) SpawnOne(butterflyPrefab, &MapSceneEffects::butterflies);
-        co_await eng::WaitForSeconds(kFlyerIntervalSeconds);
+        if (static_cast<int>((this->*list)->size()) < max) SpawnOne(prefab, list);
+        co_await eng::WaitForSeconds(interval);
     }
 }
 
-eng::Routine MapSceneEffects::SpawnFirefliesCR() {
-    eng::Routine check = CheckForAvatarCR();
-    co_await std::move(check);
-    fireflies.emplace();
-    for (;;) {
-        if (static_cast<int>(fireflies->size()) < maxFireflies) SpawnOne(fireflyPrefab, &MapSceneEffects::fireflies);
-        co_await eng::WaitForSeconds(kFlyerIntervalSeconds);
+void MapSceneEffects::Start() {
+    avatarGO = nullptr;
+    if (maxButterflies != 0) {
+        eng::Routine r = SpawnCR(butterflyPrefab, maxButterflies, kFlyerIntervalSeconds, &MapSceneEffects::butterflies, true);
+        StartCoroutine(std::move(r));
     }
-}
-
-eng::Routine MapSceneEffects::SpawnDustMotesCR() {
-    dustMotes.emplace();
-    eng::Routine check = CheckForAvatarCR();
-    co_await std::move(check);
-    for (;;) {
-        if (static_cast<int>(dustMotes->size()) < maxDustMotes) SpawnOne(dustMotePrefab, &MapSceneEffects::dustMotes);
-        co_await eng::WaitForSeconds(dustMoteTimer);
+    if (maxFireflies != 0) {
+        eng::Routine r = SpawnCR(fireflyPrefab, maxFireflies, kFlyerIntervalSeconds, &MapSceneEffects::fireflies, false);
+        StartCoroutine(std::move(r));
+    }
+    if (maxDustMotes != 0) {
+        eng::Routine r = SpawnCR(dustMotePrefab, maxDustMotes, dustMoteTimer, &MapSceneEffects::dustMotes, true);
+        StartCoroutine(std::move(r));
     }
 }

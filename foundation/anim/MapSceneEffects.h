@@ -35,9 +35,10 @@ public:
 
 private:
     eng::Routine CheckForAvatarCR();
-    eng::Routine SpawnButterfliesCR();
-    eng::Routine SpawnFirefliesCR();
-    eng::Routine SpawnDustMotesCR();
+    // A kind's spawner: one more particle each interval while the list holds fewer than max.
+    template <class T>
+    eng::Routine SpawnCR(eng::Prefab prefab, int max, float interval,
+                         std::optional<std::vector<eng::Ref<T>>> MapSceneEffects::*list, bool listFirst);
     // Makes one particle of the template around the avatar; it leaves the list when it ends.
     template <class T>
     void SpawnOne(const eng::Prefab& prefab, std::optional<std::vector<eng::Ref<T>>> MapSceneEffects::*list);

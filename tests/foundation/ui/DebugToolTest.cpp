@@ -48,7 +48,9 @@ TEST_F(DebugToolTest, ADevelopmentBuildShowsFrameTimeScreenAndBattery) {
     EXPECT_FALSE(tool->advancedBox1GO->activeSelf());
     EXPECT_FALSE(tool->advancedBox2GO->activeSelf());
     EXPECT_EQ(tool->infoText->text, "Unknown\n-1");
-    RunSeconds(1.05f);
+    RunSeconds(1.05f);  // the first refresh: the smoothed frame time is still catching up
+    EXPECT_EQ(tool->fpsText->text, "16.6 ms (60 fps)");
+    RunSeconds(1.0f);
     EXPECT_EQ(tool->fpsText->text, "16.7 ms (60 fps)");
     EXPECT_EQ(tool->resText->text, "1080/1920");
     EXPECT_EQ(tool->infoText->text, "Unknown\n-1 (-1)");
