@@ -1,7 +1,7 @@
 #include "economy/scenes/HatModelsContent.h"
 
 #include "economy/ShopItemDB.h"
-#include "foundation/anim/Avatar3D.h"
+#include "economy/Avatar3D.h"
 #include "foundation/anim/RenderTextureObjRenderer.h"
 #include "platform/engine/Scene.h"
 

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-#include "progression/UI_Quest_Avatar.h"
-
 eng::Routine MapSceneEffects::CheckForAvatarCR() {
     co_await eng::WaitForSeconds(kFirstLookSeconds);
     // The spawners share what one of them finds.
     while (!avatarGO) {
-        avatarGO = eng::FindObjectOfType<UI_Quest_Avatar>();
+        avatarGO = FindAvatar();
         if (!avatarGO) co_await eng::WaitForSeconds(kLookAgainSeconds);
     }
 }
 
 template <class T>
 void MapSceneEffects::SpawnOne(const eng::Prefab& prefab, std::optional<std::vector<eng::Ref<T>>> MapSceneEffects::*list) {
-    UI_Quest_Avatar* avatar = avatarGO.Get();
+    eng::Behaviour* avatar = avatarGO.Get();
     if (!avatar) return;
     eng::GameObject* go = eng::Instantiate(prefab);
     T* particle = go ? go->GetComponent<T>() : nullptr;

@@ -7,8 +7,6 @@
 #include "foundation/anim/MapSceneFirefly.h"
 #include "platform/engine/Scene.h"
 
-class UI_Quest_Avatar;
-
 // The ambience of a quest map: once the avatar is there, keeps up to an authored number of
 // butterflies, fireflies and dust motes alive around it, adding at most one of a kind per interval.
 class MapSceneEffects : public eng::Behaviour {
@@ -29,9 +27,12 @@ public:
     std::optional<std::vector<eng::Ref<MapSceneButterfly>>> butterflies;
     std::optional<std::vector<eng::Ref<MapSceneFirefly>>> fireflies;
     std::optional<std::vector<eng::Ref<MapSceneDustMote>>> dustMotes;
-    eng::Ref<UI_Quest_Avatar> avatarGO;
+    eng::Ref<eng::Behaviour> avatarGO;  // the UI_Quest_Avatar found in the scene
 
     void Start() override;
+    // The player's avatar among the loaded scenes, none while there is none. Defined beside the
+    // avatar, in progression/UI_Quest_Avatar.cpp.
+    static eng::Behaviour* FindAvatar();
 
 private:
     eng::Routine CheckForAvatarCR();

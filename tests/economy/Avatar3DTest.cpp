@@ -1,4 +1,4 @@
-#include "foundation/anim/Avatar3D.h"
+#include "economy/Avatar3D.h"
 
 #include "economy/ShopItemDB.h"
 #include "economy/ShopItemSys.h"
