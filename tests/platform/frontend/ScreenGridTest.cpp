@@ -93,6 +93,15 @@ protected:
         b->onClick.push_back([clicks] { ++*clicks; });
         return b;
     }
+    // An orthographic camera that shows world units as screen pixels.
+    static Camera* MakeWorldCamera() {
+        auto* camGo = GameObject::Create("Camera");
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1000;
+        camGo->transform()->localPosition = {500, 1000, -10};
+        return cam;
+    }
     static std::string Cols(int n, const std::string& s) { return std::string(static_cast<size_t>(n), ' ') + s; }
     std::vector<std::string> Labels(const ScreenGrid& g) {
         std::vector<std::string> out;
@@ -266,11 +275,7 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     EXPECT_TRUE(grid.visibleTexts().empty());
 
     // An orthographic camera that shows world units as screen pixels.
-    auto* camGo = GameObject::Create("Camera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    Camera* cam = MakeWorldCamera();
     grid.Draw();
     EXPECT_EQ(grid.Row(0), Cols(9, "B7"));
     EXPECT_EQ(grid.Row(9), Cols(1, "O75"));
@@ -398,11 +403,7 @@ TEST_F(ScreenGridTest, A3DTextLabelShowsWhereItsCameraProjectsIt) {
     grid.Draw();
     EXPECT_FALSE(grid.ShowsText("12/40"));  // no camera draws the world
 
-    auto* camGo = GameObject::Create("Camera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    Camera* cam = MakeWorldCamera();
     grid.Draw();
     EXPECT_EQ(grid.Row(0), Cols(8, "12/40"));
     // It moves with its object; a label that is off, or on a layer the camera leaves out, is not seen.
