@@ -6,10 +6,13 @@
 #include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
+#include "economy/scenes/HatModelsContent.h"
 #include "economy/scenes/PurchasingContent.h"
 #include "foundation/scenes/DemoNavContent.h"
 #include "foundation/scenes/GenericUIContent.h"
+#include "foundation/scenes/MapAmbienceContent.h"
 #include "foundation/scenes/StartupScenes.h"
+#include "foundation/scenes/StorylinePopupsTestContent.h"
 #include "menus/scenes/FirstTimeHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
@@ -45,9 +48,12 @@ bool RegisterGameContent() {
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
     Placeholders::RegisterScenes();
+    HatModelsContent::RegisterTemplates();
+    MapAmbienceContent::RegisterTemplates();
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     DemoNavContent::RegisterScenes();
+    StorylinePopupsTestContent::RegisterScene();
     return eng::DuplicateRegistrations().empty();
 }
 }  // namespace tollymere

@@ -1,4 +1,16 @@
 #include "foundation/core/SKUHelper.h"
 
+namespace {
+#if defined(TOLLYMERE_DEVELOPMENT) && TOLLYMERE_DEVELOPMENT
+constexpr SKUHelper::BuildKind kBuilt = SKUHelper::BuildKind::Development;
+#else
+constexpr SKUHelper::BuildKind kBuilt = SKUHelper::BuildKind::Final;
+#endif
+}  // namespace
+
 bool SKUHelper::debugTest_GooglePlay = false;
 bool SKUHelper::debugTest_iOS = false;
+// Constant-initialised, so code that runs before main already sees the right kind.
+SKUHelper::BuildKind SKUHelper::buildKind_ = kBuilt;
+
+SKUHelper::BuildKind SKUHelper::BuiltKind() { return kBuilt; }

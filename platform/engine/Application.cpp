@@ -9,6 +9,7 @@ std::string g_dataPath;
 std::string g_contentPath;
 bool g_quit = false;
 std::string g_openedUrl;
+std::optional<Rect> g_safeArea;
 
 std::string DefaultDataPath() {
     if (const char* d = std::getenv("TOLLYMERE_DATA"); d && *d) return d;
@@ -45,6 +46,12 @@ std::string Application::contentPath() {
 #endif
 }
 void Application::SetContentPath(const std::string& path) { g_contentPath = path; }
+
+Rect Application::safeArea() {
+    if (g_safeArea) return *g_safeArea;
+    return {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+}
+void Application::SetSafeArea(std::optional<Rect> area) { g_safeArea = area; }
 
 void Application::Quit() {
     Log::Info("Application quit requested");

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
@@ -95,8 +97,22 @@ struct QuadSource {
     const GameObject* owner;
 };
 
-void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
+// A 3D text label reads as one quad at its position showing its text.
+class TextMeshQuads : public LabelledQuads {
+public:
+    explicit TextMeshQuads(const TextMesh* label) : label_(label) {}
+    std::vector<LabelledQuad> Quads() const override {
+        return {{label_->transform()->position(), label_->text(), false}};
+    }
+
+private:
+    const TextMesh* label_;
+};
+
+void CollectQuads(GameObject* go, std::vector<QuadSource>& out, std::deque<TextMeshQuads>& labels) {
     if (!go->activeSelf()) return;
+    for (auto* label : go->GetComponents<TextMesh>())
+        if (label->enabled()) out.push_back({labels.emplace_back(label).QuadSortingOrder(), &labels.back(), go});
     bool rendered = true;
     for (auto* r : go->GetComponents<Renderer>()) rendered = rendered && r->enabled;
     if (rendered)
@@ -106,7 +122,7 @@ void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
             if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
             out.push_back({q->QuadSortingOrder(), q, go});
         }
-    for (auto* child : go->transform()->children()) CollectQuads(child->gameObject(), out);
+    for (auto* child : go->transform()->children()) CollectQuads(child->gameObject(), out, labels);
 }
 
 int LayerOrder(const Graphic* g) {
@@ -283,7 +299,8 @@ void ScreenGrid::Draw() {
     auto graphics = ui::GraphicsInDrawOrder();
 
     std::vector<QuadSource> sources;
-    for (auto* root : AllRootObjects()) CollectQuads(root, sources);
+    std::deque<TextMeshQuads> textLabels;  // a deque keeps the sources' pointers valid as it grows
+    for (auto* root : AllRootObjects()) CollectQuads(root, sources, textLabels);
     std::stable_sort(sources.begin(), sources.end(), [](auto& a, auto& b) { return a.order < b.order; });
     size_t nextSource = 0;
     auto onScreen = [&](Vector2 p) { return p.x >= 0 && p.y >= 0 && p.x < W && p.y < H; };

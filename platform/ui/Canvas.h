@@ -7,6 +7,9 @@ namespace eng {
 // as a layer of its own, by its sortingOrder, among the root canvases.
 class Canvas : public Behaviour {
 public:
+    // How the canvas is drawn; headless it is kept as set (every canvas lays out on the screen).
+    enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
     float scaleFactor = 1;

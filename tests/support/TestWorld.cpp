@@ -19,6 +19,7 @@ void TestWorld::SetUp() {
     eng::Log::ClearRecent();
     eng::ui::ClearQueuedInput();
     eng::ui::ResetPointer();
+    eng::Application::SetSafeArea(std::nullopt);
     static std::atomic<int> counter{0};
     dataDir = std::filesystem::temp_directory_path() /
               ("tollymere-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

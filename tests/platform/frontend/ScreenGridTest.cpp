@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/EventSystem.h"
@@ -91,6 +92,15 @@ protected:
         AsRect(t->gameObject())->Stretch();
         b->onClick.push_back([clicks] { ++*clicks; });
         return b;
+    }
+    // An orthographic camera that shows world units as screen pixels.
+    static Camera* MakeWorldCamera() {
+        auto* camGo = GameObject::Create("Camera");
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1000;
+        camGo->transform()->localPosition = {500, 1000, -10};
+        return cam;
     }
     static std::string Cols(int n, const std::string& s) { return std::string(static_cast<size_t>(n), ' ') + s; }
     std::vector<std::string> Labels(const ScreenGrid& g) {
@@ -265,11 +275,7 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     EXPECT_TRUE(grid.visibleTexts().empty());
 
     // An orthographic camera that shows world units as screen pixels.
-    auto* camGo = GameObject::Create("Camera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    Camera* cam = MakeWorldCamera();
     grid.Draw();
     EXPECT_EQ(grid.Row(0), Cols(9, "B7"));
     EXPECT_EQ(grid.Row(9), Cols(1, "O75"));
@@ -386,3 +392,32 @@ TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraSh
     grid.Draw();
     EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK"}));
 }
+
+namespace {
+
+TEST_F(ScreenGridTest, A3DTextLabelShowsWhereItsCameraProjectsIt) {
+    auto* labelGo = GameObject::Create("NodeLabel");
+    labelGo->transform()->localPosition = {525, 1900, 0};
+    auto* label = labelGo->AddComponent<TextMesh>();
+    label->SetText("12/40");
+    grid.Draw();
+    EXPECT_FALSE(grid.ShowsText("12/40"));  // no camera draws the world
+
+    Camera* cam = MakeWorldCamera();
+    grid.Draw();
+    EXPECT_EQ(grid.Row(0), Cols(8, "12/40"));
+    // It moves with its object; a label that is off, or on a layer the camera leaves out, is not seen.
+    labelGo->transform()->localPosition = {125, 100, 0};
+    grid.Draw();
+    EXPECT_EQ(grid.Row(9), Cols(0, "12/40"));
+    label->SetEnabled(false);
+    grid.Draw();
+    EXPECT_FALSE(grid.ShowsText("12/40"));
+    label->SetEnabled(true);
+    cam->cullingMask = ~(1 << 8);
+    labelGo->layer = 8;
+    grid.Draw();
+    EXPECT_FALSE(grid.ShowsText("12/40"));
+}
+
+}  // namespace
