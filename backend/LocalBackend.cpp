@@ -7,6 +7,7 @@
 #include "backend/SystemConsts.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/MaxSDKHandler.h"
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -18,6 +19,8 @@ std::shared_ptr<svc::backend::LocalServer>& Current() {
     static std::shared_ptr<svc::backend::LocalServer> server;
     return server;
 }
+// Only the handle: the client's transport and the services belong to whoever installed them.
+const ResetRegistry::Entry resets{"LocalBackend", [] { Current().reset(); }};
 }  // namespace
 
 bool LocalBackend::Open(const std::string& dataDir) {

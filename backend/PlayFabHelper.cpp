@@ -16,6 +16,7 @@
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
@@ -63,6 +64,10 @@ void PlayFabHelper::ResetRunState() {
     GetActiveGameEventLastTime.reset();
     telemetrySendsInFlight_ = 0;
 }
+
+namespace {
+const ResetRegistry::Entry resets{"PlayFabHelper", &PlayFabHelper::ResetRunState};
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Common steps

@@ -11,6 +11,7 @@
 #include "backend/SubCurrencyServerResult.h"
 #include "backend/SystemConsts.h"
 #include "economy/CurrencySys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -66,6 +67,10 @@ void PlayFabWriter::ResetRunState() {
     lastErrorString.clear();
     Registry().clear();
 }
+
+namespace {
+const ResetRegistry::Entry resets{"PlayFabWriter", &PlayFabWriter::ResetRunState};
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Beginning an operation

@@ -2,12 +2,17 @@
 
 #include "backend/PlayFabCustomEvent_quit_game.h"
 #include "backend/PlayFabHelper.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 
 eng::Ref<AutoSaver> AutoSaver::instance;
 bool AutoSaver::disableAllWrites = false;
 bool AutoSaver::canSaveDataOnApplicationPause = true;
+
+namespace {
+const ResetRegistry::Entry resets{"AutoSaver", &AutoSaver::ResetRunState};
+}  // namespace
 
 void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
 
