@@ -28,7 +28,6 @@ class TitleScreenTest : public SocialBackendGameTest {
 protected:
     void SetUp() override {
         SocialBackendGameTest::SetUp();
-        GlobalUIController::ResetState();
         RegisterGenericUIContent();  // the screens' loading curtain, which navigation needs
         UI_TitleScreen::RegisterScene();
         HubPlaceholder::RegisterScenes();
