@@ -8,7 +8,9 @@
 // Puts the game's process-wide run state back as it was at process start, in one call. Every class
 // that keeps mutable statics registers how to reset them in its own .cpp, right beside the statics,
 // so a new static joins the reset where it is written. Tests reset between tests; the game never
-// does (a run is one process).
+// does (a run is one process). A singleton held as a weak eng::Ref needs no entry: the engine's
+// reset destroys its object and the handle reads none. Statics defined inline in a header are
+// defined in the owner's .cpp instead, so the registration is linked wherever they are used.
 class ResetRegistry {
 public:
     // Adds a reset; resets run in the order they were added. Answers its id for Remove.
