@@ -17,12 +17,14 @@
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 
 BingoLinks* SetUpGame() {
     eng::Engine::Reset();
     ResetRegistry::ResetAll();
+    eng::PrefabRegistry::Clear();  // each run registers the templates afresh
     eng::Random::InitState(2024);
     auto published = std::make_unique<RemoteSettingsDataContainer>();
     published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();

@@ -1,7 +1,5 @@
 #include "foundation/state/AutoSaver.h"
 
-#include "backend/PlayFabCustomEvent_quit_game.h"
-#include "backend/PlayFabHelper.h"
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
@@ -13,8 +11,6 @@ bool AutoSaver::canSaveDataOnApplicationPause = true;
 namespace {
 const ResetRegistry::Entry resets{"AutoSaver", &AutoSaver::ResetRunState};
 }  // namespace
-
-void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
 
 void AutoSaver::WriteSaveDataReturned() { eng::Log::Info("WriteSaveDataReturned"); }
 
@@ -36,22 +32,22 @@ void AutoSaver::Awake() {
 
 void AutoSaver::OnApplicationQuit() {
     if (duplicate_) return;
-    PlayFabHelper::SendRemainingTelemetryEvents();
+    SendRemainingTelemetryEvents();
     if (disableAllWrites) return;
     SendQuitEvent("OnApplicationQuit");
     SaveData::LocalSaveAll();
     SendQuitEvent("OnApplicationQuit - WriteInfo");
-    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    WritePlayerInfoImmediately();
 }
 
 void AutoSaver::OnApplicationPause(bool paused) {
     if (duplicate_) return;
-    PlayFabHelper::SendRemainingTelemetryEvents();
+    SendRemainingTelemetryEvents();
     if (disableAllWrites || !paused) return;
     eng::Log::Info("OnApplicationPause");
     SendQuitEvent("OnApplicationPause Is Paused");
     if (!canSaveDataOnApplicationPause) return;
     SaveData::LocalSaveAll();
-    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    WritePlayerInfoImmediately();
     SendQuitEvent("OnApplicationPause Is Paused - WriteInfo");
 }
