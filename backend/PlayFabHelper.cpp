@@ -17,6 +17,7 @@
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
@@ -66,6 +67,10 @@ void PlayFabHelper::ResetRunState() {
     GetActiveGameEventLastTime.reset();
     telemetrySendsInFlight_ = 0;
 }
+
+namespace {
+const ResetRegistry::Entry resets{"PlayFabHelper", &PlayFabHelper::ResetRunState};
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Common steps

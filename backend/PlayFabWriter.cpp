@@ -11,6 +11,7 @@
 #include "backend/SubCurrencyServerResult.h"
 #include "backend/SystemConsts.h"
 #include "economy/CurrencySys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
@@ -67,6 +68,10 @@ void PlayFabWriter::ResetRunState() {
     lastErrorString.clear();
     Registry().clear();
 }
+
+namespace {
+const ResetRegistry::Entry resets{"PlayFabWriter", &PlayFabWriter::ResetRunState};
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Beginning an operation

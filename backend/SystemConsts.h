@@ -12,13 +12,13 @@ public:
 
     // ---- settings, filled by whoever runs the game (start-up reads them) ----
     // The backend title identifier: four hexadecimal characters.
-    static inline std::string titleID;
-    static inline std::string url_privacyPolicy;
-    static inline std::string url_support;
-    static inline std::string url_facebookPlayersGroup;
-    static inline std::string url_facebookLike;
-    static inline std::string url_storeAndroid;
-    static inline std::string url_storeIos;
+    static std::string titleID;
+    static std::string url_privacyPolicy;
+    static std::string url_support;
+    static std::string url_facebookPlayersGroup;
+    static std::string url_facebookLike;
+    static std::string url_storeAndroid;
+    static std::string url_storeIos;
 
     // ---- title data ----
     static constexpr const char* playfab_key_titledata_remotesettings = "RS1";

@@ -13,7 +13,7 @@ public:
 
     // The operator's developer key (22 letters and digits); the local stand-in takes any value.
     // Never logged.
-    static inline std::string developerKey;
+    static std::string developerKey;
     // Fills developerKey from TOLLYMERE_ATTRIBUTION_DEV_KEY where set.
     static void ReadSettingsFromEnvironment();
 

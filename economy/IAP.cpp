@@ -5,6 +5,7 @@
 #include "backend/PlayFabHelper.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/CatalogSys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 
@@ -13,6 +14,10 @@ namespace ss = svc::store;
 svc::store::Store* IAP::m_StoreController = nullptr;
 eng::Ref<IAP> IAP::inst;
 bool IAP::hasStartedInitializingPurchasing = false;
+
+namespace {
+const ResetRegistry::Entry resets{"IAP", &IAP::ResetRunState};
+}  // namespace
 
 void IAP::ResetRunState() {
     m_StoreController = nullptr;

@@ -7,6 +7,7 @@
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
 #include "economy/ShopItemSys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "progression/ChallengesSys.h"
@@ -14,6 +15,8 @@
 ItemCollator::Sources ItemCollator::sources;
 
 namespace {
+const ResetRegistry::Keep kept{"ItemCollator", ItemCollator::sources};
+
 bool HasTag(const svc::backend::CatalogItem& item, const char* tag) {
     return std::find(item.Tags.begin(), item.Tags.end(), tag) != item.Tags.end();
 }

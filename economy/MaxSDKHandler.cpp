@@ -4,12 +4,28 @@
 #include <cstdlib>
 
 #include "economy/AppsFlyerController.h"
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace sa = svc::ads;
 
 eng::Ref<MaxSDKHandler> MaxSDKHandler::instance;
+
+std::string MaxSDKHandler::adUnitId_Interstitial;
+std::string MaxSDKHandler::bannerAdUnitId;
+std::string MaxSDKHandler::rewardedAdUnitId;
+std::string MaxSDKHandler::defaultSdkKey;
+std::function<void(bool, const std::string&)> MaxSDKHandler::successOrFailHandler;
+
+namespace {
+const ResetRegistry::Keep kept{"MaxSDKHandler",
+                               MaxSDKHandler::adUnitId_Interstitial,
+                               MaxSDKHandler::bannerAdUnitId,
+                               MaxSDKHandler::rewardedAdUnitId,
+                               MaxSDKHandler::defaultSdkKey,
+                               MaxSDKHandler::successOrFailHandler};
+}  // namespace
 
 MaxSDKHandler* MaxSDKHandler::Inst() {
     if (!instance) eng::GameObject::Create(kCreatedName)->AddComponent<MaxSDKHandler>();

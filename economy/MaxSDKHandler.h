@@ -16,15 +16,15 @@ public:
     // Settings of the operator's ad account; the local stand-in takes any value. The SDK key is
     // 86 letters, digits, '-' and '_'; the unit ids 16 hexadecimal digits. The key is never logged.
     std::string sdk_key;
-    static inline std::string adUnitId_Interstitial;
-    static inline std::string bannerAdUnitId;
-    static inline std::string rewardedAdUnitId;
+    static std::string adUnitId_Interstitial;
+    static std::string bannerAdUnitId;
+    static std::string rewardedAdUnitId;
     // The SDK key every new handler starts with.
-    static inline std::string defaultSdkKey;
+    static std::string defaultSdkKey;
 
     int interstitial_retryAttempt = 0;
     int rewarded_retryAttempt = 0;
-    static inline std::function<void(bool, const std::string&)> successOrFailHandler;
+    static std::function<void(bool, const std::string&)> successOrFailHandler;
 
     // The current handler; created (and initialising the network) when there is none.
     static MaxSDKHandler* Inst();

@@ -7,7 +7,7 @@
 class SeasonalUI : public eng::Behaviour {
 public:
     // The last computed season, shared by every SeasonalUI.
-    static inline SeasonalUIOverlay activeSeason = SeasonalUIOverlay::None;
+    static SeasonalUIOverlay activeSeason;
 
     eng::Ref<eng::GameObject> overlay_xmas;
     eng::Ref<eng::GameObject> overlay_valentines;

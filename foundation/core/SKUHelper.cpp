@@ -1,5 +1,7 @@
 #include "foundation/core/SKUHelper.h"
 
+#include "foundation/core/ResetRegistry.h"
+
 namespace {
 #if defined(TOLLYMERE_DEVELOPMENT) && TOLLYMERE_DEVELOPMENT
 constexpr SKUHelper::BuildKind kBuilt = SKUHelper::BuildKind::Development;
@@ -14,3 +16,8 @@ bool SKUHelper::debugTest_iOS = false;
 SKUHelper::BuildKind SKUHelper::buildKind_ = kBuilt;
 
 SKUHelper::BuildKind SKUHelper::BuiltKind() { return kBuilt; }
+
+namespace {
+const ResetRegistry::Keep kept{"SKUHelper", SKUHelper::debugTest_GooglePlay, SKUHelper::debugTest_iOS};
+const ResetRegistry::Entry kind{"SKUHelper", [] { SKUHelper::SetBuildKind(SKUHelper::BuiltKind()); }};
+}  // namespace

@@ -1,11 +1,14 @@
 #include "foundation/ui/UI_InternetTestPanel.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/ui/GlobalUIController.h"
 
 UI_InternetTestPanel::WriterState UI_InternetTestPanel::writerState;
 
 namespace {
+const ResetRegistry::Keep kept{"UI_InternetTestPanel", UI_InternetTestPanel::writerState};
+
 template <class Fn>
 void Bind(const eng::Ref<Buttoner>& button, eng::Ref<UI_InternetTestPanel> panel, Fn fn) {
     if (auto* b = button.Get())

@@ -1,8 +1,13 @@
 #include "foundation/ui/UI_ScreenSafeArea.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Engine.h"
 
 UI_ScreenSafeArea::SimDevice UI_ScreenSafeArea::Sim = UI_ScreenSafeArea::SimDevice::iPhoneX;
+
+namespace {
+const ResetRegistry::Keep kept{"UI_ScreenSafeArea", UI_ScreenSafeArea::Sim};
+}  // namespace
 
 void UI_ScreenSafeArea::Refresh() {
     const eng::Rect area = GetSafeArea();

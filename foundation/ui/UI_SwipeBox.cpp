@@ -1,9 +1,14 @@
 #include "foundation/ui/UI_SwipeBox.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/RectTransform.h"
 
 UI_SwipeBox::Swipe UI_SwipeBox::SwipeDirection = UI_SwipeBox::Swipe::None;
+
+namespace {
+const ResetRegistry::Keep kept{"UI_SwipeBox", UI_SwipeBox::SwipeDirection};
+}  // namespace
 
 void UI_SwipeBox::DetectSwipe() {
     using eng::Input;

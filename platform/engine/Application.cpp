@@ -30,6 +30,39 @@ int Application::screenWidth = 1080;
 int Application::screenHeight = 1920;
 float Application::dpi = 440;
 
+namespace {
+// The settings as the process starts, for ResetSettings.
+struct InitialSettings {
+    std::string identifier, version;
+    int targetFrameRate, sleepTimeout;
+    bool multiTouchEnabled, isEditor, isPlaying;
+    int screenWidth, screenHeight;
+    float dpi;
+};
+const InitialSettings g_initial{Application::identifier,        Application::version,
+                                Application::targetFrameRate,   Application::sleepTimeout,
+                                Application::multiTouchEnabled, Application::isEditor,
+                                Application::isPlaying,         Application::screenWidth,
+                                Application::screenHeight,      Application::dpi};
+}  // namespace
+
+void Application::ResetSettings() {
+    identifier = g_initial.identifier;
+    version = g_initial.version;
+    targetFrameRate = g_initial.targetFrameRate;
+    sleepTimeout = g_initial.sleepTimeout;
+    multiTouchEnabled = g_initial.multiTouchEnabled;
+    isEditor = g_initial.isEditor;
+    isPlaying = g_initial.isPlaying;
+    screenWidth = g_initial.screenWidth;
+    screenHeight = g_initial.screenHeight;
+    dpi = g_initial.dpi;
+    g_dataPath.clear();
+    g_contentPath.clear();
+    g_quit = false;
+    g_openedUrl.clear();
+}
+
 std::string Application::persistentDataPath() {
     if (g_dataPath.empty()) g_dataPath = DefaultDataPath();
     return g_dataPath;

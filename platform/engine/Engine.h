@@ -66,6 +66,8 @@ public:
     static bool quitRequested();
     static std::string OpenedURL();  // last URL the game asked the device to open
     static void OpenURL(const std::string& url);
+    // Every setting, path and request above as at process start (tests; a run is one process).
+    static void ResetSettings();
 };
 
 }  // namespace eng

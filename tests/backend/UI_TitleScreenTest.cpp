@@ -31,7 +31,6 @@ class TitleScreenTest : public SocialBackendGameTest {
 protected:
     void SetUp() override {
         SocialBackendGameTest::SetUp();
-        GlobalUIController::ResetState();
         tollymere::RegisterSharedTemplates();  // the screens' loading curtain, which navigation needs
         TitleScreenContent::RegisterScene();
         HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);

@@ -16,16 +16,6 @@
 
 void GameScreenWorld::SetUp() {
     GameTestWorld::SetUp();
-    GlobalUIController::ResetState();
-    ScreenTransfer::Clear();
-    ScreenTransfer::hasComeFromUI = false;
-    ScreenTransfer::powerupTypesSelected.clear();
-    UI_Screen_Base::loginHook = nullptr;
-    StandardQuestDB::UnloadAll();
-    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
-    BingoGameResultTally::InitFromInGame();
-    BingoGameResultTally::InitFromPreLevel();
-    BingoGameResultTally::InitFromPowerups();
     GameVars::DoReset();
     tollymere::RegisterSharedTemplates();
     BingoGameplayContent::RegisterTemplates();
@@ -35,13 +25,7 @@ void GameScreenWorld::SetUp() {
     Placeholders::RegisterQuestScenes();
 }
 
-void GameScreenWorld::TearDown() {
-    ScreenTransfer::Clear();
-    ScreenTransfer::hasComeFromUI = false;
-    ScreenTransfer::powerupTypesSelected.clear();
-    GlobalUIController::ResetState();
-    GameTestWorld::TearDown();
-}
+void GameScreenWorld::TearDown() { GameTestWorld::TearDown(); }
 
 RemoteSettingsData2& GameScreenWorld::Tuning() { return PublishedTuning(); }
 

@@ -21,10 +21,6 @@ protected:
         CurrencySys::SetCurrencyLocal(CurrencyType::Coins, 0);
         CurrencySys::SetCurrencyLocal(CurrencyType::Powerups, 0);
     }
-    void TearDown() override {
-        ItemCollator::sources = {};
-        BackendEconomyTestWorld::TearDown();
-    }
     static void Cache(std::initializer_list<std::pair<const char*, const char*>> instances) {
         std::vector<svc::backend::ItemInstance> list;
         for (const auto& [itemId, itemClass] : instances) {
