@@ -394,10 +394,13 @@ void ScreenGrid::Draw() {
                      [](const PressQuad& a, const PressQuad& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
     std::set<const GameObject*> withQuads;
     for (auto& q : pressQuads) {
-        if (!labelShown[q.text]) continue;
-        GameObject* handler = ui::FindPointerHandler(ui::PointerTarget(q.point));
-        if (!handler || handler != ui::FindPointerHandler(const_cast<GameObject*>(q.owner)) || !TakesClick(handler))
+        GameObject* handler = labelShown[q.text] ? ui::FindPointerHandler(ui::PointerTarget(q.point)) : nullptr;
+        if (!handler || handler != ui::FindPointerHandler(const_cast<GameObject*>(q.owner)) || !TakesClick(handler)) {
+            // A slotted tile that is drawn but covered still gets its number now, in reading order
+            // with the others, so that tiles uncovered later don't end up numbered out of order.
+            if (q.slot >= 0) offers.push_back({nullptr, q.label, q.point, q.col, q.row, true, q.owner, q.slot});
             continue;
+        }
         withQuads.insert(handler);
         number(handler, q.label, q.point, q.col, q.row, true, q.owner, q.slot);
     }
@@ -420,6 +423,7 @@ void ScreenGrid::Draw() {
     for (size_t i = 0; i < offers.size(); ++i) {
         Offer& o = offers[i];
         const int n = numbers_[i];
+        if (!o.handler) continue;  // numbered, not offered
         clickables_.push_back({n, o.handler, std::move(o.label), o.point});
         if (o.row < 0) continue;
         auto marker = Glyphs("[" + std::to_string(n) + "]");

@@ -131,6 +131,17 @@ int PlayInTerminal(const TerminalOptions& o) {
     uint64_t frames = 0;
     int64_t playedUs = 0, holdUntilUs = 0;  // game time run, and until when a wait holds the choices
 
+    // A scene loaded during a frame has not had its first Start and Update yet: panels it hides there
+    // would flash and take numbers, so such a frame is neither drawn nor offered.
+    bool loadedThisFrame = false;
+    const int loadListener = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { loadedThisFrame = true; });
+    // Piped choices wait for the screen they were read for: no scene on its way, the same elements
+    // offered for a moment of game time, and for a number something offered at all (a loading
+    // curtain offers nothing), up to a limit after which the choice is taken anyway.
+    std::string offered;
+    int64_t offeredSinceUs = 0, choiceDueSinceUs = -1;
+    constexpr int64_t kSettledUs = 500000, kGiveUpUs = 15000000;
+
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto deadline = last;
@@ -189,9 +200,12 @@ int PlayInTerminal(const TerminalOptions& o) {
         last = now;
         // A long stall (the process was stopped) counts as a quarter second, not a jump in game time.
         const int64_t stepUs = std::min<int64_t>(us, 250000);
+        bool loaded = false;
         for (int i = 0; i < std::max(o.speed, 1) && !Application::quitRequested(); ++i) {
+            loadedThisFrame = false;
             Engine::TickUs(stepUs);
             playedUs += stepUs;
+            loaded = loadedThisFrame;
         }
         ++frames;
 
@@ -210,12 +224,18 @@ int PlayInTerminal(const TerminalOptions& o) {
                 choices.push_back(c);
         }
 
-        if (frames == 1 || frames % static_cast<uint64_t>(std::max(o.redrawEveryFrames, 1)) == 0) {
+        if (!loaded && (frames == 1 || frames % static_cast<uint64_t>(std::max(o.redrawEveryFrames, 1)) == 0)) {
             int c = 0, r = 0;
             gridSize(c, r);
             if (c != grid.cols() || r != grid.rows()) grid.Resize(c, r);
             grid.Draw();
             drawnSinceChoice = true;
+            std::string nowOffered = sceneName();
+            for (auto& k : grid.clickables()) nowOffered += "\n" + std::to_string(k.number) + " " + k.label;
+            if (nowOffered != offered) {
+                offered = std::move(nowOffered);
+                offeredSinceUs = playedUs;
+            }
             std::string frame;
             auto legend = grid.Legend(grid.cols());
             if (outTty) {
@@ -242,10 +262,21 @@ int PlayInTerminal(const TerminalOptions& o) {
         }
 
         // One choice per drawn screen, so that a number always means what the last screen showed.
-        if (drawnSinceChoice && !choices.empty() && playedUs >= holdUntilUs) {
+        bool ready = drawnSinceChoice && !choices.empty() && playedUs >= holdUntilUs;
+        if (ready && !keys.active()) {
+            if (choiceDueSinceUs < 0) choiceDueSinceUs = playedUs;
+            const bool number = ChoiceReader::FromLine(choices.front().text, InputField::focused() != nullptr).kind ==
+                                Choice::Kind::Number;
+            const bool settled = !SceneManager::IsLoading() && playedUs - offeredSinceUs >= kSettledUs &&
+                                 (!number || !grid.clickables().empty());
+            ready = settled || playedUs - choiceDueSinceUs >= kGiveUpUs;
+        }
+        if (ready) {
             apply(choices.front());
             choices.pop_front();
             drawnSinceChoice = false;
+            choiceDueSinceUs = -1;
+            offeredSinceUs = playedUs;  // what the choice does takes a moment to show
         }
         if (!inputOpen && choices.empty() && playedUs >= holdUntilUs) {
             if (inputEndedAt == Clock::time_point{}) inputEndedAt = now;
@@ -253,6 +284,7 @@ int PlayInTerminal(const TerminalOptions& o) {
         }
     }
 
+    SceneManager::RemoveSceneLoadedListener(loadListener);
     if (outTty) WriteAll(o.outputFd, "\x1b[?1049l");
     return 0;
 }
