@@ -368,11 +368,12 @@ void ScreenGrid::Draw() {
         bool before;
         const GameObject* keyObject;
         int slot;
+        std::string state;  // a control's state, shown after its number ("[x]": a toggle that is on)
     };
     std::vector<Offer> offers;
     auto number = [&](GameObject* handler, std::string label, std::optional<Vector2> point, int col, int row,
                       bool before, const GameObject* keyObject = nullptr, int slot = -1) {
-        offers.push_back({handler, std::move(label), point, col, row, before, keyObject ? keyObject : handler, slot});
+        offers.push_back({handler, std::move(label), point, col, row, before, keyObject ? keyObject : handler, slot, {}});
     };
 
     // Number what a tap at its centre would reach, in draw order.
@@ -386,6 +387,7 @@ void ScreenGrid::Draw() {
         auto cells = cellsOf(r ? r->screenRect() : g->rectTransform()->screenRect());
         number(handler, LabelOf(handler), std::nullopt, cells ? cells->c0 : 0, cells ? (cells->r0 + cells->r1) / 2 : -1,
                false);
+        if (auto* toggle = handler->GetComponent<Toggle>()) offers.back().state = toggle->isOn() ? "[x]" : "[ ]";
     }
 
     // The world: a pressable quad whose label can be seen and whose press reaches its own object's
@@ -398,7 +400,7 @@ void ScreenGrid::Draw() {
         if (!handler || handler != ui::FindPointerHandler(const_cast<GameObject*>(q.owner)) || !TakesClick(handler)) {
             // A slotted tile that is drawn but covered still gets its number now, in reading order
             // with the others, so that tiles uncovered later don't end up numbered out of order.
-            if (q.slot >= 0) offers.push_back({nullptr, q.label, q.point, q.col, q.row, true, q.owner, q.slot});
+            if (q.slot >= 0) offers.push_back({nullptr, q.label, q.point, q.col, q.row, true, q.owner, q.slot, {}});
             continue;
         }
         withQuads.insert(handler);
@@ -424,9 +426,9 @@ void ScreenGrid::Draw() {
         Offer& o = offers[i];
         const int n = numbers_[i];
         if (!o.handler) continue;  // numbered, not offered
-        clickables_.push_back({n, o.handler, std::move(o.label), o.point});
+        clickables_.push_back({n, o.handler, o.state.empty() ? std::move(o.label) : o.state + " " + o.label, o.point});
         if (o.row < 0) continue;
-        auto marker = Glyphs("[" + std::to_string(n) + "]");
+        auto marker = Glyphs("[" + std::to_string(n) + "]" + o.state);
         const int len = static_cast<int>(marker.size());
         const int col = std::max(0, std::min(o.before ? o.col - len : o.col, cols_ - len));
         for (int k = 0; k < len; ++k) Put(col + k, o.row, marker[static_cast<size_t>(k)], kNoText);

@@ -41,6 +41,24 @@ bool HasTile(const PlayScreen& s, int value) {
     return false;
 }
 
+// The tiles still to daub as a terminal's grid marks them: "[7]19" gives 7 -> 19 (the legend there
+// has room for the first few choices only).
+std::vector<std::pair<int, int>> GridTiles(const PlayScreen& s) {
+    static const std::regex tile(R"(\[([0-9]+)\]([0-9]{1,2})(?![0-9]))");
+    std::vector<std::pair<int, int>> out;
+    for (auto it = std::sregex_iterator(s.grid.begin(), s.grid.end(), tile); it != std::sregex_iterator(); ++it)
+        out.emplace_back(std::stoi((*it)[1].str()), std::stoi((*it)[2].str()));
+    return out;
+}
+
+// The balls-left counter: a number alone on its line at the right of the game's top rows; -1 when
+// none shows.
+int BallsLeft(const PlayScreen& s) {
+    static const std::regex counter(R"((^|\n) {40,}([0-9]{1,2}) *(\n|$))");
+    std::smatch m;
+    return std::regex_search(s.grid, m, counter) ? std::stoi(m[2].str()) : -1;
+}
+
 class TerminalPlayRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -165,6 +183,78 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     EXPECT_EQ(again.screen().Choice("Log In"), 0) << Seen(again);
     ASSERT_TRUE(InScene(again, "scene_mainhub"));
     EXPECT_EQ(again.CloseAndWait(20), 0) << Seen(again);
+}
+
+// Through a pseudo-terminal with frames timed by the clock: the first game from the first-time hub
+// is daubed by typing two numbers read off one screen in a row, and the settings overlay holds the
+// calls for as long as it is open while its toggle shows its new state. Game time runs four times
+// faster.
+TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettingsHoldTheCalls) {
+    PlaySession play({"--data-dir", data.string(), "play", "--speed", "4"}, PlaySession::Terminal{100, 50}, errors);
+    ASSERT_TRUE(play.running());
+    ASSERT_TRUE(Press(play, "Log In"));
+    ASSERT_TRUE(Press(play, "Continue"));
+    ASSERT_TRUE(InScene(play, "scene_mainhub_first_time"));
+    ASSERT_TRUE(Press(play, "Play Bingo"));
+    ASSERT_TRUE(InScene(play, "scene_bingo_gameplay"));
+
+    // Two tiles whose numbers have been called, read off one screen and typed without waiting.
+    std::pair<int, int> first{}, second{};
+    ASSERT_TRUE(play.WaitFor(
+        [&](const PlayScreen& s) {
+            const auto called = CalledNumbers(s);
+            std::vector<std::pair<int, int>> ready;
+            for (auto& t : GridTiles(s))
+                if (called.count(t.second)) ready.push_back(t);
+            if (ready.size() < 2) return false;
+            first = ready[0];
+            second = ready[1];
+            return true;
+        },
+        90))
+        << "no two called numbers on the card\n" << Seen(play);
+    play.Type(std::to_string(first.first) + "\r" + std::to_string(second.first) + "\r");
+    auto shows = [](const PlayScreen& s, int value) {
+        for (auto& t : GridTiles(s))
+            if (t.second == value) return true;
+        return false;
+    };
+    EXPECT_TRUE(play.WaitFor([&](const PlayScreen& s) { return !shows(s, first.second) && !shows(s, second.second); }, 10))
+        << "typed [" << first.first << "] " << first.second << " and [" << second.first << "] " << second.second
+        << "\n" << Seen(play);
+    // The other tiles kept their numbers.
+    EXPECT_GE(GridTiles(play.screen()).size(), 20u) << Seen(play);
+
+    // The balls left when the settings open, and when they have closed again.
+    int before = -1;
+    ASSERT_TRUE(play.WaitFor([&](const PlayScreen& s) { return (before = BallsLeft(s)) > 0; }, kScreenTimeout))
+        << "no balls-left counter\n" << Seen(play);
+    const int settings = play.screen().Choice("Settings");
+    ASSERT_GT(settings, 0) << Seen(play);
+    play.Send(std::to_string(settings));
+    ASSERT_TRUE(play.WaitFor(
+        [&](const PlayScreen& s) {
+            if (const int n = BallsLeft(s); n > 0) before = n;
+            return s.Choice("Auto Daub") > 0;
+        },
+        kScreenTimeout))
+        << Seen(play);
+    EXPECT_GT(play.screen().Choice("[ ] Auto Daub"), 0) << Seen(play);
+    for (auto& [n, label] : play.screen().choices)
+        EXPECT_NE(label, "Settings") << "the covered Settings button is offered as [" << n << "]\n" << Seen(play);
+    ASSERT_TRUE(Press(play, "Auto Daub"));
+    EXPECT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Choice("[x] Auto Daub") > 0; }, kScreenTimeout))
+        << Seen(play);
+    // Ten seconds of real time with the overlay open.
+    play.WaitFor([](const PlayScreen&) { return false; }, 10);
+    ASSERT_TRUE(Press(play, "Close"));
+    int after = -1;
+    ASSERT_TRUE(play.WaitFor([&](const PlayScreen& s) { return (after = BallsLeft(s)) > 0; }, kScreenTimeout))
+        << Seen(play);
+    // A ball may fall between a screen and the press that follows it; forty seconds of calls would be a dozen.
+    EXPECT_LE(before - after, 2) << "balls left " << before << " before the settings, " << after << " after\n"
+                                 << Seen(play);
+    EXPECT_EQ(play.CloseAndWait(20), 0) << Seen(play);
 }
 
 }  // namespace

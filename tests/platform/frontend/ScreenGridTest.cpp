@@ -446,3 +446,19 @@ TEST_F(ScreenGridTest, NumbersStayWithTheirElementsFromOneDrawToTheNext) {
     grid.Draw();
     EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Settings", "[3] 19", "[4] 38", "[5] More"}));
 }
+
+// A toggle shows whether it is on, after its number and in its label.
+TEST_F(ScreenGridTest, AToggleShowsItsState) {
+    auto* canvas = MakeCanvas("Screen");
+    auto* go = MakeImage("AutoDaub", canvas, "toggle_bg", {0, 1600, 1000, 400})->gameObject();
+    auto* toggle = go->AddComponent<Toggle>();
+    MakeText("Label", go, "Auto Daub", {0, 0, 1000, 400}, TextAnchor::MiddleCenter);
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] [ ] Auto Daub"}));
+    EXPECT_EQ(grid.Row(0).rfind("[1][ ]", 0), 0u) << grid.Row(0);
+    grid.Click(1);
+    EXPECT_TRUE(toggle->isOn());
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] [x] Auto Daub"}));
+    EXPECT_EQ(grid.Row(0).rfind("[1][x]", 0), 0u) << grid.Row(0);
+}
