@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/PlaySession.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
 namespace {
@@ -255,6 +256,25 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
     EXPECT_LE(before - after, 2) << "balls left " << before << " before the settings, " << after << " after\n"
                                  << Seen(play);
     EXPECT_EQ(play.CloseAndWait(20), 0) << Seen(play);
+}
+
+// Piped choices with no wait lines, as the README shows them: each waits for the screen it was
+// read for, so a fresh data folder goes through Log In, Continue and Play Bingo. The data folder
+// comes after the command, as scripts/play passes it on.
+TEST_F(TerminalPlayRun, PipedChoicesWithoutWaitsPlayFromLogInToTheFirstGame) {
+    auto r = RunCommand("printf '2\\n3\\n1\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " + data.string() +
+                        " --size 100x40 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << r.out;
+    const size_t login = r.out.find("> pressed [2] Log In");
+    const size_t go = r.out.find("> pressed [3] Continue", login);
+    const size_t play = r.out.find("scene_bingo_gameplay > pressed [1] Play Bingo", go);
+    EXPECT_NE(login, std::string::npos) << r.out;
+    EXPECT_NE(go, std::string::npos) << r.out;
+    EXPECT_NE(play, std::string::npos) << r.out;
+    EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(> pressed \[[0-9]+\] Connect)"))) << r.out;
+    // The panels the title screen hides at its start are never drawn.
+    EXPECT_EQ(r.out.find("No internet connection"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(data / "local-backend" / "backend.db"));
 }
 
 }  // namespace
