@@ -27,6 +27,7 @@ void PurchasingOverlayPlaceholder::RegisterScene() {
     eng::SceneRegistry::Register(SystemConsts::scene_purchasing_overlay, [] {
         auto* root = eng::GameObject::Create("PurchasingOverlay placeholder");
         root->AddComponent<eng::Canvas>()->sortingOrder = 10;  // over the screen it opened on
+        root->AddComponent<eng::CanvasScaler>();
         root->AddComponent<eng::RectTransform>();
         eng::AsRect(root)->Stretch();
         auto* setup = root->AddComponent<UI_GenericSetup>();

@@ -24,6 +24,7 @@ void HubPlaceholder::RegisterPlaceholder(const std::string& scene, bool hub) {
         const std::string objectName = scene + " placeholder";
         auto* root = eng::GameObject::Create(objectName);
         root->AddComponent<eng::Canvas>();
+        root->AddComponent<eng::CanvasScaler>();
         root->AddComponent<eng::RectTransform>();
         eng::AsRect(root)->Stretch();
         auto* placeholder = root->AddComponent<HubPlaceholder>();
