@@ -10,9 +10,10 @@
 
 #include "app/DataFolder.h"
 #include "app/GameContent.h"
-#include "backend/LocalBackend.h"
+#include "app/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Registration.h"
 #include "platform/engine/Scene.h"
 #include "platform/frontend/ScriptRunner.h"
 #include "platform/frontend/TerminalPlay.h"
@@ -254,7 +255,11 @@ int main(int argc, char** argv) {
     }
     if (!g.dataDir.empty()) eng::Application::SetPersistentDataPath(g.dataDir);
 
-    tollymere::RegisterGameContent();
+    if (!tollymere::RegisterGameContent()) {
+        for (const std::string& duplicate : eng::DuplicateRegistrations())
+            std::fprintf(stderr, "tollymere: %s\n", duplicate.c_str());
+        return 1;
+    }
     // A scene that isn't there, or a data folder that can't keep anything, stops here, before a
     // screen or the backend's store touches the folder.
     if (!eng::SceneRegistry::Has(o.scene)) {

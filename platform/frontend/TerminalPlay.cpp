@@ -18,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/frontend/ChoiceReader.h"
 #include "platform/frontend/ScreenGrid.h"
+#include "platform/services/device/Device.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
@@ -140,7 +141,7 @@ int PlayInTerminal(const TerminalOptions& o) {
     // curtain offers nothing), up to a limit after which the choice is taken anyway.
     std::string offered;
     int64_t offeredSinceUs = 0, choiceDueSinceUs = -1;
-    constexpr int64_t kSettledUs = 500000, kGiveUpUs = 15000000;
+    constexpr int64_t kSettledUs = 500000, kGiveUpUs = 15000000, kPressShowsUs = 400000;
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -151,13 +152,29 @@ int PlayInTerminal(const TerminalOptions& o) {
         Scene* s = SceneManager::GetActiveScene();
         return s ? s->name : std::string("no scene");
     };
+    // What a press did, told on the status line once it had a moment to show: a link it opened, text
+    // it copied, or that nothing offered changed (the same elements with the same labels).
+    struct Press {
+        int64_t atUs = -1;
+        std::string url, clipboard, screen;
+    } press;
+    auto pressEffect = [&]() -> std::string {
+        const std::string url = Application::OpenedURL();
+        if (url != press.url && !url.empty()) return "opens " + url;
+        const std::string clip = svc::device::Device::Current().ClipboardText();
+        if (clip != press.clipboard) return "copied \"" + clip + "\"";
+        if (offered == press.screen) return "nothing happened";
+        return {};
+    };
+
     auto apply = [&](Choice c) {
         if (c.kind == Choice::Kind::Line) c = ChoiceReader::FromLine(c.text, InputField::focused() != nullptr);
         switch (c.kind) {
             case Choice::Kind::Number:
-                if (const Clickable* k = grid.clickable(c.number); k && grid.QueueClick(c.number))
+                if (const Clickable* k = grid.clickable(c.number); k && grid.QueueClick(c.number)) {
                     status = "pressed [" + std::to_string(c.number) + "] " + k->label;
-                else
+                    press = {playedUs, Application::OpenedURL(), svc::device::Device::Current().ClipboardText(), offered};
+                } else
                     status = "nothing is numbered [" + std::to_string(c.number) + "]";
                 break;
             case Choice::Kind::Back:
@@ -230,11 +247,16 @@ int PlayInTerminal(const TerminalOptions& o) {
             if (c != grid.cols() || r != grid.rows()) grid.Resize(c, r);
             grid.Draw();
             drawnSinceChoice = true;
+
             std::string nowOffered = sceneName();
             for (auto& k : grid.clickables()) nowOffered += "\n" + std::to_string(k.number) + " " + k.label;
             if (nowOffered != offered) {
                 offered = std::move(nowOffered);
                 offeredSinceUs = playedUs;
+            }
+            if (press.atUs >= 0 && playedUs - press.atUs >= kPressShowsUs) {
+                if (auto effect = pressEffect(); !effect.empty()) status += ": " + effect;
+                press.atUs = -1;
             }
             std::string frame;
             auto legend = grid.Legend(grid.cols());

@@ -277,4 +277,15 @@ TEST_F(TerminalPlayRun, PipedChoicesWithoutWaitsPlayFromLogInToTheFirstGame) {
     EXPECT_TRUE(std::filesystem::exists(data / "local-backend" / "backend.db"));
 }
 
+// Presses that change nothing on the screen say on the status line what they did: the id that was
+// copied, the address a link opens, or that nothing happened.
+TEST_F(TerminalPlayRun, PressesWithoutAVisibleEffectSayWhatTheyDid) {
+    auto r = RunCommand("printf '1\\n2\\n2\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " + data.string() +
+                        " --size 100x40 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << r.out;
+    // No privacy address is set for the local game, so the link has nothing to open.
+    EXPECT_NE(r.out.find("> pressed [1] Privacy: nothing happened"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(> pressed \[2\] Copy ID: copied "[0-9A-F]+")"))) << r.out;
+}
+
 }  // namespace
