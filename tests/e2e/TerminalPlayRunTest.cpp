@@ -112,6 +112,14 @@ protected:
             return ::testing::AssertionFailure() << "the press of [" << n << "] " << label << " was not taken\n" << Seen(play);
         return ::testing::AssertionSuccess();
     }
+    // A new player's road to the first game: Log In, Continue, and the first-time hub's Play Bingo.
+    ::testing::AssertionResult ToTheFirstGame(PlaySession& play) {
+        if (auto login = Press(play, "Log In"); !login) return login;
+        if (auto go = Press(play, "Continue"); !go) return go;
+        if (auto hub = InScene(play, "scene_mainhub_first_time"); !hub) return hub;
+        if (auto press = Press(play, "Play Bingo"); !press) return press;
+        return InScene(play, "scene_bingo_gameplay");
+    }
     ::testing::AssertionResult InScene(PlaySession& play, const std::string& scene, double timeout = kScreenTimeout) {
         if (play.WaitFor([&](const PlayScreen& s) { return s.status.rfind(scene + " >", 0) == 0; }, timeout))
             return ::testing::AssertionSuccess();
@@ -130,11 +138,7 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     PlaySession play({"--data-dir", data.string(), "play", "--size", "100x" + std::to_string(kRows), "--speed", "10"},
                      kRows, errors);
     ASSERT_TRUE(play.running());
-    ASSERT_TRUE(Press(play, "Log In"));
-    ASSERT_TRUE(Press(play, "Continue"));
-    ASSERT_TRUE(InScene(play, "scene_mainhub_first_time"));
-    ASSERT_TRUE(Press(play, "Play Bingo"));
-    ASSERT_TRUE(InScene(play, "scene_bingo_gameplay"));
+    ASSERT_TRUE(ToTheFirstGame(play));
 
     // Press a tile whose number has been called, until one is daubed: its number leaves the
     // choices while the other tiles keep theirs.
@@ -193,11 +197,7 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
 TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettingsHoldTheCalls) {
     PlaySession play({"--data-dir", data.string(), "play", "--speed", "4"}, PlaySession::Terminal{100, 50}, errors);
     ASSERT_TRUE(play.running());
-    ASSERT_TRUE(Press(play, "Log In"));
-    ASSERT_TRUE(Press(play, "Continue"));
-    ASSERT_TRUE(InScene(play, "scene_mainhub_first_time"));
-    ASSERT_TRUE(Press(play, "Play Bingo"));
-    ASSERT_TRUE(InScene(play, "scene_bingo_gameplay"));
+    ASSERT_TRUE(ToTheFirstGame(play));
 
     // Two tiles whose numbers have been called, read off one screen and typed without waiting.
     std::pair<int, int> first{}, second{};

@@ -92,6 +92,16 @@ protected:
         b->onClick.push_back([clicks] { ++*clicks; });
         return b;
     }
+    // An orthographic main camera that shows world units as screen pixels.
+    static GameObject* MainCamera() {
+        auto* camGo = GameObject::Create("Main Camera");
+        camGo->tag = "MainCamera";
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1000;
+        camGo->transform()->localPosition = {500, 1000, -10};
+        return camGo;
+    }
     static std::string Cols(int n, const std::string& s) { return std::string(static_cast<size_t>(n), ' ') + s; }
     std::vector<std::string> Labels(const ScreenGrid& g) {
         std::vector<std::string> out;
@@ -327,13 +337,7 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
 }
 
 TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraShowsThem) {
-    // An orthographic main camera that shows world units as screen pixels.
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    GameObject* camGo = MainCamera();
 
     // A card: one collider, its tiles' labels as pressable quads, one label that is only shown.
     auto* card = GameObject::Create("Card");
@@ -392,12 +396,7 @@ TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraSh
 // its number while offered, a card's slotted tile keeps its number while its card is up (pressed or
 // not), and new elements take the lowest free numbers.
 TEST_F(ScreenGridTest, NumbersStayWithTheirElementsFromOneDrawToTheNext) {
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    MainCamera();
     auto* card = GameObject::Create("Card");
     card->transform()->localPosition = {500, 1500, 0};
     card->AddComponent<BoxCollider>()->size = {1000, 200, 1};
