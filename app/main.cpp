@@ -73,6 +73,13 @@ int Fail(const std::string& msg) {
     return 2;
 }
 
+// Ends the start before anything of the player's is read or written: one line naming the file
+// or folder and the reason, and exit code 2.
+int StopStart(const std::string& line) {
+    std::fprintf(stderr, "tollymere: %s\n", line.c_str());
+    return 2;
+}
+
 // The options every command takes, wherever they stand on the line.
 struct GlobalOptions {
     bool help = false;
@@ -271,11 +278,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string dataDir = eng::Application::persistentDataPath();
-    if (auto problem = tollymere::DataFolderProblem(dataDir); !problem.empty()) {
-        std::fprintf(stderr, "tollymere: the data folder %s %s\n", dataDir.c_str(), problem.c_str());
-        return 2;
+    if (auto problem = tollymere::DataFolderProblem(dataDir); !problem.empty())
+        return StopStart("the data folder " + dataDir + " " + problem);
+    if (!LocalBackend::Open(dataDir) && !LocalBackend::Problem().empty()) {
+        const std::string problem = LocalBackend::Problem();
+        LocalBackend::Close();
+        return StopStart(problem);
     }
-    LocalBackend::Open(dataDir);
+    if (const std::string& kept = LocalBackend::Server()->StoreKeptAside(); !kept.empty())
+        std::fprintf(stderr, "tollymere: %s\n", kept.c_str());
     const int code = cmd == "run" ? Run(o) : Play(o);
     LocalBackend::Close();
     return code;
