@@ -58,6 +58,7 @@ void Build() {
     GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = GameObject::Create("TitleScreen");
     root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasScaler>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
     auto* screen = root->AddComponent<UI_TitleScreen>();

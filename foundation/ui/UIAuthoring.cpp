@@ -10,6 +10,7 @@ eng::GameObject* ScreenRoot(const std::string& name) {
     eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = eng::GameObject::Create(name);
     root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasScaler>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
     return root;

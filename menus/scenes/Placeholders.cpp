@@ -55,6 +55,7 @@ void HubPlaceholder::RegisterStandIn(const std::string& scene, bool hub) {
         const std::string objectName = scene + " placeholder";
         auto* root = eng::GameObject::Create(objectName);
         root->AddComponent<eng::Canvas>();
+        root->AddComponent<eng::CanvasScaler>();
         root->AddComponent<eng::RectTransform>();
         eng::AsRect(root)->Stretch();
         auto* placeholder = root->AddComponent<HubPlaceholder>();
@@ -90,6 +91,7 @@ void PurchasingOverlayPlaceholder::RegisterStandIn() {
     eng::SceneRegistry::Register(SystemConsts::scene_purchasing_overlay, [] {
         auto* root = eng::GameObject::Create("PurchasingOverlay placeholder");
         root->AddComponent<eng::Canvas>()->sortingOrder = 10;  // over the screen it opened on
+        root->AddComponent<eng::CanvasScaler>();
         root->AddComponent<eng::RectTransform>();
         eng::AsRect(root)->Stretch();
         auto* setup = root->AddComponent<UI_GenericSetup>();

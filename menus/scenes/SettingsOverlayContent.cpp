@@ -33,6 +33,7 @@ eng::Toggle* AddToggle(eng::Transform* parent, const std::string& name, const st
 void BuildSettingsOverlay() {
     auto* root = eng::GameObject::Create("SettingsOverlay");
     root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasScaler>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
     root->GetComponent<eng::Canvas>()->sortingOrder = 10;

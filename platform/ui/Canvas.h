@@ -27,6 +27,16 @@ protected:
     void OnAttached() override;
 };
 
+// On a root canvas: scales it so that a layout authored for referenceResolution covers a screen of
+// any size in the same proportions (the game renders below the device's resolution to save power).
+// The scale goes between the width's ratio and the height's, in log space, by matchWidthOrHeight.
+class CanvasScaler : public Behaviour {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    float ScaleFor(float screenWidth, float screenHeight) const;
+};
+
 // Opacity and interactivity of a subtree.
 class CanvasGroup : public Behaviour {
 public:
