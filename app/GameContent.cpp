@@ -12,6 +12,9 @@
 #include "menus/HubPlaceholder.h"
 #include "menus/UI_MainHubControllerFirstTime.h"
 #include "menus/UI_Settings.h"
+#include "menus/scenes/HighRollerHubScene.h"
+#include "menus/scenes/MainHubScene.h"
+#include "menus/scenes/SocialHubScene.h"
 #include "platform/frontend/DemoScene.h"
 
 namespace tollymere {
@@ -22,6 +25,9 @@ void RegisterGameContent() {
     // Before the start-up scenes, which register an empty title stand-in when none is there.
     UI_TitleScreen::RegisterScene();
     UI_MainHubControllerFirstTime::RegisterScene();
+    MainHubScene::Register();
+    HighRollerHubScene::Register();
+    SocialHubScene::Register();
     HubPlaceholder::RegisterScenes();
     UI_Settings::RegisterScene();
     RegisterStartupScenes();
@@ -31,6 +37,7 @@ void RegisterGameContent() {
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
     HubPlaceholder::RegisterQuestScenes();
+    HubPlaceholder::RegisterOverlayScenes();
     PurchasingOverlayPlaceholder::RegisterScene();
     // Not a game screen: the front-end checks play it through the binary.
     eng::frontend::RegisterFrontEndDemoScene();

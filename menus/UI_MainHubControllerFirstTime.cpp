@@ -1,15 +1,13 @@
 #include "menus/UI_MainHubControllerFirstTime.h"
 
-#include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UIAuthoring.h"
+#include "foundation/ui/UI_HubScreen_Base.h"
 #include "platform/engine/Scene.h"
-#include "progression/GameEventHelper.h"
-#include "progression/GameEventSys.h"
 
 void UI_MainHubControllerFirstTime::Start() {
     eng::Ref<UI_MainHubControllerFirstTime> self(this);
@@ -34,15 +32,7 @@ void UI_MainHubControllerFirstTime::StartPostPlayfab() {
     GameVars::LocalSave();
 }
 
-void UI_MainHubControllerFirstTime::LoadPlayfabStuff() {
-    PlayFabHelper::StartDownloadCombinedInfo_Timed(false, [](const KXPlayFabWriteResult&) {
-        PlayFabHelper::GetActiveGameEvent_Timed([] {
-            PlayFabHelper::DownloadServerTime_Timed();
-            if (GameEventSys::IsGameEventExisting())
-                GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
-        });
-    });
-}
+void UI_MainHubControllerFirstTime::LoadPlayfabStuff() { UI_HubScreen_Base::RefreshFromCombinedInfo(nullptr); }
 
 void UI_MainHubControllerFirstTime::IslandQuestPressed() {
     GameVars::LogFTUE(FTUE_step::FIRST_GAME);

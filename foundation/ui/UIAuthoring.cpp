@@ -1,6 +1,7 @@
 #include "foundation/ui/UIAuthoring.h"
 
 #include "foundation/ui/Buttoner.h"
+#include "foundation/ui/UI_GenericSetup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
@@ -59,6 +60,23 @@ Buttoner* Button(const std::string& name, eng::Transform* parent, const std::str
         eng::AsRect(text->gameObject())->Stretch();
     }
     return b;
+}
+
+UI_GenericSetup* Furniture(eng::Transform* parent, const std::string& title, std::vector<StandardButtonType> top,
+                           std::vector<StandardButtonType> bottom) {
+    auto* holder = Filled("Furniture", parent);
+    auto* setup = holder->AddComponent<UI_GenericSetup>();
+    setup->parentTransform = holder->transform();
+    setup->usePopupContainer = true;
+    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
+    setup->topBarText = title;
+    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
+    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
+    for (auto t : top) setup->topBarButtons.buttons.push_back({t, false});
+    setup->bottomBarMode = bottom.empty() ? UI_GenericSetup::BottomBarMode::None : UI_GenericSetup::BottomBarMode::Visible;
+    setup->bottomBarButtons.layout = UI_PrefabButtonListLayout::Spread;
+    for (auto t : bottom) setup->bottomBarButtons.buttons.push_back({t, false});
+    return setup;
 }
 
 }  // namespace UIAuthoring

@@ -13,6 +13,7 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/StartupScenes.h"
 #include "menus/HubPlaceholder.h"
+#include "menus/scenes/MainHubScene.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Http.h"
 #include "platform/render/ImageCodec.h"
@@ -31,6 +32,7 @@ protected:
         GlobalUIController::ResetState();
         RegisterGenericUIContent();  // the screens' loading curtain, which navigation needs
         UI_TitleScreen::RegisterScene();
+        MainHubScene::Register();
         HubPlaceholder::RegisterScenes();
     }
     UI_TitleScreenLogin* Login() { return eng::FindObjectOfType<UI_TitleScreenLogin>(); }

@@ -13,6 +13,8 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/HubPlaceholder.h"
+#include "menus/scenes/HighRollerHubScene.h"
+#include "menus/scenes/MainHubScene.h"
 #include "progression/StandardQuestDB.h"
 
 void GameScreenWorld::SetUp() {
@@ -31,6 +33,8 @@ void GameScreenWorld::SetUp() {
     RegisterGenericUIContent();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
+    MainHubScene::Register();
+    HighRollerHubScene::Register();
     HubPlaceholder::RegisterScenes();
     HubPlaceholder::RegisterQuestScenes();
 }
