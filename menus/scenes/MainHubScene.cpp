@@ -14,40 +14,49 @@ using namespace UIAuthoring;
 
 namespace {
 
-constexpr float kRowWidth = 1000;
-constexpr float kRowHeight = 118;
+constexpr float kRowWidth = 1040;
+constexpr float kRowHeight = 230;
+constexpr float kCellWidth = 340;
+constexpr float kButtonHeight = 120;
 
-// One row of the list: the button on the left, its progress text and bar on the right, and a lock
-// over the button while the feature is closed (unlockID empty: never locked).
-UI_MainHubButton* FeatureRow(eng::Transform* list, const std::string& name, const std::string& label,
-                             const std::string& startText, const std::string& unlockID, UI_GenericSetup* setup) {
-    auto* row = Node(name, list, {0, 0}, {kRowWidth, kRowHeight});
-    auto* hubButton = row->AddComponent<UI_MainHubButton>();
-    hubButton->button = Button("Button", row->transform(), label, {-240, 0}, {480, kRowHeight - 8});
-    hubButton->infoText = Label("Info", row->transform(), startText, {260, 22}, {460, 56}, 34);
-    auto* bar = Picture("Fill", row->transform(), "UI/fill_bar", {260, -32}, {440, 28});
+// The list holds rows of three cells, so every feature shows at once on a phone held upright.
+eng::Transform* ListRow(eng::Transform* list, int index) {
+    return Node("Row" + std::to_string(index), list, {0, 0}, {kRowWidth, kRowHeight})->transform();
+}
+
+float CellX(int column) { return static_cast<float>(column - 1) * (kCellWidth + 10); }
+
+// One feature: its button, its progress text and bar under it, and a lock over the button while
+// the feature is closed (unlockID empty: never locked).
+UI_MainHubButton* FeatureCell(eng::Transform* row, int column, const std::string& name, const std::string& label,
+                              const std::string& startText, const std::string& unlockID, UI_GenericSetup* setup) {
+    auto* cell = Node(name, row, {CellX(column), 0}, {kCellWidth, kRowHeight});
+    auto* hubButton = cell->AddComponent<UI_MainHubButton>();
+    hubButton->button = Button("Button", cell->transform(), label, {0, 50}, {kCellWidth - 20, kButtonHeight});
+    hubButton->infoText = Label("Info", cell->transform(), startText, {0, -40}, {kCellWidth - 20, 50}, 30);
+    auto* bar = Picture("Fill", cell->transform(), "UI/fill_bar", {0, -88}, {kCellWidth - 60, 24});
     bar->type = eng::Image::Type::Filled;
     bar->SetFillAmount(0);
     hubButton->fillBar = bar;
     if (!unlockID.empty()) {
-        auto* lock = row->AddComponent<ButtonLock>();
+        auto* lock = cell->AddComponent<ButtonLock>();
         lock->genericUI = setup;
         lock->buttonToDisable = hubButton->button;
         lock->unlockDefinition = unlockID;
         // Over the button and drawn after it, so a tap on a closed feature explains it.
-        auto* cover = Picture("Lock", row->transform(), "UI/lock", {-240, 0}, {480, kRowHeight - 8}, true);
+        auto* cover = Picture("Lock", cell->transform(), "UI/lock", {0, 50}, {kCellWidth - 20, kButtonHeight}, true);
         cover->color = eng::Color(0.1f, 0.1f, 0.1f, 0.85f);
         lock->unlockGO = cover->gameObject();
-        lock->infoText = Label("LockText", cover->transform(), "", {0, 0}, {470, kRowHeight - 8}, 30);
+        lock->infoText = Label("LockText", cover->transform(), "", {0, 0}, {kCellWidth - 30, kButtonHeight}, 28);
         if (const UnlocksDB* db = UnlocksDB::Get())
             if (const UnlockDef* def = db->GetUnlockDef(unlockID)) lock->storylineInfo = def->storylineNode;
     }
     return hubButton;
 }
 
-Buttoner* PlainRow(eng::Transform* list, const std::string& name, const std::string& label) {
-    auto* row = Node(name, list, {0, 0}, {kRowWidth, kRowHeight});
-    return Button("Button", row->transform(), label, {-240, 0}, {480, kRowHeight - 8});
+Buttoner* PlainCell(eng::Transform* row, int column, const std::string& name, const std::string& label) {
+    auto* cell = Node(name, row, {CellX(column), 0}, {kCellWidth, kRowHeight});
+    return Button("Button", cell->transform(), label, {0, 50}, {kCellWidth - 20, kButtonHeight});
 }
 
 void Build() {
@@ -59,14 +68,15 @@ void Build() {
     auto* hub = root->AddComponent<UI_MainHubController>();
 
     // The scroll list between the bars.
-    auto* view = Node("Scroll", root->transform(), {0, 0}, {kRowWidth + 40, 1470});
+    auto* view = Filled("Scroll", root->transform());
+    eng::AsRect(view)->Stretch(10, 230, 10, 230);
     auto* scroll = view->AddComponent<eng::ScrollRect>();
     scroll->horizontal = false;
     auto* content = eng::GameObject::Create("Content", view->transform());
     auto* contentRect = content->AddComponent<eng::RectTransform>();
     contentRect->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto* layout = content->AddComponent<eng::VerticalLayoutGroup>();
-    layout->spacing = 12;
+    layout->spacing = 10;
     layout->childAlignment = eng::TextAnchor::UpperCenter;
     content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = contentRect;
@@ -80,17 +90,23 @@ void Build() {
     hub->genericUI = setup;
 
     eng::Transform* list = content->transform();
-    hub->mainHubButtonIslandQuest = FeatureRow(list, "IslandQuest", "Island Quest", "", "", setup);
-    hub->mainHubButtonForestQuest = FeatureRow(list, "ForestQuest", "Forest Quest", "", "unlock_forest_quest", setup);
-    hub->mainHubButtonCandyQuest = FeatureRow(list, "CandyQuest", "Candy Quest", "", "unlock_candy_quest", setup);
-    hub->mainHubButtonCityQuest = FeatureRow(list, "CityQuest", "City Quest", "Tidy the streets", "unlock_city_quest", setup);
-    hub->mainHubButtonCreatureQuest = FeatureRow(list, "CreatureQuest", "Creatures", "", "unlock_creatures", setup);
-    hub->mainHubButtonAlbumQuest = FeatureRow(list, "AlbumQuest", "Picture Albums", "", "unlock_albums", setup);
-    hub->mainHubButtonIngotQuest = FeatureRow(list, "IngotQuest", "Ingot Quest", "Fill the vault", "unlock_ingot_quest", setup);
-    hub->mainHubButtonFunfair = FeatureRow(list, "Funfair", "Fun Fair", "", "unlock_funfair", setup);
-    hub->mainHubButtonHighRoller = FeatureRow(list, "HighRoller", "High Rollers", "", "unlock_highrollers", setup);
-    hub->buttonSocialHub = PlainRow(list, "SocialHub", "Friends");
-    hub->buttonPhotos = PlainRow(list, "Photos", "Photos");
+    eng::Transform* row = ListRow(list, 0);
+    hub->mainHubButtonIslandQuest = FeatureCell(row, 0, "IslandQuest", "Island Quest", "", "", setup);
+    hub->mainHubButtonForestQuest = FeatureCell(row, 1, "ForestQuest", "Forest Quest", "", "unlock_forest_quest", setup);
+    hub->mainHubButtonCandyQuest = FeatureCell(row, 2, "CandyQuest", "Candy Quest", "", "unlock_candy_quest", setup);
+    row = ListRow(list, 1);
+    hub->mainHubButtonCityQuest =
+        FeatureCell(row, 0, "CityQuest", "City Quest", "Tidy the streets", "unlock_city_quest", setup);
+    hub->mainHubButtonCreatureQuest = FeatureCell(row, 1, "CreatureQuest", "Creatures", "", "unlock_creatures", setup);
+    hub->mainHubButtonAlbumQuest = FeatureCell(row, 2, "AlbumQuest", "Picture Albums", "", "unlock_albums", setup);
+    row = ListRow(list, 2);
+    hub->mainHubButtonIngotQuest =
+        FeatureCell(row, 0, "IngotQuest", "Ingot Quest", "Fill the vault", "unlock_ingot_quest", setup);
+    hub->mainHubButtonFunfair = FeatureCell(row, 1, "Funfair", "Fun Fair", "", "unlock_funfair", setup);
+    hub->mainHubButtonHighRoller = FeatureCell(row, 2, "HighRoller", "High Rollers", "", "unlock_highrollers", setup);
+    row = ListRow(list, 3);
+    hub->buttonSocialHub = PlainCell(row, 0, "SocialHub", "Friends");
+    hub->buttonPhotos = PlainCell(row, 1, "Photos", "Photos");
     setup->transform()->SetAsLastSibling();
 
     hub->storylineFirstTime = "Storyline_Hub_FirstTime";

@@ -153,13 +153,13 @@ TEST_F(MainHubTest, ALockedFeatureIsCoveredByItsLockWhichExplainsIt) {
     GameVars::saveState.progress.numGamesPlayed = 1;
     OpenHubPastFirstStory();
     EXPECT_EQ(TextOf("LockText"), "Forest Quest\nPlay 7 more games to unlock");
-    EXPECT_FALSE(Click("MainHub/Scroll/Content/ForestQuest/Button")) << "the lock covers it";
+    EXPECT_FALSE(Click("MainHub/Scroll/Content/Row0/ForestQuest/Button")) << "the lock covers it";
     RunFrames(2);
     EXPECT_NE(eng::FindObjectOfType<UI_StorylinePopup>(), nullptr) << "the lock's story";
     ASSERT_TRUE(CloseStoryPopup());
     RunUntilIdle();
     EXPECT_TRUE(IsOpen(SystemConsts::scene_mainhub));
-    EXPECT_TRUE(Click("MainHub/Scroll/Content/IslandQuest/Button")) << "the island quest is never locked";
+    EXPECT_TRUE(Click("MainHub/Scroll/Content/Row0/IslandQuest/Button")) << "the island quest is never locked";
 }
 
 TEST_F(MainHubTest, OnlyTheSettingsOverlayClosingRefreshesTheTexts) {
