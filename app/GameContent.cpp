@@ -12,6 +12,7 @@
 #include "menus/HubPlaceholder.h"
 #include "menus/UI_MainHubControllerFirstTime.h"
 #include "menus/UI_Settings.h"
+#include "menus/scenes/SettingsOverlayScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
 #include "menus/scenes/SocialHubScene.h"
@@ -29,7 +30,7 @@ void RegisterGameContent() {
     HighRollerHubScene::Register();
     SocialHubScene::Register();
     HubPlaceholder::RegisterScenes();
-    UI_Settings::RegisterScene();
+    SettingsOverlayScene::Register();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();

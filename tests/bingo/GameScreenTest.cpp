@@ -22,6 +22,7 @@
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/UI_Settings.h"
+#include "menus/scenes/SettingsOverlayScene.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/GameEventDef.h"
@@ -175,7 +176,7 @@ TEST_F(GameScreenTest, EndGameRunsOncePerGame) {
 }
 
 TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
-    UI_Settings::RegisterScene();
+    SettingsOverlayScene::Register();
     ASSERT_TRUE(EnterGame());
     PlayFabHelper::isInternetAvailable = false;
     RunFrames(1);

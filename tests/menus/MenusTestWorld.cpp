@@ -6,6 +6,7 @@
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/HubPlaceholder.h"
 #include "menus/UI_Settings.h"
+#include "menus/scenes/SettingsOverlayScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
 #include "menus/scenes/SocialHubScene.h"
@@ -41,7 +42,7 @@ void MenusTestWorld::SetUp() {
     MainHubScene::Register();
     HighRollerHubScene::Register();
     SocialHubScene::Register();
-    UI_Settings::RegisterScene();
+    SettingsOverlayScene::Register();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     HubPlaceholder::RegisterScenes();
