@@ -13,6 +13,7 @@
 #include "menus/UI_MainHubControllerFirstTime.h"
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayScene.h"
+#include "menus/scenes/StatsOverlayScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
 #include "menus/scenes/SocialHubScene.h"
@@ -31,6 +32,7 @@ void RegisterGameContent() {
     SocialHubScene::Register();
     HubPlaceholder::RegisterScenes();
     SettingsOverlayScene::Register();
+    StatsOverlayScene::Register();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();

@@ -159,10 +159,21 @@ TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsTh
     const std::string second =
         Run("second.txt",
             "wait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\nexpect-not \"Welcome to the Hub\"\n"
-            "expect \"Sandy Cove (1/4)\"\nclick \"Island Quest\"\nwait 3\nexpect \"Island Quest\"\nclick \"OK\"\n"
+            "expect \"Sandy Cove (1/4)\"\n"
+            // Settings from the hub: a slider, Auto Daub back off, the stats, and closed again.
+            "click \"Settings\"\nwait 2\nexpect-not \"placeholder\"\nclick \"Sound\"\nexpect \"Music  100%\"\n"
+            "click \"Music\"\nexpect \"Music  50%\"\nclick \"Game\"\nclick \"Auto Daub\"\n"
+            "click \"Info\"\nclick \"Stats\"\nwait 2\nexpect \"Games Played\"\nexpect-not \"placeholder\"\n"
+            "click \"Close\"\nwait 2\nclick \"Close\"\nwait 2\nexpect-scene scene_mainhub\n"
+            "click \"Island Quest\"\nwait 3\nexpect \"Island Quest\"\nclick \"OK\"\n"
             "wait 3\nexpect-scene scene_island_quest_3d\n");
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
-    ExpectBalancesAgree(afterFirst, Player());
+    SaveState_GameVars afterSecond;
+    ASSERT_TRUE(ReadSaveFile(data, afterSecond));
+    EXPECT_FLOAT_EQ(afterSecond.settings.musicVolume, 0.5f) << "the slider wrote at once";
+    EXPECT_FALSE(afterSecond.settings.autoDaub) << "the toggle written when the overlay closed";
+    EXPECT_EQ(afterSecond.stats.games, 1);
+    ExpectBalancesAgree(afterSecond, Player());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "menus/HubPlaceholder.h"
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayScene.h"
+#include "menus/scenes/StatsOverlayScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
 #include "menus/scenes/SocialHubScene.h"
@@ -43,6 +44,7 @@ void MenusTestWorld::SetUp() {
     HighRollerHubScene::Register();
     SocialHubScene::Register();
     SettingsOverlayScene::Register();
+    StatsOverlayScene::Register();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     HubPlaceholder::RegisterScenes();
