@@ -28,10 +28,7 @@ namespace {
 GameObject* ScreenWithBackground(const std::string& name) {
     auto* root = ScreenRoot(name);
     // Behind the panels: the bars' holder comes last, so it brings no background of its own.
-    auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
-    background->sprite = "UI/background";
-    background->color = eng::Color(0.1f, 0.25f, 0.45f, 1);
-    background->raycastTarget = false;
+    Background(root->transform(), "UI/background", eng::Color(0.1f, 0.25f, 0.45f, 1));
     return root;
 }
 

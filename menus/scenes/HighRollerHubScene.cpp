@@ -11,10 +11,7 @@ namespace {
 
 void Build() {
     auto* root = ScreenRoot("HighRollerHub");
-    auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
-    background->sprite = "UI/background_highrollers";
-    background->color = eng::Color(0.3f, 0.12f, 0.3f, 1);
-    background->raycastTarget = false;
+    Background(root->transform(), "UI/background_highrollers", eng::Color(0.3f, 0.12f, 0.3f, 1));
     auto* hub = root->AddComponent<UI_HighRollerHubController>();
     Label("Title", root->transform(), "Choose your game", {0, 420}, {900, 100}, 56);
     hub->buttonNormalGame = Button("NormalGame", root->transform(), "High Roller Bingo", {0, 160}, {640, 170});

@@ -61,25 +61,11 @@ Buttoner* PlainCell(eng::Transform* row, int column, const std::string& name, co
 
 void Build() {
     auto* root = ScreenRoot("MainHub");
-    auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
-    background->sprite = "UI/background_hub";
-    background->color = eng::Color(0.12f, 0.3f, 0.4f, 1);
-    background->raycastTarget = false;
+    Background(root->transform(), "UI/background_hub", eng::Color(0.12f, 0.3f, 0.4f, 1));
     auto* hub = root->AddComponent<UI_MainHubController>();
 
     // The scroll list between the bars.
-    auto* view = Filled("Scroll", root->transform());
-    eng::AsRect(view)->Stretch(10, 230, 10, 230);
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = eng::GameObject::Create("Content", view->transform());
-    auto* contentRect = content->AddComponent<eng::RectTransform>();
-    contentRect->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<eng::VerticalLayoutGroup>();
-    layout->spacing = 10;
-    layout->childAlignment = eng::TextAnchor::UpperCenter;
-    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = contentRect;
+    eng::ScrollRect* scroll = VerticalScrollList("Scroll", root->transform(), 10, 230, 10, 230, 10);
     hub->scrollRect = scroll;
 
     // Made before the rows so the locks can explain themselves through it, but drawn over them.
@@ -89,7 +75,7 @@ void Build() {
         {StandardButtonType::Shop, StandardButtonType::Help});
     hub->genericUI = setup;
 
-    eng::Transform* list = content->transform();
+    eng::Transform* list = scroll->content->transform();
     eng::Transform* row = ListRow(list, 0);
     hub->mainHubButtonIslandQuest = FeatureCell(row, 0, "IslandQuest", "Island Quest", "", "", setup);
     hub->mainHubButtonForestQuest = FeatureCell(row, 1, "ForestQuest", "Forest Quest", "", "unlock_forest_quest", setup);

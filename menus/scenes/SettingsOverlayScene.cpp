@@ -76,20 +76,9 @@ void AddDebugPair(eng::Transform* list, int index, const std::string& leftLabel,
 
 // One tab's view: a scroll list filling the overlay under the tabs.
 eng::Transform* TabView(UI_Settings* settings, eng::Transform* parent, int index) {
-    auto* view = Filled("Tab" + std::to_string(index), parent);
-    eng::AsRect(view)->Stretch(20, 40, 20, 360);
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = eng::GameObject::Create("Content", view->transform());
-    auto* rect = content->AddComponent<eng::RectTransform>();
-    rect->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<eng::VerticalLayoutGroup>();
-    layout->spacing = 14;
-    layout->childAlignment = eng::TextAnchor::UpperCenter;
-    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
+    eng::ScrollRect* scroll = VerticalScrollList("Tab" + std::to_string(index), parent, 20, 40, 20, 360, 14);
     settings->scrollRects.emplace_back(scroll);
-    return content->transform();
+    return scroll->content->transform();
 }
 
 eng::GameObject* Tab(eng::Transform* parent, int index, int count, const std::string& label) {

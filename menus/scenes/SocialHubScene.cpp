@@ -14,10 +14,7 @@ constexpr int kSocialTabs = 30;
 
 void Build() {
     auto* root = ScreenRoot("SocialHub");
-    auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
-    background->sprite = "UI/background_social";
-    background->color = eng::Color(0.15f, 0.25f, 0.45f, 1);
-    background->raycastTarget = false;
+    Background(root->transform(), "UI/background_social", eng::Color(0.15f, 0.25f, 0.45f, 1));
     auto* hub = root->AddComponent<UI_SocialHubController>();
     hub->groupTabsID = kSocialTabs;
 

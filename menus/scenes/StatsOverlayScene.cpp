@@ -42,17 +42,8 @@ void Build() {
     backdrop->AddComponent<eng::Image>()->color = eng::Color(0.05f, 0.05f, 0.15f, 0.95f);
     auto* stats = root->AddComponent<UI_Stats>();
 
-    auto* view = Filled("List", root->transform());
-    eng::AsRect(view)->Stretch(20, 20, 20, 240);
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = eng::GameObject::Create("Content", view->transform());
-    auto* rect = content->AddComponent<eng::RectTransform>();
-    rect->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    content->AddComponent<eng::VerticalLayoutGroup>()->childAlignment = eng::TextAnchor::UpperCenter;
-    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-    stats->itemsParent = content->transform();
+    eng::ScrollRect* list = VerticalScrollList("List", root->transform(), 20, 20, 20, 240, 0);
+    stats->itemsParent = list->content->transform();
     stats->itemScenePrefab = {"statsItem", BuildStatsItem};
     stats->spacerScenePrefab = {"statsSpacer", BuildSpacer};
 
