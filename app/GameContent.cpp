@@ -14,6 +14,7 @@
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayScene.h"
 #include "menus/scenes/StatsOverlayScene.h"
+#include "menus/scenes/ViewProfileScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
 #include "menus/scenes/SocialHubScene.h"
@@ -33,6 +34,7 @@ void RegisterGameContent() {
     HubPlaceholder::RegisterScenes();
     SettingsOverlayScene::Register();
     StatsOverlayScene::Register();
+    ViewProfileScene::Register();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();

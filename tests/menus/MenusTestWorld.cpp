@@ -8,6 +8,7 @@
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayScene.h"
 #include "menus/scenes/StatsOverlayScene.h"
+#include "menus/scenes/ViewProfileScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
 #include "menus/scenes/SocialHubScene.h"
@@ -45,6 +46,7 @@ void MenusTestWorld::SetUp() {
     SocialHubScene::Register();
     SettingsOverlayScene::Register();
     StatsOverlayScene::Register();
+    ViewProfileScene::Register();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     HubPlaceholder::RegisterScenes();
