@@ -14,6 +14,7 @@
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayScene.h"
 #include "menus/scenes/StatsOverlayScene.h"
+#include "menus/scenes/VIPBoardScene.h"
 #include "menus/scenes/ViewProfileScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
@@ -35,6 +36,7 @@ void RegisterGameContent() {
     SettingsOverlayScene::Register();
     StatsOverlayScene::Register();
     ViewProfileScene::Register();
+    VIPBoardScene::Register();
     RegisterStartupScenes();
     RegisterGenericUIContent();
     EconomyHooks::Install();

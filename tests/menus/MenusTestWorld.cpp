@@ -8,6 +8,7 @@
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayScene.h"
 #include "menus/scenes/StatsOverlayScene.h"
+#include "menus/scenes/VIPBoardScene.h"
 #include "menus/scenes/ViewProfileScene.h"
 #include "menus/scenes/HighRollerHubScene.h"
 #include "menus/scenes/MainHubScene.h"
@@ -47,6 +48,7 @@ void MenusTestWorld::SetUp() {
     SettingsOverlayScene::Register();
     StatsOverlayScene::Register();
     ViewProfileScene::Register();
+    VIPBoardScene::Register();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     HubPlaceholder::RegisterScenes();
