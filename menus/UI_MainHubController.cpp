@@ -19,6 +19,8 @@
 #include "progression/CreaturesSys.h"
 #include "progression/PictureAlbumDB.h"
 #include "progression/PictureAlbumSys.h"
+#include "progression/GameEventHelper.h"
+#include "progression/GameEventSys.h"
 #include "progression/StandardQuestDB.h"
 
 void UI_MainHubController::Start() {
@@ -41,12 +43,23 @@ void UI_MainHubController::StartPostPlayfab() {
 void UI_MainHubController::LoadPlayfabStuff() {
     PlayFabHelper::DownloadUserInventoryAndCache_Timed(
         [] {
-            UI_HubScreen_Base::RefreshFromCombinedInfo([] {
+            RefreshFromCombinedInfo([] {
                 PlayFabHelper::DownloadPlayerCurrencies_Always(nullptr);
                 PlayFabHelper::DownloadPlayerSegments_Timed();
             });
         },
         false);
+}
+
+void UI_MainHubController::RefreshFromCombinedInfo(std::function<void()> lastStep) {
+    PlayFabHelper::StartDownloadCombinedInfo_Timed(false, [lastStep](const KXPlayFabWriteResult&) {
+        PlayFabHelper::GetActiveGameEvent_Timed([lastStep] {
+            PlayFabHelper::DownloadServerTime_Timed();
+            if (lastStep) lastStep();
+            if (GameEventSys::IsGameEventExisting())
+                GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
+        });
+    });
 }
 
 std::optional<FTUE_step> UI_MainHubController::DayOfUseStep(int daysSinceFirstLogin) {

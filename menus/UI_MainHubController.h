@@ -59,6 +59,11 @@ public:
     // Inventory, then combined info, then the game event, then server time, balances, segments
     // and the event's pictures; each step started by the previous one's callback.
     void LoadPlayfabStuff();
+    // The hubs' refresh from the combined download on: combined info without the save state, then
+    // the game event, then the server time and the event's pictures, with lastStep started beside
+    // them (may be empty). Each step starts in the previous one's callback, so the chain stops where
+    // the combined download waits for a retry.
+    static void RefreshFromCombinedInfo(std::function<void()> lastStep);
     void TestDaysLogins();
     // The milestone for a whole number of days since the first login; none on day 1 and after a year.
     static std::optional<FTUE_step> DayOfUseStep(int daysSinceFirstLogin);

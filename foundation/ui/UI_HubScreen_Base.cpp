@@ -1,11 +1,8 @@
 #include "foundation/ui/UI_HubScreen_Base.h"
 
-#include "backend/PlayFabHelper.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
 #include "foundation/ui/UI_GenericSetup.h"
-#include "progression/GameEventHelper.h"
-#include "progression/GameEventSys.h"
 #include "progression/StorylineNode.h"
 
 void UI_HubScreen_Base::GoToOrShowStoryline(UI_GenericSetup* genericUI, const StorylineNode* node,
@@ -23,15 +20,4 @@ void UI_HubScreen_Base::GoToOrShowStoryline(UI_GenericSetup* genericUI, const St
             if (goToAction) goToAction();
         },
         "");
-}
-
-void UI_HubScreen_Base::RefreshFromCombinedInfo(std::function<void()> lastStep) {
-    PlayFabHelper::StartDownloadCombinedInfo_Timed(false, [lastStep](const KXPlayFabWriteResult&) {
-        PlayFabHelper::GetActiveGameEvent_Timed([lastStep] {
-            PlayFabHelper::DownloadServerTime_Timed();
-            if (lastStep) lastStep();
-            if (GameEventSys::IsGameEventExisting())
-                GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
-        });
-    });
 }

@@ -12,10 +12,4 @@ public:
     // Shows the node's story popup the first time, then (once it is closed) runs goToAction; with no
     // node, or one shown before, runs goToAction at once.
     void GoToOrShowStoryline(UI_GenericSetup* genericUI, const StorylineNode* node, std::function<void()> goToAction);
-
-    // The hubs' refresh on entry from the combined download on: combined info without the save
-    // state, then the game event, then the server time and the event's pictures, with lastStep
-    // started beside them (may be empty). Each step starts in the previous one's callback, so the
-    // chain stops where the combined download waits for a retry.
-    static void RefreshFromCombinedInfo(std::function<void()> lastStep);
 };

@@ -1,18 +1,18 @@
 #include "tests/menus/MenusTestWorld.h"
 
-#include "economy/EconomyHooks.h"
+#include "app/EconomyHooks.h"
+#include "app/GameContent.h"
 #include "foundation/core/ScreenTransfer.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/UI_Screen_Base.h"
-#include "menus/HubPlaceholder.h"
+#include "menus/scenes/Placeholders.h"
 #include "menus/UI_Settings.h"
-#include "menus/scenes/SettingsOverlayScene.h"
-#include "menus/scenes/StatsOverlayScene.h"
-#include "menus/scenes/VIPBoardScene.h"
-#include "menus/scenes/ViewProfileScene.h"
-#include "menus/scenes/HighRollerHubScene.h"
-#include "menus/scenes/MainHubScene.h"
-#include "menus/scenes/SocialHubScene.h"
+#include "menus/scenes/SettingsOverlayContent.h"
+#include "menus/scenes/StatsOverlayContent.h"
+#include "menus/scenes/VIPBoardContent.h"
+#include "menus/scenes/ViewProfileContent.h"
+#include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/MainHubContent.h"
+#include "menus/scenes/SocialHubContent.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/backend/Client.h"
 #include "platform/ui/Canvas.h"
@@ -40,20 +40,18 @@ void MenusTestWorld::SetUp() {
     GameTestWorld::SetUp();
     GameVars::DoReset();
     GlobalUIController::ResetState();
-    RegisterGenericUIContent();
+    tollymere::RegisterSharedTemplates();
     EconomyHooks::Install();
-    MainHubScene::Register();
-    HighRollerHubScene::Register();
-    SocialHubScene::Register();
-    SettingsOverlayScene::Register();
-    StatsOverlayScene::Register();
-    ViewProfileScene::Register();
-    VIPBoardScene::Register();
+    MainHubContent::RegisterScene();
+    HighRollerHubContent::RegisterScene();
+    SocialHubContent::RegisterScene();
+    SettingsOverlayContent::RegisterScene();
+    StatsOverlayContent::RegisterScene();
+    ViewProfileContent::RegisterScene();
+    VIPBoardContent::RegisterScene();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
-    HubPlaceholder::RegisterScenes();
-    HubPlaceholder::RegisterQuestScenes();
-    HubPlaceholder::RegisterOverlayScenes();
+    Placeholders::RegisterScenes();
     player = LogIn("menus-player");
     ASSERT_FALSE(player.empty());
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);

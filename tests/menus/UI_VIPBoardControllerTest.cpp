@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/scenes/VIPBoardScene.h"
+#include "menus/scenes/VIPBoardContent.h"
 #include "tests/menus/MenusTestWorld.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(VIPBoardTest, OnlyPlayersWithAValueGetARowInAlternatingColours) {
-    const char* stat = VIPBoardScene::kLeaderboardStatistic;
+    const char* stat = VIPBoardContent::kLeaderboardStatistic;
     for (int i = 0; i < 49; ++i) {
         const std::string other = LogIn("vip-player-" + std::to_string(i));
         ASSERT_FALSE(other.empty());

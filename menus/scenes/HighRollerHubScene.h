@@ -1,6 +1,0 @@
-#pragma once
-
-// The high-roller hub's scene, "scene_highroller_hub".
-namespace HighRollerHubScene {
-void Register();
-}

@@ -1,6 +1,0 @@
-#pragma once
-
-// The main hub's scene, "scene_mainhub".
-namespace MainHubScene {
-void Register();
-}

@@ -1,0 +1,129 @@
+#include "menus/scenes/Placeholders.h"
+
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/ui/UIAuthoring.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+// The screens a game of bingo leads to.
+const char* const kQuestScenes[] = {
+    SystemConsts::scene_island_quest,   SystemConsts::scene_forest_quest, SystemConsts::scene_candy_quest,
+    SystemConsts::scene_city_quest,     SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest,
+    SystemConsts::scene_album_quest,    SystemConsts::scene_picture_album,
+};
+// The screens the hubs' buttons and bars lead to.
+const char* const kHubButtonScenes[] = {
+    SystemConsts::scene_funfair_hub, SystemConsts::scene_view_photos, SystemConsts::scene_social_friends,
+    SystemConsts::scene_shop,        SystemConsts::scene_view_stamps,
+};
+// The overlays the settings overlay and the bars open.
+const char* const kOverlayScenes[] = {
+    SystemConsts::scene_help_overlay, SystemConsts::scene_roadmap_overlay, SystemConsts::scene_releases_overlay,
+    SystemConsts::scene_credits,      SystemConsts::scene_log_viewer,
+};
+}  // namespace
+
+void Placeholders::RegisterScenes() {
+    RegisterQuestScenes();
+    RegisterHubButtonScenes();
+    RegisterOverlayScenes();
+    PurchasingOverlayPlaceholder::RegisterStandIn();
+}
+
+void Placeholders::RegisterQuestScenes() {
+    for (const char* scene : kQuestScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
+}
+
+void Placeholders::RegisterHubButtonScenes() {
+    for (const char* scene : kHubButtonScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
+}
+
+void Placeholders::RegisterOverlayScenes() {
+    for (const char* scene : kOverlayScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Overlay);
+}
+
+void HubPlaceholder::Start() {
+    if (kind == Kind::Overlay)
+        GenerateOverlayLoader();
+    else
+        GenerateUILoader();
+    if (auto* g = genericUI.Get()) g->InitFromController();
+    if (kind != Kind::Hub) {
+        if (label && kind == Kind::Screen)
+            label->text = sceneName + " placeholder\nQuest currency won: " + std::to_string(ScreenTransfer::amtQuestCurrencyWon);
+        return;
+    }
+    GameVars::saveState.progress.firstTimeHubBeenShown = true;
+    GameVars::LocalSave();
+}
+
+void HubPlaceholder::RegisterStandIn(const std::string& scene, bool hub) {
+    RegisterStandIn(scene, hub ? Kind::Hub : Kind::Screen);
+}
+
+void HubPlaceholder::RegisterStandIn(const std::string& scene, Kind kind) {
+    eng::SceneRegistry::Register(scene, [scene, kind] {
+        const std::string objectName = scene + " placeholder";
+        auto* root = eng::GameObject::Create(objectName);
+        auto* canvas = root->AddComponent<eng::Canvas>();
+        if (kind == Kind::Overlay) canvas->sortingOrder = 20;  // over the screen or overlay it opened on
+        root->AddComponent<eng::RectTransform>();
+        eng::AsRect(root)->Stretch();
+        auto* placeholder = root->AddComponent<HubPlaceholder>();
+        placeholder->kind = kind;
+        placeholder->sceneName = scene;
+        // A label, so the terminal front end shows where the player arrived.
+        auto* labelGo = eng::GameObject::Create("Label", root->transform());
+        labelGo->AddComponent<eng::RectTransform>();
+        eng::AsRect(labelGo)->Stretch();
+        auto* text = labelGo->AddComponent<eng::Text>();
+        text->text = objectName;
+        text->fontSize = 48;
+        text->alignment = eng::TextAnchor::MiddleCenter;
+        placeholder->label = text;
+        if (kind == Kind::Screen)
+            placeholder->genericUI =
+                UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::Back, StandardButtonType::Home}, {});
+        else if (kind == Kind::Overlay)
+            placeholder->genericUI = UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::CloseOverlay}, {});
+    });
+}
+
+void PurchasingOverlayPlaceholder::Start() {
+    openedOnTab = ScreenTransfer::GetParamInt();
+    static const char* const kTabs[] = {"Bingo Tokens", "Coins", "Power-Up Tokens"};
+    const std::string tab = openedOnTab >= 0 && openedOnTab <= 2 ? kTabs[openedOnTab] : std::to_string(openedOnTab);
+    if (auto* t = tabText.Get()) t->text = "Store (placeholder): " + tab;
+    eng::Ref<PurchasingOverlayPlaceholder> self(this);
+    LoginStart([self] {
+        auto* s = self.Get();
+        if (!s) return;
+        s->GenerateOverlayLoader();
+        if (auto* g = s->genericUI.Get()) g->InitFromController();
+    });
+}
+
+void PurchasingOverlayPlaceholder::RegisterStandIn() {
+    eng::SceneRegistry::Register(SystemConsts::scene_purchasing_overlay, [] {
+        auto* root = eng::GameObject::Create("PurchasingOverlay placeholder");
+        root->AddComponent<eng::Canvas>()->sortingOrder = 10;  // over the screen it opened on
+        root->AddComponent<eng::RectTransform>();
+        eng::AsRect(root)->Stretch();
+        auto* setup = root->AddComponent<UI_GenericSetup>();
+        setup->parentTransform = root->transform();
+        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
+        setup->topBarText = "Store";
+        setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
+        setup->topBarButtons.buttons.push_back({StandardButtonType::CloseOverlay, false});
+        auto* overlay = root->AddComponent<PurchasingOverlayPlaceholder>();
+        overlay->genericUI = setup;
+        overlay->tabText = UIAuthoring::Label("Tab", root->transform(), "", {0, 0}, {1000, 100}, 44);
+    });
+}

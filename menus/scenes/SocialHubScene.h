@@ -1,6 +1,0 @@
-#pragma once
-
-// The social hub's scene, "scene_social_hub".
-namespace SocialHubScene {
-void Register();
-}

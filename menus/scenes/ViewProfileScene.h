@@ -1,6 +1,0 @@
-#pragma once
-
-// The profile overlay's scene, "scene_view_profile".
-namespace ViewProfileScene {
-void Register();
-}
