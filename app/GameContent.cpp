@@ -14,8 +14,14 @@
 #include "foundation/scenes/StartupScenes.h"
 #include "foundation/scenes/StorylinePopupsTestContent.h"
 #include "menus/scenes/FirstTimeHubContent.h"
+#include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/MainHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
+#include "menus/scenes/SocialHubContent.h"
+#include "menus/scenes/StatsOverlayContent.h"
+#include "menus/scenes/VIPBoardContent.h"
+#include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
@@ -43,7 +49,13 @@ bool RegisterGameContent() {
     StartupScenes::Register();
     TitleScreenContent::RegisterScene();
     FirstTimeHubContent::RegisterScene();
+    MainHubContent::RegisterScene();
+    HighRollerHubContent::RegisterScene();
+    SocialHubContent::RegisterScene();
     SettingsOverlayContent::RegisterScene();
+    StatsOverlayContent::RegisterScene();
+    ViewProfileContent::RegisterScene();
+    VIPBoardContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();

@@ -693,6 +693,27 @@ void PlayFabHelper::FetchFriendsList(Action completedAction) {
         });
 }
 
+void PlayFabHelper::DownloadLeaderboard(const std::string& statName, int maxCount,
+                                        ResultAction<sb::GetLeaderboardResult> onSuccess, ErrorAction onError) {
+    sb::GetLeaderboardRequest request;
+    request.StatisticName = statName;
+    request.MaxResultsCount = maxCount;
+    sb::PlayerProfileViewConstraints constraints;
+    constraints.ShowDisplayName = true;
+    constraints.ShowAvatarUrl = true;
+    request.ProfileConstraints = constraints;
+    Client().GetLeaderboard(
+        request,
+        [onSuccess](const sb::GetLeaderboardResult& result) {
+            RequestComplete();
+            if (onSuccess) onSuccess(result);
+        },
+        [onError](const sb::Error& error) {
+            CheckError(error);
+            if (onError) onError(error);
+        });
+}
+
 void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
     if (TestShouldSkipLoadTimedItem(GetActiveGameEventLastTime, SystemConsts::PlayfabTimeSpan_GetActiveGameEvent)) {
         if (callback) callback();

@@ -160,6 +160,9 @@ public:
     static void GetDownloadUrl(const std::string& key, ResultAction<std::string> onComplete, bool throughCDN);
     static void FetchFriendsList(Action completedAction);
     static void GetActiveGameEvent_Timed(Action callback);
+    // The top entries of a statistic's leaderboard with display names and avatar addresses.
+    static void DownloadLeaderboard(const std::string& statName, int maxCount,
+                                    ResultAction<svc::backend::GetLeaderboardResult> onSuccess, ErrorAction onError);
     static void SetABTestValue(Action callback);
 
     // True when a last-load time is stored and less than span has passed since it.

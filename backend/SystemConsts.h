@@ -140,6 +140,8 @@ public:
     static constexpr const char* scene_minigame_mega_roller = "scene_minigame_mega_roller";
     static constexpr const char* scene_minigame_balloon_cannon = "scene_minigame_balloon_cannon";
     static constexpr const char* scene_stats = "scene_stats";
+    static constexpr const char* scene_shop = "scene_shop";
+    static constexpr const char* scene_help_overlay = "scene_help_overlay";
     static constexpr const char* scene_view_profile = "scene_view_profile";
     static constexpr const char* scene_roadmap_overlay = "scene_roadmap_overlay";
     static constexpr const char* scene_releases_overlay = "scene_releases_overlay";

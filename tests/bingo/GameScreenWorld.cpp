@@ -10,6 +10,7 @@
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
+#include "menus/scenes/HighRollerHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "progression/StandardQuestDB.h"
 #include "tests/support/GameRunState.h"
@@ -23,6 +24,7 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
+    HighRollerHubContent::RegisterScene();
 }
 
 void GameScreenWorld::TearDown() { GameTestWorld::TearDown(); }

@@ -155,6 +155,41 @@ TEST_F(LocalServerTest, RemoteDebugIsReadOnlyToTheClientAndPrivateDataStaysPriva
     EXPECT_EQ(seen.result->Data.at("SaveState").Value, "public text");
 }
 
+TEST_F(LocalServerTest, AnotherPlayersCombinedInfoHasOnlyTheirPublicFace) {
+    std::string me = NewPlayer("device-1");
+    ASSERT_TRUE(WriteData("SaveState", "public text", UserDataPermission::Public).result);
+    ASSERT_TRUE(WriteData("DebugLog", "private text", UserDataPermission::Private).result);
+
+    NewPlayer("device-2");
+    GetPlayerCombinedInfoRequest r;
+    r.PlayFabId = me;
+    r.InfoRequestParameters = Everything();
+    r.InfoRequestParameters.ProfileConstraints->ShowLinkedAccounts = true;
+    auto seen = Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
+    ASSERT_TRUE(seen.result);
+    EXPECT_EQ(seen.result->PlayFabId, me);
+    ASSERT_TRUE(seen.result->InfoResultPayload);
+    const auto& payload = *seen.result->InfoResultPayload;
+    ASSERT_EQ(payload.UserData.size(), 1u) << "never a private key";
+    EXPECT_EQ(payload.UserData.at("SaveState").Value, "public text");
+    ASSERT_TRUE(payload.AccountInfo);
+    EXPECT_EQ(payload.AccountInfo->PlayFabId, me);
+    EXPECT_FALSE(payload.AccountInfo->CustomIdInfo || payload.AccountInfo->AndroidDeviceInfo ||
+                 payload.AccountInfo->PrivateInfo || payload.AccountInfo->FacebookInfo)
+        << "no login ids";
+    ASSERT_TRUE(payload.PlayerProfile);
+    EXPECT_TRUE(payload.PlayerProfile->LinkedAccounts.empty());
+    EXPECT_FALSE(payload.PlayerProfile->TotalValueToDateInUSD);
+    EXPECT_TRUE(payload.UserInventory.empty());
+    EXPECT_TRUE(payload.UserVirtualCurrency.empty());
+    EXPECT_TRUE(payload.UserReadOnlyData.empty());
+
+    r.PlayFabId = "NO-SUCH-PLAYER";
+    auto missing = Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->error, ErrorCode::AccountNotFound);
+}
+
 TEST_F(LocalServerTest, LinksMoveOnlyWhenForced) {
     std::string a = NewPlayer("custom-a");
     LinkAndroidDeviceIDRequest link;

@@ -578,9 +578,37 @@ struct LocalServer::Impl {
     }
 
     GetPlayerCombinedInfoResult GetCombined(const std::string& p, const GetPlayerCombinedInfoRequest& r) {
-        if (!r.PlayFabId.empty() && r.PlayFabId != p)
-            throw ApiError(ErrorCode::NotAuthorized, "Only the logged-in player's combined info can be read");
-        return {p, Combined(p, r.InfoRequestParameters)};
+        if (r.PlayFabId.empty() || r.PlayFabId == p) return {p, Combined(p, r.InfoRequestParameters)};
+        return {r.PlayFabId, OtherPlayersCombined(r.PlayFabId, r.InfoRequestParameters)};
+    }
+
+    // What one player may read of another: the account's public face (no login ids, no private
+    // details), the profile, and only the player data written with public permission.
+    GetPlayerCombinedInfoResultPayload OtherPlayersCombined(const std::string& other,
+                                                           const GetPlayerCombinedInfoRequestParams& q) {
+        if (!data.AccountExists(other)) throw ApiError(ErrorCode::AccountNotFound, "User not found");
+        GetPlayerCombinedInfoResultPayload out;
+        if (q.GetUserAccountInfo) {
+            const UserAccountInfo full = data.AccountInfo(other);
+            UserAccountInfo shown;
+            shown.PlayFabId = full.PlayFabId;
+            shown.Created = full.Created;
+            shown.TitleInfo = full.TitleInfo;
+            out.AccountInfo = shown;
+        }
+        if (q.GetUserData) {
+            out.UserData = data.UserData(other, false, q.UserDataKeys, true);
+            out.UserDataVersion = data.DataVersion(other, false);
+        }
+        if (q.GetPlayerProfile) {
+            const PlayerProfileViewConstraints asked = q.ProfileConstraints.value_or(NameOnly());
+            PlayerProfileViewConstraints allowed;
+            allowed.ShowDisplayName = asked.ShowDisplayName;
+            allowed.ShowAvatarUrl = asked.ShowAvatarUrl;
+            allowed.ShowCreated = asked.ShowCreated;
+            out.PlayerProfile = data.Profile(other, allowed);
+        }
+        return out;
     }
 
     // ---- Player data and title data ----
