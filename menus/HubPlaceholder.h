@@ -2,7 +2,7 @@
 #include <string>
 
 #include "foundation/ui/UI_Screen_Base.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // Stands in for a screen that is not built yet and shows its name. As a hub (the main hub and the

@@ -12,7 +12,7 @@
 
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXSeededRandom.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/io/DateTime.h"
 #include "platform/render/RenderTexture.h"
 
