@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/GameContent.h"
-#include "backend/LocalBackend.h"
+#include "app/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Registration.h"
 #include "platform/engine/Scene.h"
 #include "platform/frontend/ScriptRunner.h"
 #include "platform/frontend/TerminalPlay.h"
@@ -61,6 +62,13 @@ bool ParseSize(const std::string& s, int& cols, int& rows) {
 
 int Fail(const std::string& msg) {
     std::fprintf(stderr, "tollymere: %s\n%s", msg.c_str(), kUsage);
+    return 2;
+}
+
+// Ends the start before anything of the player's is read or written: one line naming the file
+// or folder and the reason, and exit code 2.
+int StopStart(const std::string& line) {
+    std::fprintf(stderr, "tollymere: %s\n", line.c_str());
     return 2;
 }
 
@@ -198,8 +206,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd != "run" && cmd != "play") return Fail("unknown command " + cmd);
-    tollymere::RegisterGameContent();
-    LocalBackend::Open(eng::Application::persistentDataPath());
+    if (!tollymere::RegisterGameContent()) {
+        for (const std::string& duplicate : eng::DuplicateRegistrations())
+            std::fprintf(stderr, "tollymere: %s\n", duplicate.c_str());
+        return 1;
+    }
+    if (!LocalBackend::Open(eng::Application::persistentDataPath()) && !LocalBackend::Problem().empty()) {
+        const std::string problem = LocalBackend::Problem();
+        LocalBackend::Close();
+        return StopStart(problem);
+    }
+    if (const std::string& kept = LocalBackend::Server()->StoreKeptAside(); !kept.empty())
+        std::fprintf(stderr, "tollymere: %s\n", kept.c_str());
     const int code = cmd == "run" ? Run(rest) : Play(rest);
     LocalBackend::Close();
     return code;

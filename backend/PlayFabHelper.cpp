@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/PlayFabCustomEvent_customevent_register_push_notification.h"
+#include "backend/PlayFabCustomEvent_quit_game.h"
 #include "backend/BackendText.h"
 #include "backend/PlayFabHelperError.h"
 #include "backend/PlayFabLoginService.h"
@@ -17,7 +18,9 @@
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
 #include "foundation/core/SKUHelper.h"
+#include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -248,7 +251,7 @@ void PlayFabHelper::AddFacebookToLogin(std::function<void(const AddFacebookToLog
 // ---------------------------------------------------------------------------------------------
 // Server-side functions
 
-void PlayFabHelper::ExecuteCloudScript(const std::string& functionName, nlohmann::json parameter,
+void PlayFabHelper::ExecuteCloudScript(const std::string& functionName, eng::json::Tree parameter,
                                        ResultAction<sb::ExecuteCloudScriptResult> done, ErrorAction onError) {
     sb::ExecuteCloudScriptRequest request;
     request.FunctionName = functionName;
@@ -384,10 +387,16 @@ void PlayFabHelper::StartDownloadCombinedInfo_Timed(bool getSaveState, WriteActi
 void PlayFabHelper::WritePlayerInfoImmediately(Action action) {
     if (!IsLoggedIn()) return;
     sb::UpdateUserDataRequest request;
-    request.Data[SystemConsts::playfab_key_playerdata_savestate] = GameVars::saveState.ToJson();
+    std::string sent = GameVars::saveState.ToJson();
+    request.Data[SystemConsts::playfab_key_playerdata_savestate] = sent;
     request.Permission = sb::UserDataPermission::Public;
+    const int savesSent = SaveData::UnconfirmedSaves();
     Client().UpdateUserData(
-        request, [action](const sb::UpdateUserDataResult&) { if (action) action(); },
+        request,
+        [action, savesSent, sent = std::move(sent)](const sb::UpdateUserDataResult&) {
+            SaveData::Confirmed(savesSent, sent);
+            if (action) action();
+        },
         [action](const Error&) { if (action) action(); });
 }
 
@@ -434,7 +443,7 @@ void PlayFabHelper::SendCustomTelemetryEvent(const std::string& eventName, const
     sb::EventContents entry;
     entry.EventNamespace = kTelemetryNamespace;
     entry.Name = eventName;
-    entry.Payload = nlohmann::json(payload);
+    entry.Payload = eng::json::Tree(payload);
     telemetryEvents->push_back(std::move(entry));
 }
 
@@ -685,7 +694,7 @@ void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
         return;
     }
     ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_Client_TestGameEvent, nlohmann::json(),
+        SystemConsts::playfabcloudscript_Client_TestGameEvent, eng::json::Tree(),
         [callback](const sb::ExecuteCloudScriptResult& result) {
             // The saved game event lives as long as the game state, so it is taken at the answer.
             SaveState_GameEvent& ev = GameEventSys::GetGameEvent();
@@ -721,7 +730,7 @@ void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
 
 void PlayFabHelper::SetABTestValue(Action callback) {
     ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_SetABTestStatValueAndGet, nlohmann::json(),
+        SystemConsts::playfabcloudscript_SetABTestStatValueAndGet, eng::json::Tree(),
         [callback](const sb::ExecuteCloudScriptResult& result) {
             if (result.FunctionResult.is_null()) {
                 GameVars::currentABValue = 0;
@@ -756,6 +765,16 @@ void PlayFabHelper::HandleCombinedInfo(const sb::GetPlayerCombinedInfoResultPayl
 
 void PlayFabHelper::HandleSaveState(const DataMap& userData) {
     const std::string* text = FindValue(userData, SystemConsts::playfab_key_playerdata_savestate);
+    const std::string backendCopy = text ? *text : std::string();
+    const bool firstThisRun = !SaveData::BackendCopyTaken();
+    SaveData::BackendCopyTaken(backendCopy);
+    if (firstThisRun && SaveData::LocalSaveIsNewerThan(backendCopy)) {
+        // The last run ended between its local save and the backend's answer, and nothing has
+        // written the backend's copy since: the local save is the newer one, so it goes there.
+        eng::Log::Warning("PlayFabHelper: the local save never reached the backend; sending it instead of reading the older copy");
+        StartWritePlayerInfo(nullptr);
+        return;
+    }
     if (!text || text->empty()) return;
     if (!BackendText::ReadOver(SystemConsts::playfab_key_playerdata_savestate, *text, GameVars::saveState)) return;
     GameVars::ValidateSaveState();
@@ -860,3 +879,8 @@ void PlayFabHelper::HandlePlayerReadOnlyData_Referrals(const DataMap& readOnlyDa
     if (BackendText::Read(SystemConsts::playfab_key_playerreadonlydata_referrals, *text, referrals))
         GameVars::successfulReferrals = referrals.Clone();
 }
+
+// ---- the auto-saver's backend part (declared in AutoSaver) ----
+void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
+void AutoSaver::SendRemainingTelemetryEvents() { PlayFabHelper::SendRemainingTelemetryEvents(); }
+void AutoSaver::WritePlayerInfoImmediately() { PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned); }

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Registration.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"
 
@@ -9,9 +10,9 @@ namespace eng {
 
 using detail::W;
 
-void PrefabRegistry::Register(Prefab prefab) {
+void PrefabRegistry::Register(Prefab prefab, std::source_location where) {
     auto name = prefab.name;
-    W().prefabs[name] = std::move(prefab);
+    if (detail::NoteRegistration("template", name, where)) W().prefabs[name] = std::move(prefab);
 }
 Prefab PrefabRegistry::Get(const std::string& name) {
     auto it = W().prefabs.find(name);
@@ -22,7 +23,10 @@ Prefab PrefabRegistry::Get(const std::string& name) {
     return it->second;
 }
 bool PrefabRegistry::Has(const std::string& name) { return W().prefabs.count(name) > 0; }
-void PrefabRegistry::Clear() { W().prefabs.clear(); }
+void PrefabRegistry::Clear() {
+    W().prefabs.clear();
+    detail::ForgetRegistrations("template");
+}
 
 ConstructionScope::ConstructionScope() { ++W().constructing; }
 ConstructionScope::~ConstructionScope() { W().EndConstruction(); }

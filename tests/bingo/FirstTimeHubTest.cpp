@@ -4,6 +4,7 @@
 
 #include "foundation/state/SaveData.h"
 #include "menus/UI_MainHubControllerFirstTime.h"
+#include "menus/scenes/FirstTimeHubContent.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/bingo/PreLevelTestWorld.h"
 
@@ -13,7 +14,7 @@ class FirstTimeHubTest : public PreLevelTestWorld {
 protected:
     void SetUp() override {
         PreLevelTestWorld::SetUp();
-        UI_MainHubControllerFirstTime::RegisterScene();
+        FirstTimeHubContent::RegisterScene();
         GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
     }
     UI_MainHubControllerFirstTime* Hub() { return eng::FindObjectOfType<UI_MainHubControllerFirstTime>(); }
