@@ -5,7 +5,7 @@
 
 #include "backend/KXPlayFabWriteResult.h"
 #include "foundation/state/StatisticUpdate.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/backend/Error.h"
 
 // One retried backend operation: a short-lived object that outlives the screen that started it.

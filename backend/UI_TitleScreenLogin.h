@@ -6,7 +6,7 @@
 #include "backend/UI_LoginAddFacebook.h"
 #include "backend/UI_TitleScreenLoginDebugOptionsSO.h"
 #include "foundation/ui/Buttoner.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/backend/Error.h"
 #include "platform/services/backend/Records.h"
 #include "platform/render/Texture.h"

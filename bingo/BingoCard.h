@@ -13,7 +13,7 @@
 #include "foundation/audio/AudioPlayerDef.h"
 #include "foundation/anim/Animer.h"
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider.h"

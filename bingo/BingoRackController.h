@@ -7,7 +7,7 @@
 #include "bingo/IBingoRackBall.h"
 #include "economy/PowerupType.h"
 #include "foundation/anim/Animer_Base.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
 class BingoRackBall;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Starts the install-attribution client when its scene starts and sends the three revenue events:
 // a store purchase, an interstitial shown and a rewarded video completed.

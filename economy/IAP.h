@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/services/store/Store.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/ads/AdNetwork.h"
 
 // The one object that talks to the ad network: it sets the units up once the network is

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "progression/SeasonalUIOverlay.h"
 
 // Switches on the decoration of the season of the server date when its screen starts. The

@@ -4,7 +4,7 @@
 
 #include "foundation/ui/StandardButtonType.h"
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 

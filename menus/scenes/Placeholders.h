@@ -4,7 +4,7 @@
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_Overlay_Base.h"
 #include "foundation/ui/UI_Screen_Base.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // Everything that stands in for a screen not built yet, in one place: when a screen is built,

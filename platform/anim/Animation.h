@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 namespace eng {
 
