@@ -4,7 +4,7 @@
 
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/UI_GenericSetup.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/ui/Buttoner.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // One feature button of the main hub with its progress text and bar.

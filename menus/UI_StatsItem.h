@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // One row of the stats overlay: a label and its value.

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "backend/LeaderboardPrizeTableDef.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // One row of the VIP board: position, name and picture of a top player.

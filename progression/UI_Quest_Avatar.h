@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/anim/Animation.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The player's avatar walking a quest map (and the city quest). Only its fields for now: the
 // quest-map screens give it its walking and turning.

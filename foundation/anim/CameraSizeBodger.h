@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/anim/CameraSizeBodgerObject.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 
 // Moves a camera along z until a marker sits at the screen's bottom-left corner, so a scene frames

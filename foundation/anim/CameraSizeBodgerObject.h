@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The corner marker of CameraSizeBodger, with a box that shows the framed area (from minus to plus
 // the marker's position) while authoring; the box is hidden when the marker is created.

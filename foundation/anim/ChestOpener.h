@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/anim/Animer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Renderer.h"
 
 // A chest model that the inventory and the chest-opening screen open with its animation.

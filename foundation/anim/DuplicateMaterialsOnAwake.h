@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Gives a mesh renderer a material of its own when the game starts. It takes the first mesh
 // renderer of the loaded scenes, not necessarily its own object's, and says so in the log.

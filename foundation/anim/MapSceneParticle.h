@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 
 // What the three ambient particles of a quest map share: the end callback, the draws from

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/anim/Spline.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 
 // Ends a particle effect once its longest particle system has played out (at least 1 s): the

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/Graphic.h"

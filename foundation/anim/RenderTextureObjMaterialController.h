@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"

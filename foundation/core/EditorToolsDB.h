@@ -4,7 +4,7 @@
 
 #include "foundation/core/DBBase.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The templates the item-making tools start from, by name. No game code reads it; it is kept so
 // that the authored database still loads.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Build-automation records of the build machine. The game only constructs them, so that authored
 // data that names them still reads; the per-platform record is KXAutoBuildBase.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Texture.h"
 
 // One texture of the texture report: its size, whether it is a power of two on both sides, and

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Straightens a canvas and sets how it is drawn: on the screen through a camera, or as an overlay.
 class CanvasMover : public eng::Behaviour {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/TextMesh.h"
 
 // Rebuilds a 3D text's mesh whenever the object's world scale changes (a label on a model that

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // A screen element that belongs to one kind of build only: it switches its object off, when the
 // object is created, in a build of the wrong kind. The four kinds share this file.

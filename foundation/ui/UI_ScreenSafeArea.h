@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 // Fits a panel to the device's safe area (clear of notches and rounded corners) by its anchors,

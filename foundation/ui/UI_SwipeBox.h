@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Tells which way the player swiped inside its rectangle (touch 0, else mouse button 0), and
 // hands the direction to a callback. The picture album pages with it.
