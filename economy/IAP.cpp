@@ -1,5 +1,7 @@
 #include "economy/IAP.h"
 
+#include <algorithm>
+
 #include "backend/PlayFabCustomEvent_customevent_iap.h"
 #include "backend/PlayFabCustomEvent_iap_fail.h"
 #include "backend/PlayFabHelper.h"
@@ -184,8 +186,23 @@ void IAP::ReportToBackend(const ss::PurchaseEvent& purchase) {
             ss::Store::Current().ConfirmPendingPurchase(transactionId);
             if (auto* s = self.Get()) s->Answer(true, "");
         },
-        [self](const svc::backend::Error& error) {
+        [self, transactionId](const svc::backend::Error& error) {
+            if (IsCreditedToThisPlayer(error)) {
+                // An earlier report was credited but its answer never arrived: finish it with the
+                // store now, so the product can be bought again, and credit nothing more.
+                eng::Log::Info("Purchase already credited to this player: " + transactionId);
+                ss::Store::Current().ConfirmPendingPurchase(transactionId);
+                if (auto* s = self.Get()) s->Answer(true, "");
+                return;
+            }
             PlayFabHelper::CheckError(error);
             if (auto* s = self.Get()) s->Answer(false, "Purchase report refused: " + error.Report());
         });
+}
+
+bool IAP::IsCreditedToThisPlayer(const svc::backend::Error& error) {
+    if (error.error != svc::backend::ErrorCode::ReceiptAlreadyUsed) return false;
+    auto it = error.errorDetails.find(svc::backend::kCreditedToDetail);
+    return it != error.errorDetails.end() &&
+           std::find(it->second.begin(), it->second.end(), svc::backend::kCreditedToCaller) != it->second.end();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/services/backend/Error.h"
 #include "platform/services/store/Store.h"
 
 // The real-money store: initialises it with every catalog item as a consumable product, buys a
@@ -43,6 +44,9 @@ public:
     void OnInitializeFailed(svc::store::InitializationFailureReason reason, const std::string& message);
     svc::store::ProcessingResult ProcessPurchase(const svc::store::PurchaseEvent& purchase);
     void OnPurchaseFailed(const std::string& productId, svc::store::PurchaseFailureReason reason);
+
+    // A refused report whose receipt the backend had already credited to this same player.
+    static bool IsCreditedToThisPlayer(const svc::backend::Error& error);
 
     // Everything as at process start (tests; a restart within one process).
     static void ResetRunState();

@@ -157,6 +157,51 @@ TEST_F(IAPTest, PurchaseLeftPendingIsCreditedOnceAtTheNextInitialisation) {
     EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
 }
 
+TEST_F(IAPTest, APurchaseCreditedButUnansweredIsConfirmedAtTheNextStartAndCanBeBoughtAgain) {
+    ASSERT_TRUE(InitStore());
+    const int before = CoinsOnBackend();
+    backend->InjectFault("ValidateGooglePlayPurchase", svc::backend::Fault::ReplyLost(), 1);
+    auto lost = Buy(kCoins);
+    ASSERT_TRUE(lost.has_value());
+    EXPECT_FALSE(lost->success);
+    const int credited = CoinsOnBackend();
+    ASSERT_GT(credited, before) << "the backend acted before its answer was lost";
+    ASSERT_EQ(services.store->PendingTransactions().size(), 1u);
+
+    // The next start: the store hands the purchase over again and the backend knows its receipt.
+    eng::DestroyImmediate(IAP::Inst()->gameObject());
+    IAP::ResetRunState();
+    ASSERT_TRUE(InitStore());
+    ASSERT_TRUE(RunUntil([&] { return services.store->PendingTransactions().empty(); }));
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+    EXPECT_EQ(CoinsOnBackend(), credited) << "credited once";
+    EXPECT_TRUE(eng::Log::Contains("Purchase already credited to this player: "));
+
+    auto again = Buy(kCoins);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(again->success) << again->error;
+    EXPECT_EQ(CoinsOnBackend(), credited + (credited - before));
+}
+
+TEST_F(IAPTest, AReceiptCreditedToAnotherPlayerStaysRefusedAndPending) {
+    ASSERT_TRUE(InitStore());
+    svc::backend::Error used = svc::backend::MakeError(svc::backend::ErrorCode::ReceiptAlreadyUsed, "used");
+    EXPECT_FALSE(IAP::IsCreditedToThisPlayer(used));
+    used.errorDetails[svc::backend::kCreditedToDetail] = {"Someone"};
+    EXPECT_FALSE(IAP::IsCreditedToThisPlayer(used));
+    used.errorDetails[svc::backend::kCreditedToDetail] = {svc::backend::kCreditedToCaller};
+    EXPECT_TRUE(IAP::IsCreditedToThisPlayer(used));
+
+    backend->InjectFault("ValidateGooglePlayPurchase",
+                         svc::backend::Fault::Backend(svc::backend::ErrorCode::ReceiptAlreadyUsed, "credited already"), 1);
+    auto refused = Buy(kCoins);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->success);
+    EXPECT_NE(refused->error.find("Purchase report refused"), std::string::npos) << refused->error;
+    EXPECT_EQ(services.store->PendingTransactions().size(), 1u);
+    EXPECT_TRUE(services.store->CompletedTransactions().empty());
+}
+
 TEST_F(IAPTest, WaitForInitialisationEndsAfterOneFrameWhenReadyAndAfterTheLimitOtherwise) {
     services.store->ScriptInitialize(ss::LocalStore::InitOutcome::Hold());
     IAP::Inst()->NotifyBeenLoggedIn();

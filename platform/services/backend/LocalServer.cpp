@@ -71,6 +71,12 @@ Fault Fault::BrokenAnswer(std::string body) {
     return f;
 }
 
+Fault Fault::ReplyLost() {
+    Fault f;
+    f.kind = Kind::ReplyLost;
+    return f;
+}
+
 namespace {
 
 Reply Answer(const json& data) {
@@ -267,7 +273,8 @@ struct LocalServer::Impl {
                 script.FunctionResult = {{"error", f.text}};
                 return Answer(script);
             case Fault::Kind::BrokenAnswer: return Reply{true, 200, f.text, ""};
-            case Fault::Kind::Hold: break;
+            case Fault::Kind::Hold:
+            case Fault::Kind::ReplyLost: break;
         }
         return Reply{false, 0, "", "held"};
     }
@@ -292,7 +299,9 @@ struct LocalServer::Impl {
             tx.Commit();
             return Answer(out);
         } catch (const ApiError& e) {
-            return Refusal(MakeError(e.code, e.what()));
+            Error refusal = MakeError(e.code, e.what());
+            refusal.errorDetails = e.details;
+            return Refusal(refusal);
         } catch (const json::exception& e) {
             return Refusal(MakeError(ErrorCode::InvalidParams, std::string("Invalid request: ") + e.what()));
         } catch (const std::exception& e) {
@@ -306,6 +315,11 @@ struct LocalServer::Impl {
         if (auto fault = TakeFault(api, function)) {
             if (fault->kind == Fault::Kind::Hold) {
                 held.push_back({api, function, body, ticket, std::move(reply)});
+                return;
+            }
+            if (fault->kind == Fault::Kind::ReplyLost) {
+                Process(api, body, ticket);
+                reply(Faulted(Fault::ConnectionLost(), function));
                 return;
             }
             reply(Faulted(*fault, function));
@@ -541,8 +555,13 @@ struct LocalServer::Impl {
         std::string productId = receipt["productId"];
         auto item = data.FindCatalogItem(productId);
         if (!item) throw ApiError(ErrorCode::InvalidReceipt, "The receipt is for " + productId + ", which is not sold");
-        if (!data.UseReceipt(receipt["orderId"], p, productId, Now()))
-            throw ApiError(ErrorCode::ReceiptAlreadyUsed, "That purchase has been credited already");
+        if (!data.UseReceipt(receipt["orderId"], p, productId, Now())) {
+            // The caller may have lost the answer to its own report; it is told so, and credited
+            // nothing more. Who else holds a receipt is never said.
+            ApiError used(ErrorCode::ReceiptAlreadyUsed, "That purchase has been credited already");
+            if (data.ReceiptPlayer(receipt["orderId"]) == p) used.details[kCreditedToDetail] = {kCreditedToCaller};
+            throw used;
+        }
         if (!r.CurrencyCode.empty() && r.PurchasePrice) data.AddValueToDate(p, r.CurrencyCode, *r.PurchasePrice);
         return {data.Grant(p, *item, Now(), r.CurrencyCode, r.PurchasePrice.value_or(0))};
     }
@@ -660,12 +679,24 @@ struct LocalServer::Impl {
             return out;
         }
         auto started = std::chrono::steady_clock::now();
+        // A request id is carried out once: a resend whose first answer was lost gets that answer again.
+        std::string requestId;
+        if (r.FunctionParameter.is_object())
+            if (auto id = r.FunctionParameter.find(kRequestIdField); id != r.FunctionParameter.end() && id->is_string())
+                requestId = id->get<std::string>();
+        if (!requestId.empty()) {
+            if (auto done = data.RequestResult(p, r.FunctionName, requestId)) {
+                out.FunctionResult = *done;
+                return out;
+            }
+        }
         FunctionContext ctx{data, p, Now(), random, out.Logs};
         {
             // The function's own transaction: a refusal takes back everything it changed.
             Database::Transaction tx(db);
             try {
                 out.FunctionResult = ServerFunctions::Run(r.FunctionName, r.FunctionParameter, ctx);
+                if (!requestId.empty()) data.StoreRequestResult(p, r.FunctionName, requestId, out.FunctionResult, Now());
                 tx.Commit();
             } catch (const FunctionRefused& e) {
                 out.FunctionResult = {{"error", e.what()}};

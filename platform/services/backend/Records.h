@@ -444,6 +444,10 @@ struct GetFriendsListResult {
 
 // ---- Server-side functions ----
 
+// A function parameter's field that names one request: the backend carries out each id once and
+// answers a resend with the stored result.
+inline constexpr const char* kRequestIdField = "RequestId";
+
 struct ExecuteCloudScriptRequest {
     std::string FunctionName;
     nlohmann::json FunctionParameter;  // null: no parameter
