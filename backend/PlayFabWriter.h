@@ -28,6 +28,8 @@ public:
     std::string StartWritePlayerSingleInfo_Key;
     std::string StartWritePlayerSingleInfo_Json;
     bool getSaveState = false;
+    // An add's, spend's or grant's id, the same in every resend, so the backend carries it out once.
+    std::string requestId;
 
     // One flag per kind: some operation of that kind waits after an error.
     static inline bool WritePlayerInfo_isInError = false;
