@@ -138,6 +138,45 @@ TEST_F(IAPTest, SecondBuyWhileTheFirstIsOpenIsRefusedAndTheFirstCallerKeepsItsAn
     EXPECT_TRUE(first->success) << first->error;
 }
 
+TEST_F(IAPTest, AStoreThatNeverAnswersTimesOutAndItsLateCompletionIsCreditedLikeAPendingOne) {
+    RegisterGenericUIContent();
+    auto* setup = AddPlainScreenSetup();
+    setup->InitFromController();
+    ASSERT_TRUE(InitStore());
+    const auto* item = CatalogSys::GetCatalogItem("currency.multioffer.1");
+    ASSERT_NE(item, nullptr);
+    auto* go = eng::Instantiate(eng::PrefabRegistry::Get("purchaseItem_Offers_Multi3"), setup->gameObject()->transform());
+    auto* panel = go->GetComponent<Purchasing_Item_MultiOffer>();
+    panel->InitFromController(setup, 0, *item, true);
+
+    services.store->ScriptPurchase(Outcome::Hold());
+    panel->BuyPressed();
+    RunSeconds(IAP::kPurchaseTimeoutSeconds - 1);
+    EXPECT_EQ(eng::FindObjectOfType<UI_PurchaseFailedPopup>(), nullptr) << "still waiting for the store";
+    RunSeconds(2);
+    auto* failed = eng::FindObjectOfType<UI_PurchaseFailedPopup>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_NE(failed->textError->text.find(IAP::kTimedOut), std::string::npos) << failed->textError->text;
+
+    // The next purchase reaches the store again (which answers for itself while its sheet is open).
+    auto next = Buy(kCoins);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NE(next->error, IAP::kBusy);
+
+    // The store completes the first after all: credited and finished, and nobody is answered twice.
+    const int before = CoinsOnBackend();
+    ASSERT_TRUE(services.store->HasHeldPurchase());
+    services.store->AnswerHeld(Outcome::Succeed());
+    ASSERT_TRUE(RunUntil([&] { return services.store->PendingTransactions().empty() && CoinsOnBackend() > before; }));
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+    EXPECT_EQ(eng::FindObjectsOfType<UI_PurchaseSuccessPopup>().size(), 0u);
+
+    auto after = Buy(kCoins);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_TRUE(after->success) << after->error;
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 2u);
+}
+
 TEST_F(IAPTest, PurchaseLeftPendingIsCreditedOnceAtTheNextInitialisation) {
     ASSERT_TRUE(InitStore());
     backend->InjectFault("ValidateGooglePlayPurchase", svc::backend::Fault::ConnectionLost(), 1);
