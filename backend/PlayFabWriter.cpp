@@ -95,6 +95,7 @@ void PlayFabWriter::Begin(ResultAction action, void (PlayFabWriter::*send)()) {
     resultAction = std::move(action);
     testCount = 0;
     oldTestCount = 0;
+    send_ = send;
     repeatAction = [this, send] { (this->*send)(); };
     Send();
 }
@@ -372,7 +373,32 @@ void PlayFabWriter::SetLastError(const sb::Error& error) {
     PlayFabHelper::isInternetAvailable = false;
 }
 
-void PlayFabWriter::StopIt_Success() { Stop(true); }
+void PlayFabWriter::StopIt_Success() {
+    if (!stopped_ && Supersedes()) DropSupersededWriters();
+    Stop(true);
+}
+
+bool PlayFabWriter::Supersedes() const {
+    return send_ == &PlayFabWriter::DownloadPlayerInfo || send_ == &PlayFabWriter::WritePlayerInfo;
+}
+
+void PlayFabWriter::DropSupersededWriters() {
+    for (PlayFabWriter* writer : LiveWriters()) {
+        if (writer == this || writer->send_ != send_) continue;
+        if (writer->state_ != State::WaitingForResend && writer->state_ != State::WaitingForRetry) continue;
+        eng::Log::Info(writer->gameObject()->name + " dropped: a later one of its kind succeeded");
+        if (send_ == &PlayFabWriter::WritePlayerInfo) {
+            // Every send takes the newest save state, so the later write carried this one's too.
+            writer->Stop(true);
+            continue;
+        }
+        // A download's caller is not answered: the one that succeeded carried on in its place, and
+        // answering would run the same continuation twice.
+        writer->stopped_ = true;
+        writer->state_ = State::Idle;
+        eng::Destroy(writer->gameObject());
+    }
+}
 
 void PlayFabWriter::StopIt_TimedOut() { Stop(false); }
 
