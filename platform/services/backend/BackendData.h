@@ -138,6 +138,10 @@ public:
     bool UseReceipt(const std::string& orderId, const std::string& player, const std::string& itemId, UtcTime now);
     // The player a receipt was credited to; none for a receipt never used.
     std::optional<std::string> ReceiptPlayer(const std::string& orderId);
+    // Trades a player opened, newest last; and the open trade that offers an item instance.
+    void StoreTrade(const TradeInfo& trade);
+    std::vector<TradeInfo> TradesOpenedBy(const std::string& player);
+    std::optional<std::string> OpenTradeOffering(const std::string& instanceId);
     // The stored answer of a server-side function's request id, once carried out.
     std::optional<nlohmann::json> RequestResult(const std::string& player, const std::string& function,
                                                 const std::string& requestId);

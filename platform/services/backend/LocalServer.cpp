@@ -728,6 +728,67 @@ struct LocalServer::Impl {
 
     GetTimeResult GetTime(const std::string&, const EmptyRequest&) { return {Now()}; }
 
+    // The seed's "titleNews" setting: a list of {NewsId, Title, Body}; newest first, as authored.
+    GetTitleNewsResult GetNews(const std::string&, const GetTitleNewsRequest& r) {
+        GetTitleNewsResult out;
+        json news = data.Setting("titleNews");
+        const int count = r.Count.value_or(10);
+        if (count < 0) throw ApiError(ErrorCode::InvalidParams, "Count must not be negative");
+        if (!news.is_array()) return out;
+        for (const auto& item : news) {
+            if (static_cast<int>(out.News.size()) >= count) break;
+            if (!item.is_object()) continue;
+            TitleNewsItem n;
+            n.NewsId = item.value("NewsId", "");
+            n.Title = item.value("Title", "");
+            n.Body = item.value("Body", "");
+            n.Timestamp = Now();
+            out.News.push_back(std::move(n));
+        }
+        return out;
+    }
+
+    WriteEventResponse WritePlayerEvent(const std::string& p, const WriteClientPlayerEventRequest& r) {
+        if (!IsEventName(r.EventName)) throw ApiError(ErrorCode::InvalidParams, "Event names are letters, digits and _");
+        if (!r.Body.is_null() && !r.Body.is_object()) throw ApiError(ErrorCode::InvalidParams, "An event's body is an object");
+        return {data.StoreTelemetry(p, EventContents{"title.player", r.EventName, r.Body}, Now())};
+    }
+
+    GetPlayerTradesResponse GetTrades(const std::string& p, const GetPlayerTradesRequest& r) {
+        GetPlayerTradesResponse out;
+        for (auto& trade : data.TradesOpenedBy(p))
+            if (!r.StatusFilter || *r.StatusFilter == trade.Status) out.OpenedTrades.push_back(std::move(trade));
+        return out;
+    }
+
+    // The backend's own checks: only the caller's own items, each in one open trade at a time, to
+    // players who exist, for items that are sold.
+    OpenTradeResponse OpenTrade(const std::string& p, const OpenTradeRequest& r) {
+        if (r.OfferedInventoryInstanceIds.empty()) throw ApiError(ErrorCode::InvalidParams, "A trade offers at least one item");
+        TradeInfo trade;
+        const auto owned = data.Inventory(p);
+        for (const auto& id : r.OfferedInventoryInstanceIds) {
+            auto it = std::find_if(owned.begin(), owned.end(), [&](const ItemInstance& i) { return i.ItemInstanceId == id; });
+            if (it == owned.end()) throw ApiError(ErrorCode::ItemNotFound, "The player owns no item " + id);
+            if (data.OpenTradeOffering(id)) throw ApiError(ErrorCode::InvalidParams, "Item " + id + " is offered already");
+            trade.OfferedCatalogItemIds.push_back(it->ItemId);
+        }
+        for (const auto& other : r.AllowedPlayerIds)
+            if (other == p || !data.AccountExists(other))
+                throw ApiError(ErrorCode::AccountNotFound, "No other player " + other);
+        for (const auto& item : r.RequestedCatalogItemIds)
+            if (!data.FindCatalogItem(item)) throw ApiError(ErrorCode::ItemNotFound, "No catalog item " + item);
+        trade.TradeId = data.NewId();
+        trade.OfferingPlayerId = p;
+        trade.Status = "Open";
+        trade.AllowedPlayerIds = r.AllowedPlayerIds;
+        trade.OfferedInventoryInstanceIds = r.OfferedInventoryInstanceIds;
+        trade.RequestedCatalogItemIds = r.RequestedCatalogItemIds;
+        trade.OpenedAt = Now();
+        data.StoreTrade(trade);
+        return {trade};
+    }
+
     GetPlayerSegmentsResult GetSegments(const std::string& p, const EmptyRequest&) { return {data.Segments(p)}; }
 
     EmptyResult RegisterPush(const std::string& p, const AndroidDevicePushNotificationRegistrationRequest& r) {
@@ -776,6 +837,10 @@ struct LocalServer::Impl {
         Add("WriteTelemetryEvents", &Impl::WriteEvents);
         Add("GetTime", &Impl::GetTime);
         Add("GetPlayerSegments", &Impl::GetSegments);
+        Add("GetTitleNews", &Impl::GetNews);
+        Add("WritePlayerEvent", &Impl::WritePlayerEvent);
+        Add("GetPlayerTrades", &Impl::GetTrades);
+        Add("OpenTrade", &Impl::OpenTrade);
         Add("AndroidDevicePushNotificationRegistration", &Impl::RegisterPush);
     }
 };
