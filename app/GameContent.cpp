@@ -1,39 +1,53 @@
 #include "app/GameContent.h"
 
-#include "backend/PlayFabUIHooks.h"
-#include "backend/UI_TitleScreen.h"
-#include "economy/EconomyHooks.h"
+#include "app/EconomyHooks.h"
+#include "app/PlayFabUIHooks.h"
+#include "backend/scenes/BackendPopupsContent.h"
+#include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
-#include "economy/PurchasingOverlayPlaceholder.h"
-#include "foundation/ui/GenericUIContent.h"
-#include "foundation/ui/StartupScenes.h"
-#include "foundation/ui/UI_DemoNavScreen.h"
-#include "menus/HubPlaceholder.h"
-#include "menus/UI_MainHubControllerFirstTime.h"
-#include "menus/UI_Settings.h"
+#include "economy/scenes/PurchasingContent.h"
+#include "foundation/scenes/DemoNavContent.h"
+#include "foundation/scenes/GenericUIContent.h"
+#include "foundation/scenes/StartupScenes.h"
+#include "menus/scenes/FirstTimeHubContent.h"
+#include "menus/scenes/Placeholders.h"
+#include "menus/scenes/SettingsOverlayContent.h"
+#include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/ProgressionPopupsContent.h"
 
 namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
 
-void RegisterGameContent() {
+void RegisterSharedTemplates() {
+    GenericUIContent::Register();
+    BackendPopupsContent::Register();
+    PurchasingContent::Register();
+    ProgressionPopupsContent::Register();
+}
+
+void InstallHooks() {
     PlayFabUIHooks::Install();
-    // Before the start-up scenes, which register an empty title stand-in when none is there.
-    UI_TitleScreen::RegisterScene();
-    UI_MainHubControllerFirstTime::RegisterScene();
-    HubPlaceholder::RegisterScenes();
-    UI_Settings::RegisterScene();
-    RegisterStartupScenes();
-    RegisterGenericUIContent();
     EconomyHooks::Install();
+}
+
+bool RegisterGameContent() {
+    InstallHooks();
+    // Every scene and template once; a name registered twice stops start-up, so the order of
+    // these lines never decides which builder a name gets.
+    RegisterSharedTemplates();
+    StartupScenes::Register();
+    TitleScreenContent::RegisterScene();
+    FirstTimeHubContent::RegisterScene();
+    SettingsOverlayContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
-    HubPlaceholder::RegisterQuestScenes();
-    PurchasingOverlayPlaceholder::RegisterScene();
-    // Not a game screen: the front-end checks play it through the binary.
+    Placeholders::RegisterScenes();
+    // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
-    RegisterDemoNavScenes();
+    DemoNavContent::RegisterScenes();
+    return eng::DuplicateRegistrations().empty();
 }
 }  // namespace tollymere

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/GameContent.h"
-#include "backend/LocalBackend.h"
+#include "app/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Registration.h"
 #include "platform/engine/Scene.h"
 #include "platform/frontend/ScriptRunner.h"
 #include "platform/frontend/TerminalPlay.h"
@@ -198,7 +199,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd != "run" && cmd != "play") return Fail("unknown command " + cmd);
-    tollymere::RegisterGameContent();
+    if (!tollymere::RegisterGameContent()) {
+        for (const std::string& duplicate : eng::DuplicateRegistrations())
+            std::fprintf(stderr, "tollymere: %s\n", duplicate.c_str());
+        return 1;
+    }
     LocalBackend::Open(eng::Application::persistentDataPath());
     const int code = cmd == "run" ? Run(rest) : Play(rest);
     LocalBackend::Close();

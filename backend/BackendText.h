@@ -3,8 +3,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Log.h"
 #include "platform/io/Json.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/PlayFabCustomEvent_customevent_register_push_notification.h"
+#include "backend/PlayFabCustomEvent_quit_game.h"
 #include "backend/BackendText.h"
 #include "backend/PlayFabHelperError.h"
 #include "backend/PlayFabLoginService.h"
@@ -17,6 +18,7 @@
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
 #include "foundation/core/SKUHelper.h"
+#include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
@@ -248,7 +250,7 @@ void PlayFabHelper::AddFacebookToLogin(std::function<void(const AddFacebookToLog
 // ---------------------------------------------------------------------------------------------
 // Server-side functions
 
-void PlayFabHelper::ExecuteCloudScript(const std::string& functionName, nlohmann::json parameter,
+void PlayFabHelper::ExecuteCloudScript(const std::string& functionName, eng::json::Tree parameter,
                                        ResultAction<sb::ExecuteCloudScriptResult> done, ErrorAction onError) {
     sb::ExecuteCloudScriptRequest request;
     request.FunctionName = functionName;
@@ -434,7 +436,7 @@ void PlayFabHelper::SendCustomTelemetryEvent(const std::string& eventName, const
     sb::EventContents entry;
     entry.EventNamespace = kTelemetryNamespace;
     entry.Name = eventName;
-    entry.Payload = nlohmann::json(payload);
+    entry.Payload = eng::json::Tree(payload);
     telemetryEvents->push_back(std::move(entry));
 }
 
@@ -750,7 +752,7 @@ void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
         return;
     }
     ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_Client_TestGameEvent, nlohmann::json(),
+        SystemConsts::playfabcloudscript_Client_TestGameEvent, eng::json::Tree(),
         [callback](const sb::ExecuteCloudScriptResult& result) {
             // The saved game event lives as long as the game state, so it is taken at the answer.
             SaveState_GameEvent& ev = GameEventSys::GetGameEvent();
@@ -786,7 +788,7 @@ void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
 
 void PlayFabHelper::SetABTestValue(Action callback) {
     ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_SetABTestStatValueAndGet, nlohmann::json(),
+        SystemConsts::playfabcloudscript_SetABTestStatValueAndGet, eng::json::Tree(),
         [callback](const sb::ExecuteCloudScriptResult& result) {
             if (result.FunctionResult.is_null()) {
                 GameVars::currentABValue = 0;
@@ -925,3 +927,8 @@ void PlayFabHelper::HandlePlayerReadOnlyData_Referrals(const DataMap& readOnlyDa
     if (BackendText::Read(SystemConsts::playfab_key_playerreadonlydata_referrals, *text, referrals))
         GameVars::successfulReferrals = referrals.Clone();
 }
+
+// ---- the auto-saver's backend part (declared in AutoSaver) ----
+void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
+void AutoSaver::SendRemainingTelemetryEvents() { PlayFabHelper::SendRemainingTelemetryEvents(); }
+void AutoSaver::WritePlayerInfoImmediately() { PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned); }

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/BackendText.h"
 #include "backend/KXPlayFabWriteResult.h"
 #include "backend/PFError.h"
 #include "foundation/state/StatisticUpdate.h"
 #include "platform/io/DateTime.h"
 #include "platform/io/Json.h"
+#include "platform/io/JsonTree.h"
 #include "platform/services/backend/Client.h"
 #include "platform/services/backend/Error.h"
 #include "platform/services/backend/Records.h"
@@ -108,12 +107,12 @@ public:
 
     // ---- server-side functions ----
     // A script that fails on the backend still arrives through done: its result carries the error.
-    static void ExecuteCloudScript(const std::string& functionName, nlohmann::json parameter,
+    static void ExecuteCloudScript(const std::string& functionName, eng::json::Tree parameter,
                                    ResultAction<svc::backend::ExecuteCloudScriptResult> done, ErrorAction onError);
     template <class Params>
     static void ExecuteCloudScript(const std::string& functionName, const Params& parameter,
                                    ResultAction<svc::backend::ExecuteCloudScriptResult> done, ErrorAction onError) {
-        nlohmann::json j;
+        eng::json::Tree j;
         eng::json::Write(j, parameter);
         ExecuteCloudScript(functionName, std::move(j), std::move(done), std::move(onError));
     }

@@ -1,5 +1,8 @@
 #include "backend/UI_PermissionPopup.h"
 
+#include "foundation/core/PrefabDB.h"
+#include "foundation/ui/UI_GenericSetup.h"
+
 void UI_PermissionPopup::InitFromController(std::function<void(bool)> cb) {
     closedCB = std::move(cb);
     if (textTitle) textTitle->text = kTitle;
@@ -22,4 +25,12 @@ void UI_PermissionPopup::Answer(bool yes) {
     if (auto* b = buttonYes.Get()) b->isInteractable = false;
     eng::Destroy(gameObject());
     if (auto cb = closedCB) cb(yes);
+}
+
+// Raised through the screen's generic UI; kept beside the popup so that foundation needs no backend type.
+void UI_GenericSetup::AddPermissionPopup(const std::string& /*title*/, std::function<void(bool)> closedAction) {
+    PrefabDB* db = PrefabDB::Get();
+    if (!db) return;
+    if (auto* go = PlacePopup(db->permissionPopup))
+        if (auto* p = go->GetComponent<UI_PermissionPopup>()) p->InitFromController(std::move(closedAction));
 }

@@ -13,6 +13,4 @@ public:
     void Start() override;
     void PrivacyPressed();
 
-    // Registers "scene_titleScreen" with the title screen and its login flow.
-    static void RegisterScene();
 };

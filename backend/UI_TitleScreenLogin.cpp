@@ -305,7 +305,7 @@ void UI_TitleScreenLogin::ChainInventoryDone() {
 }
 
 void UI_TitleScreenLogin::GoToFirstScreen2() {
-    PlayFabHelper::ExecuteCloudScript(SystemConsts::playfabcloudscript_Client_InitializeStats, nlohmann::json(),
+    PlayFabHelper::ExecuteCloudScript(SystemConsts::playfabcloudscript_Client_InitializeStats, eng::json::Tree(),
                                       nullptr, nullptr);
     PlayFabHelper::FetchFriendsList(nullptr);
     PlayFabHelper::DownloadServerTime_Timed();

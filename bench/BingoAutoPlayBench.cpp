@@ -17,11 +17,13 @@
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 
 BingoLinks* SetUpGame() {
     eng::Engine::Reset();
+    eng::PrefabRegistry::Clear();  // each run registers the templates afresh
     eng::Random::InitState(2024);
     GameVars::ResetRunState();
     RemoteSettings::Reset();

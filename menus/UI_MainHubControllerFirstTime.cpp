@@ -6,8 +6,6 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
-#include "foundation/ui/UIAuthoring.h"
-#include "platform/engine/Scene.h"
 #include "progression/GameEventHelper.h"
 #include "progression/GameEventSys.h"
 
@@ -52,20 +50,4 @@ void UI_MainHubControllerFirstTime::IslandQuestPressed() {
     GameVars::saveState.bingoSettings.numCardsIndex = 0;
     GameVars::saveState.menuState.tab_numCardsTab = 0;
     GlobalUIController::StartScreen(SystemConsts::scene_bingo_gameplay, true);
-}
-
-void UI_MainHubControllerFirstTime::RegisterScene() {
-    eng::SceneRegistry::Register(SystemConsts::scene_mainhub_first_time, [] {
-        auto* root = UIAuthoring::ScreenRoot("MainHubFirstTime");
-        auto* setup = root->AddComponent<UI_GenericSetup>();
-        setup->parentTransform = root->transform();
-        setup->usePopupContainer = true;
-        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-        setup->topBarText = "Welcome";
-        auto* hub = root->AddComponent<UI_MainHubControllerFirstTime>();
-        hub->genericUI = setup;
-        UIAuthoring::Label("Title", root->transform(), "Your first game of bingo", {0, 300}, {1000, 100}, 56);
-        hub->buttonIslandQuests =
-            UIAuthoring::Button("IslandQuest", root->transform(), "Play Bingo", {0, 0}, {520, 180});
-    });
 }

@@ -16,6 +16,4 @@ public:
     // event, then the server time and the event's pictures.
     void LoadPlayfabStuff();
     void IslandQuestPressed();
-
-    static void RegisterScene();
 };

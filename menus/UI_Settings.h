@@ -32,10 +32,6 @@ public:
     void SetTogglesFromSaveState();
     void WriteTogglesToSaveState() const;
 
-    // Registers the overlay scene unless something else has: the toggles and a close button, with
-    // the rest of the overlay still to come.
-    static void RegisterScene();
-
 private:
     // What the player set on each toggle, in the order of the fields above. Kept here because
     // the toggles, children of the overlay, are gone by the time the overlay's OnDestroy runs.

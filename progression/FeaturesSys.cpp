@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "foundation/state/GameVars.h"
+#include "foundation/ui/Buttoner.h"
+#include "foundation/ui/GlobalUIController.h"
+#include "foundation/ui/UI_Generic_Screen_Home.h"
 #include "progression/UnlocksDB.h"
 
 namespace {
@@ -69,4 +72,14 @@ const UnlockDef* UnlocksDB::GetUnlockDef(const std::string& uniqueID) const {
     for (const auto& def : unlocks)
         if (def.uniqueID == uniqueID) return &def;
     return nullptr;
+}
+
+// ---- the Home button (declared in UI_Generic_Screen_Home) ----
+void UI_Generic_Screen_Home::PressButton() {
+    // While a screen loads the switch below would be ignored after the stack was already reset.
+    if (!GlobalUIController::canPressButton) return;
+    if (auto* b = GetComponentInParent<Buttoner>()) b->isInteractable = false;
+    GlobalUIController::ResetStack(GlobalUIController::titleScreenName);
+    GlobalUIController::StartScreen(GlobalUIController::mainHubName, true);
+    FeaturesSys::SetAllFeaturesNotNewlyUnlocked();
 }

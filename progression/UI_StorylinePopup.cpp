@@ -103,3 +103,26 @@ void UI_StorylinePopup::SingnalClosed() {
         b->SetGrey();
     }
 }
+
+// Raised through the screen's generic UI; kept beside the popup so that foundation needs no progression type.
+void UI_GenericSetup::ShowStoryline(const StorylineNode& node, Action closingAction, const std::string& picture) {
+    eng::GameObject* go = PlacePopup(node.popupPrefab);
+    if (!go) return;
+    if (auto* p = go->GetComponent<UI_StorylinePopup>()) {
+        p->InitFromController(this, node, std::move(closingAction));
+        p->SetTexture(picture);
+    }
+}
+
+eng::Routine UI_GenericSetup::ShowStoryline(StorylineNode node, std::string picture) {
+    eng::Ref<UI_StorylinePopup> popup;
+    if (eng::GameObject* go = PlacePopup(node.popupPrefab)) {
+        popup = go->GetComponent<UI_StorylinePopup>();
+        if (auto* p = popup.Get()) {
+            p->InitFromControllerCR(this, node);
+            p->SetTexture(picture);
+        }
+    }
+    while (popup && !popup->hasBeenClosed) co_await eng::EndOfFrame();
+    if (popup) popup->CloseIt();
+}

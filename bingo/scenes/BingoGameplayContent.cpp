@@ -2,6 +2,7 @@
 #include "bingo/scenes/PreviewModelsContent.h"
 
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "bingo/BingoCard.h"
@@ -27,7 +28,7 @@
 #include "backend/SystemConsts.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/ui/Buttoner.h"
-#include "foundation/ui/GenericUIContent.h"
+#include "foundation/scenes/GenericUIContent.h"
 #include "foundation/ui/Overlayer.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/ui/EventSystem.h"
@@ -216,7 +217,10 @@ GameObject* BuildPopup(const std::string& name, const std::string& label, float 
     return go;
 }
 
-void Register(const std::string& name, std::function<GameObject*()> build) { PrefabRegistry::Register(Prefab{name, std::move(build)}); }
+void Register(const std::string& name, std::function<GameObject*()> build,
+              std::source_location where = std::source_location::current()) {
+    PrefabRegistry::Register(Prefab{name, std::move(build)}, where);
+}
 
 Text* AddHudText(const std::string& name, Transform* parent, Vector2 position) {
     auto* go = GameObject::Create(name, parent);

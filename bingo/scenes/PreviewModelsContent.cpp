@@ -1,6 +1,7 @@
 #include "bingo/scenes/PreviewModelsContent.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,21 +102,23 @@ GameObject* BuildModel(const std::string& name, Extra extra) {
     return root;
 }
 
-void RegisterOnce(const std::string& name, Extra extra) {
-    if (name.empty() || PrefabRegistry::Has(name)) return;
+// Several definitions may share one model: each name is registered once.
+void RegisterOnce(const std::string& name, Extra extra, std::set<std::string>& registered) {
+    if (name.empty() || !registered.insert(name).second) return;
     PrefabRegistry::Register(Prefab{name, [name, extra] { return BuildModel(name, extra); }});
 }
 
 }  // namespace
 
 void BingoGameplayContent::RegisterPreviewModels() {
+    std::set<std::string> registered;
     if (const ShopItemDB* shop = ShopItemDB::Get())
         for (const ShopItemDef* def : shop->GetItemList(ShopItemType::Dauber)) {
             const Extra extra = def->dauberUseFullCard ? Extra::Tunnel
                                 : def->uniqueIDString == "dauber_star" ? Extra::Flag
                                                                        : Extra::None;
-            RegisterOnce(def->threeDeePrefab, extra);
+            RegisterOnce(def->threeDeePrefab, extra, registered);
         }
     if (const PowerupsDB* powerups = PowerupsDB::Get())
-        for (const PowerupDef& def : powerups->powerupDefs) RegisterOnce(def.uiPrefab, Extra::None);
+        for (const PowerupDef& def : powerups->powerupDefs) RegisterOnce(def.uiPrefab, Extra::None, registered);
 }

@@ -1,15 +1,11 @@
 #include "foundation/state/AutoSaver.h"
 
-#include "backend/PlayFabCustomEvent_quit_game.h"
-#include "backend/PlayFabHelper.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 
 eng::Ref<AutoSaver> AutoSaver::instance;
 bool AutoSaver::disableAllWrites = false;
 bool AutoSaver::canSaveDataOnApplicationPause = true;
-
-void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
 
 void AutoSaver::WriteSaveDataReturned() { eng::Log::Info("WriteSaveDataReturned"); }
 
@@ -31,22 +27,22 @@ void AutoSaver::Awake() {
 
 void AutoSaver::OnApplicationQuit() {
     if (duplicate_) return;
-    PlayFabHelper::SendRemainingTelemetryEvents();
+    SendRemainingTelemetryEvents();
     if (disableAllWrites) return;
     SendQuitEvent("OnApplicationQuit");
     SaveData::LocalSaveAll();
     SendQuitEvent("OnApplicationQuit - WriteInfo");
-    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    WritePlayerInfoImmediately();
 }
 
 void AutoSaver::OnApplicationPause(bool paused) {
     if (duplicate_) return;
-    PlayFabHelper::SendRemainingTelemetryEvents();
+    SendRemainingTelemetryEvents();
     if (disableAllWrites || !paused) return;
     eng::Log::Info("OnApplicationPause");
     SendQuitEvent("OnApplicationPause Is Paused");
     if (!canSaveDataOnApplicationPause) return;
     SaveData::LocalSaveAll();
-    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+    WritePlayerInfoImmediately();
     SendQuitEvent("OnApplicationPause Is Paused - WriteInfo");
 }

@@ -14,8 +14,13 @@ public:
     // From now on pause and quit save nothing (the login-error panel's quit).
     static void DisableAllWritesBecauseQuitting() { disableAllWrites = true; }
     static void SetCanSaveDataOnApplicationPause(bool flag) { canSaveDataOnApplicationPause = flag; }
-    static void SendQuitEvent(const std::string& details);
     static void WriteSaveDataReturned();
+    // The backend's part of a pause or a quit, defined in backend/PlayFabHelper.cpp beside what it
+    // calls, so that foundation includes no backend type.
+    static void SendQuitEvent(const std::string& details);
+    static void SendRemainingTelemetryEvents();
+    // One write of the save state without retry; WriteSaveDataReturned runs after it.
+    static void WritePlayerInfoImmediately();
     // The switches as at process start (tests).
     static void ResetRunState();
 

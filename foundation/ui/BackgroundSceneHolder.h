@@ -31,7 +31,8 @@ public:
     void RemovePreviousScene();
 
     // The background for the current game mode and quest progress, before the holder's own
-    // override and menu settings.
+    // override and menu settings. These two read the game mode and the quest progress, so they are
+    // defined in progression/QuestMapHelper.cpp: foundation includes no bingo or progression type.
     static std::string SceneNameForMode(GameplayMode mode);
     // The name LoadScene loads.
     std::string ChooseSceneName() const;

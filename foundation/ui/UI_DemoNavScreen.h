@@ -18,5 +18,3 @@ public:
     void StartPostPlayfab();
     void PlayPressed();
 };
-
-void RegisterDemoNavScenes();

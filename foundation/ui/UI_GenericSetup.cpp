@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/Purchasing_FullScreenOverlay.h"
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
@@ -23,15 +22,10 @@
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
 #include "foundation/ui/UI_StandardButton.h"
 #include "foundation/ui/UI_StandardPopupContainer.h"
-#include "backend/UI_PermissionPopup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphic.h"
-#include "progression/NewGameFeatureInfo.h"
-#include "progression/StorylineNode.h"
-#include "progression/UI_NewGameFeature_Overlay.h"
-#include "progression/UI_StorylinePopup.h"
 
 namespace {
 PrefabDB* DB() { return PrefabDB::Get(); }
@@ -336,28 +330,9 @@ void UI_GenericSetup::AddInfoPopup(GenericInfoType type, const std::string& titl
         if (auto* p = go->GetComponent<UI_GenericInfoPopup>()) p->InitFromController(type, title, info, timeSeconds);
 }
 
-void UI_GenericSetup::AddPermissionPopup(const std::string& /*title*/, std::function<void(bool)> closedAction) {
-    PrefabDB* db = DB();
-    if (!db) return;
-    if (auto* go = PlacePopup(db->permissionPopup))
-        if (auto* p = go->GetComponent<UI_PermissionPopup>()) p->InitFromController(std::move(closedAction));
-}
-
-Purchasing_FullScreenOverlay* UI_GenericSetup::AddIAPOfferOverlayEmpty() {
-    PrefabDB* db = DB();
-    eng::Transform* parent = PopupParent();
-    if (!db || !parent) {
-        eng::Log::Error("No Popup Container Found");
-        return nullptr;
-    }
-    eng::GameObject* go = eng::Instantiate(PrefabDB::Resolve(db->purchaseItem_fullscreenOverlay));
-    if (!go) return nullptr;
-    KXUtils::SetTransformParentAndReset(go->transform(), parent);
-    go->transform()->SetAsLastSibling();
-    auto* overlay = go->GetComponent<Purchasing_FullScreenOverlay>();
-    if (overlay) overlay->InitFromController();
-    return overlay;
-}
+// AddPermissionPopup, AddIAPOfferOverlayEmpty, ShowStoryline and AddNewGameFeaturePopup raise popups of
+// the backend, the economy and progression: each is defined in its popup's own .cpp file, so that
+// foundation includes none of their types.
 
 namespace {
 template <class T>
@@ -386,39 +361,6 @@ void UI_GenericSetup::ShowPurchaseFailedPopup(bool show, const std::string& erro
     if (!db) return;
     if (auto* go = PlacePopup(db->purchasing_purchaseFailedPopup))
         if (auto* p = go->GetComponent<UI_PurchaseFailedPopup>()) p->SetErrorText(errorText);
-}
-
-void UI_GenericSetup::ShowStoryline(const StorylineNode& node, Action closingAction, const std::string& picture) {
-    eng::GameObject* go = PlacePopup(node.popupPrefab);
-    if (!go) return;
-    if (auto* p = go->GetComponent<UI_StorylinePopup>()) {
-        p->InitFromController(this, node, std::move(closingAction));
-        p->SetTexture(picture);
-    }
-}
-
-eng::Routine UI_GenericSetup::ShowStoryline(StorylineNode node, std::string picture) {
-    eng::Ref<UI_StorylinePopup> popup;
-    if (eng::GameObject* go = PlacePopup(node.popupPrefab)) {
-        popup = go->GetComponent<UI_StorylinePopup>();
-        if (auto* p = popup.Get()) {
-            p->InitFromControllerCR(this, node);
-            p->SetTexture(picture);
-        }
-    }
-    while (popup && !popup->hasBeenClosed) co_await eng::EndOfFrame();
-    if (popup) popup->CloseIt();
-}
-
-eng::Routine UI_GenericSetup::AddNewGameFeaturePopup(NewGameFeatureInfo feature) {
-    eng::Ref<UI_NewGameFeature_Overlay> overlay;
-    if (PrefabDB* db = DB())
-        if (eng::GameObject* go = PlacePopup(db->genericNewGameFeatureOverlay)) {
-            overlay = go->GetComponent<UI_NewGameFeature_Overlay>();
-            if (auto* o = overlay.Get()) o->InitFromController(feature);
-        }
-    while (overlay && !overlay->HasBeenClosed) co_await eng::EndOfFrame();
-    if (overlay) overlay->CloseIt();
 }
 
 // ---- toasts ----

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ enum class LoadSceneMode { Single = 0, Additive = 1 };
 class SceneRegistry {
 public:
     using Builder = std::function<void()>;
-    static void Register(const std::string& name, Builder builder);
+    // A name registered already is refused; see DuplicateRegistrations (Registration.h).
+    static void Register(const std::string& name, Builder builder,
+                         std::source_location where = std::source_location::current());
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
     static void Clear();
@@ -56,7 +59,8 @@ struct Prefab {
 
 class PrefabRegistry {
 public:
-    static void Register(Prefab prefab);
+    // A name registered already is refused; see DuplicateRegistrations (Registration.h).
+    static void Register(Prefab prefab, std::source_location where = std::source_location::current());
     static Prefab Get(const std::string& name);  // empty prefab (and one log line) when unknown
     static bool Has(const std::string& name);
     static void Clear();

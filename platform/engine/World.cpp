@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Registration.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -866,14 +867,19 @@ GameObject* Find(const std::string& path) {
 }
 
 // ---- scenes ----
-void SceneRegistry::Register(const std::string& name, Builder builder) { W().sceneBuilders[name] = std::move(builder); }
+void SceneRegistry::Register(const std::string& name, Builder builder, std::source_location where) {
+    if (detail::NoteRegistration("scene", name, where)) W().sceneBuilders[name] = std::move(builder);
+}
 bool SceneRegistry::Has(const std::string& name) { return W().sceneBuilders.count(name) > 0; }
 std::vector<std::string> SceneRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [n, b] : W().sceneBuilders) out.push_back(n);
     return out;
 }
-void SceneRegistry::Clear() { W().sceneBuilders.clear(); }
+void SceneRegistry::Clear() {
+    W().sceneBuilders.clear();
+    detail::ForgetRegistrations("scene");
+}
 
 AsyncOp SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
@@ -922,9 +928,9 @@ int SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMod
 }
 void SceneManager::RemoveSceneLoadedListener(int id) { W().sceneLoaded.erase(id); }
 
-void PrefabRegistry::Register(Prefab prefab) {
+void PrefabRegistry::Register(Prefab prefab, std::source_location where) {
     auto name = prefab.name;
-    W().prefabs[name] = std::move(prefab);
+    if (detail::NoteRegistration("template", name, where)) W().prefabs[name] = std::move(prefab);
 }
 Prefab PrefabRegistry::Get(const std::string& name) {
     auto it = W().prefabs.find(name);
@@ -935,7 +941,10 @@ Prefab PrefabRegistry::Get(const std::string& name) {
     return it->second;
 }
 bool PrefabRegistry::Has(const std::string& name) { return W().prefabs.count(name) > 0; }
-void PrefabRegistry::Clear() { W().prefabs.clear(); }
+void PrefabRegistry::Clear() {
+    W().prefabs.clear();
+    detail::ForgetRegistrations("template");
+}
 
 ConstructionScope::ConstructionScope() { ++W().constructing; }
 ConstructionScope::~ConstructionScope() { W().EndConstruction(); }

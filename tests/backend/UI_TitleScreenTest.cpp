@@ -2,25 +2,26 @@
 
 #include <algorithm>
 
+#include "app/GameContent.h"
+#include "app/PlayFabUIHooks.h"
+#include "backend/PlayFabWriter.h"
 #include "backend/SplashScreenGoogle.h"
 #include "backend/SystemConsts.h"
 #include "backend/UI_TitleScreen.h"
 #include "backend/UI_TitleScreenLogin.h"
+#include "backend/scenes/TitleScreenContent.h"
 #include "economy/MaxSDKHandler.h"
 #include "foundation/media/ImageCache.h"
+#include "foundation/scenes/StartupScenes.h"
 #include "foundation/state/AutoSaver.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/GlobalUIController.h"
-#include "foundation/ui/StartupScenes.h"
 #include "foundation/ui/UI_InternetTestPanel.h"
-#include "backend/PlayFabUIHooks.h"
-#include "backend/PlayFabWriter.h"
-#include "menus/HubPlaceholder.h"
+#include "menus/scenes/Placeholders.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Http.h"
 #include "platform/render/ImageCodec.h"
-#include "progression/GameEventDef.h"
 #include "platform/services/device/Device.h"
+#include "progression/GameEventDef.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace sb = svc::backend;
@@ -32,9 +33,10 @@ protected:
     void SetUp() override {
         SocialBackendGameTest::SetUp();
         GlobalUIController::ResetState();
-        RegisterGenericUIContent();  // the screens' loading curtain, which navigation needs
-        UI_TitleScreen::RegisterScene();
-        HubPlaceholder::RegisterScenes();
+        tollymere::RegisterSharedTemplates();  // the screens' loading curtain, which navigation needs
+        TitleScreenContent::RegisterScene();
+        HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
+        HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     }
     UI_TitleScreenLogin* Login() { return eng::FindObjectOfType<UI_TitleScreenLogin>(); }
     static bool Shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeInHierarchy(); }
@@ -381,7 +383,7 @@ TEST_F(TitleScreenTest, AFailedGraphRequestStillWelcomesThePlayer) {
 
 TEST_F(TitleScreenTest, FromTheSplashThroughContinueTheBackStackLeadsToTheTitleScreen) {
     ReturningPlayer("Marigold", true);
-    RegisterStartupScenes();
+    StartupScenes::Register();
     ASSERT_TRUE(OpenScreen("scene_splash"));
     ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_title) && Login() != nullptr; }));
     RunFrames(1);  // the screen's Start

@@ -8,6 +8,7 @@
 #include "foundation/ui/UI_StandardButton.h"
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"
 #include "menus/UI_MainHubControllerFirstTime.h"
+#include "menus/scenes/FirstTimeHubContent.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/bingo/PreLevelTestWorld.h"
 
@@ -17,7 +18,7 @@ class FirstTimeHubTest : public PreLevelTestWorld {
 protected:
     void SetUp() override {
         PreLevelTestWorld::SetUp();
-        UI_MainHubControllerFirstTime::RegisterScene();
+        FirstTimeHubContent::RegisterScene();
         GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
     }
     UI_MainHubControllerFirstTime* Hub() { return eng::FindObjectOfType<UI_MainHubControllerFirstTime>(); }

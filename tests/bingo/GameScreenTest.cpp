@@ -6,12 +6,12 @@
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoCard.h"
+#include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "bingo/BingoNumBingos.h"
-#include "bingo/DauberAnimatorController.h"
 #include "bingo/CalledNumbersCardType2.h"
+#include "bingo/DauberAnimatorController.h"
 #include "bingo/IngameBoostCard.h"
-#include "bingo/BingoGameResultTally.h"
 #include "bingo/IngameHud.h"
 #include "economy/BoostersSys.h"
 #include "economy/CurrencySys.h"
@@ -22,6 +22,7 @@
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/UI_Settings.h"
+#include "menus/scenes/SettingsOverlayContent.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/GameEventDef.h"
@@ -196,7 +197,7 @@ TEST_F(GameScreenTest, EndGameRunsOncePerGame) {
 }
 
 TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
-    UI_Settings::RegisterScene();
+    SettingsOverlayContent::RegisterScene();
     ASSERT_TRUE(EnterGame());
     PlayFabHelper::isInternetAvailable = false;
     RunFrames(1);

@@ -1,7 +1,6 @@
 #include "tests/bingo/GameScreenWorld.h"
 
-#include "tests/support/GameRunState.h"
-
+#include "app/GameContent.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
@@ -9,11 +8,11 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/Buttoner.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
-#include "menus/HubPlaceholder.h"
+#include "menus/scenes/Placeholders.h"
 #include "progression/StandardQuestDB.h"
+#include "tests/support/GameRunState.h"
 
 void GameScreenWorld::SetUp() {
     GameTestWorld::SetUp();
@@ -28,11 +27,12 @@ void GameScreenWorld::SetUp() {
     BingoGameResultTally::InitFromPreLevel();
     BingoGameResultTally::InitFromPowerups();
     GameVars::DoReset();
-    RegisterGenericUIContent();
+    tollymere::RegisterSharedTemplates();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
-    HubPlaceholder::RegisterScenes();
-    HubPlaceholder::RegisterQuestScenes();
+    HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
+    HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
+    Placeholders::RegisterQuestScenes();
 }
 
 void GameScreenWorld::TearDown() {

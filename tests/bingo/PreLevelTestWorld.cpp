@@ -1,8 +1,8 @@
 #include "tests/bingo/PreLevelTestWorld.h"
 
+#include "app/EconomyHooks.h"
+#include "app/GameContent.h"
 #include "bingo/scenes/PreLevelContent.h"
-#include "economy/EconomyHooks.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/backend/Client.h"
@@ -28,10 +28,10 @@ void PreLevelTestWorld::SetUp() {
     BingoGameplaySettings::mode = GameplayMode::IslandQuest;
     BingoGameResultTally::InitFromPreLevel();
     BingoGameResultTally::InitFromPowerups();
-    RegisterGenericUIContent();
+    tollymere::RegisterSharedTemplates();
     EconomyHooks::Install();
     PreLevelContent::RegisterScenes();
-    PurchasingOverlayPlaceholder::RegisterScene();
+    PurchasingOverlayPlaceholder::RegisterStandIn();
     eng::SceneRegistry::Register(SystemConsts::scene_bingo_gameplay, [] {
         auto* root = eng::GameObject::Create("GameStandIn");
         root->AddComponent<eng::Canvas>();

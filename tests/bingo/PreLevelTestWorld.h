@@ -6,11 +6,11 @@
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "economy/CurrencySys.h"
-#include "economy/PurchasingOverlayPlaceholder.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "menus/scenes/Placeholders.h"
 #include "platform/services/backend/LocalServer.h"
 #include "tests/support/GameRunState.h"
 

@@ -1,19 +1,18 @@
-#include "economy/IAP.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
-
+#include "app/GameContent.h"
 #include "economy/CatalogSys.h"
+#include "economy/IAP.h"
 #include "economy/Purchasing_Item_MultiOffer.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_PurchaseFailedPopup.h"
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
 #include "platform/ui/Canvas.h"
 #include "tests/backend/BackendGameTest.h"
 #include "tests/support/GameRunState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace ss = svc::store;
 using Outcome = svc::store::LocalStore::PurchaseOutcome;
@@ -260,7 +259,7 @@ TEST_F(IAPTest, WaitForInitialisationEndsAfterOneFrameWhenReadyAndAfterTheLimitO
 }
 
 TEST_F(IAPTest, AnOfferPanelBuysItsItemAndShowsTheResult) {
-    RegisterGenericUIContent();
+    tollymere::RegisterSharedTemplates();
     auto* setup = AddPlainScreenSetup();
     setup->InitFromController();
     eng::GameObject* screen = setup->gameObject();

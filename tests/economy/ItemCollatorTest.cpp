@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/EconomyHooks.h"
 #include "economy/BoostersSys.h"
-#include "economy/EconomyHooks.h"
 #include "economy/ItemCollator.h"
+#include "economy/ShopItemSys.h"
 #include "foundation/ui/CurrencyHooks.h"
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"
-#include "economy/ShopItemSys.h"
 #include "progression/ChallengesSys.h"
 #include "tests/economy/BackendEconomyTestWorld.h"
 

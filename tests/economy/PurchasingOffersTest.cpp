@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "app/GameContent.h"
 #include "economy/CatalogSys.h"
 #include "economy/PurchasingSys.h"
 #include "economy/Purchasing_Item_MultiOffer.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_PurchaseFailedPopup.h"
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
@@ -21,7 +21,7 @@ class PurchasingOffersTest : public EconomyTestWorld {
 protected:
     void SetUp() override {
         EconomyTestWorld::SetUp();
-        RegisterGenericUIContent();
+        tollymere::RegisterSharedTemplates();
         setup = AddPlainScreenSetup();
         setup->InitFromController();
     }

@@ -7,6 +7,7 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/UI_Settings.h"
+#include "menus/scenes/SettingsOverlayContent.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/GameRunState.h"
 
@@ -23,7 +24,7 @@ class UI_SettingsTest : public GameTestWorld {
 protected:
     void SetUp() override {
         GameTestWorld::SetUp();
-        UI_Settings::RegisterScene();
+        SettingsOverlayContent::RegisterScene();
         ASSERT_FALSE(LogIn().empty());
     }
     UI_Settings* Settings() { return eng::FindObjectOfType<UI_Settings>(); }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/GameContent.h"
 #include "foundation/core/DefLibrary.h"
 #include "foundation/core/GlobalDatabase.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
@@ -23,7 +23,7 @@ class FeatureLocksTest : public ProgressionTestWorld {
 protected:
     void SetUp() override {
         ProgressionTestWorld::SetUp();
-        RegisterGenericUIContent();
+        tollymere::RegisterSharedTemplates();
         UnlocksDB db;
         db.unlocks = {{5, "shop", "The shop", ""}};
         UnlocksDB::Provide(db);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/scenes/StartupScenes.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
-#include "foundation/ui/StartupScenes.h"
 #include "platform/io/Files.h"
 #include "tests/foundation/state/StateTestWorld.h"
 
@@ -12,7 +12,11 @@ class SplashScreenTest : public StateTestWorld {
 protected:
     void SetUp() override {
         StateTestWorld::SetUp();
-        RegisterStartupScenes();
+        StartupScenes::Register();
+    }
+    // An empty title screen, for the tests that only follow start-up up to it.
+    static void RegisterTitleStandIn() {
+        eng::SceneRegistry::Register("scene_titleScreen", [] { eng::GameObject::Create("TitleScreenPlaceholder"); });
     }
     bool TitleScreenLoaded() { return eng::SceneManager::GetSceneByName("scene_titleScreen") != nullptr; }
 };
@@ -20,6 +24,7 @@ protected:
 }  // namespace
 
 TEST_F(SplashScreenTest, StartsFreshReadsTheSaveAndOpensTheTitleScreen) {
+    RegisterTitleStandIn();
     WriteSaveFile(R"({"progress":{"numGamesPlayed":21},"settings":{"fullFrameRate":false,"qualityLevel":1}})");
     GameVars::saveState.progress.NumBingosWon = 99;  // left over from before: replaced by a fresh tree
     ASSERT_TRUE(OpenScreen("scene_splash"));
@@ -45,6 +50,7 @@ TEST_F(SplashScreenTest, StartsFreshReadsTheSaveAndOpensTheTitleScreen) {
 }
 
 TEST_F(SplashScreenTest, FirstRunCreatesTheSaveFileOnQuit) {
+    RegisterTitleStandIn();
     std::filesystem::remove_all(dataDir);
     ASSERT_TRUE(OpenScreen("scene_splash"));
     ASSERT_TRUE(RunUntil([this] { return TitleScreenLoaded(); }));
@@ -53,9 +59,8 @@ TEST_F(SplashScreenTest, FirstRunCreatesTheSaveFileOnQuit) {
     EXPECT_TRUE(eng::Files::Exists(SaveFile()));
 }
 
-TEST_F(SplashScreenTest, ALaterTitleScreenRegistrationReplacesTheStandIn) {
+TEST_F(SplashScreenTest, TheStartUpScenesLeaveTheTitleScreenToItsOwnRegistration) {
     eng::SceneRegistry::Register("scene_titleScreen", [] { eng::GameObject::Create("TitleScreen"); });
-    RegisterStartupScenes();
     ASSERT_TRUE(OpenScreen("scene_titleScreen"));
     EXPECT_NE(eng::Find("TitleScreen"), nullptr);
     EXPECT_EQ(eng::Find("TitleScreenPlaceholder"), nullptr);

@@ -1,7 +1,7 @@
 #include "bingo/BingoGameplaySettings.h"
+#include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/BackgroundSceneHolder.h"
-#include "foundation/ui/CurrencyHooks.h"
 #include "foundation/ui/UILoader.h"
 #include "progression/IngotQuestDB.h"
 #include "progression/StandardQuestDB.h"
@@ -28,10 +28,8 @@ StandardQuestDB Quest(CurrencyType currency, int numScenes) {
 
 class BackgroundSceneTest : public ScreenTestWorld {
 protected:
-    std::map<CurrencyType, int> balances;
     void SetUp() override {
         ScreenTestWorld::SetUp();
-        CurrencyHooks::getCurrency = [this](CurrencyType t) { return balances[t]; };
         StandardQuestDB::islandAsset.Provide(Quest(CurrencyType::IslandQuestTokens, 4));
         StandardQuestDB::forestAsset.Provide(Quest(CurrencyType::ForestQuestTokens, 3));
         StandardQuestDB::candyAsset.Provide(Quest(CurrencyType::CandyQuestTokens, 5));
@@ -83,7 +81,7 @@ class BackgroundModeTest : public BackgroundSceneTest, public ::testing::WithPar
 TEST_P(BackgroundModeTest, TheModeAndTheQuestProgressNameTheScene) {
     const ModeCase& c = GetParam();
     for (auto t : {CurrencyType::IslandQuestTokens, CurrencyType::ForestQuestTokens, CurrencyType::CandyQuestTokens})
-        balances[t] = c.balance;
+        CurrencySys::SetCurrencyLocal(t, c.balance);
     GameVars::saveState.ingotQuest.sceneDefIndex = c.ingotIndex;
     EXPECT_EQ(BackgroundSceneHolder::SceneNameForMode(c.mode), c.scene);
 }

@@ -1,18 +1,18 @@
 #include "tests/foundation/ui/ScreenTestWorld.h"
-#include "tests/support/GameRunState.h"
 
+#include "app/GameContent.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/ButtonsDB.h"
 #include "foundation/ui/CurrencyHooks.h"
-#include "foundation/ui/GenericUIContent.h"
 #include "foundation/ui/UI_InternetTestPanel.h"
 #include "foundation/ui/UI_StandardButton.h"
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"
 #include "platform/ui/Canvas.h"
 #include "progression/IngotQuestDB.h"
 #include "progression/StandardQuestDB.h"
+#include "tests/support/GameRunState.h"
 
 void ResetGenericUIStatics() {
     GlobalUIController::ResetState();
@@ -38,7 +38,7 @@ void ResetGenericUIStatics() {
 void ScreenTestWorld::SetUp() {
     TestWorld::SetUp();
     ResetGenericUIStatics();
-    RegisterGenericUIContent();
+    tollymere::RegisterSharedTemplates();
 }
 
 void ScreenTestWorld::TearDown() {

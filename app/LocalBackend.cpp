@@ -1,4 +1,4 @@
-#include "backend/LocalBackend.h"
+#include "app/LocalBackend.h"
 
 #include <cstdlib>
 #include <filesystem>

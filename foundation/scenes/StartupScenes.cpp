@@ -1,4 +1,4 @@
-#include "foundation/ui/StartupScenes.h"
+#include "foundation/scenes/StartupScenes.h"
 
 #include "economy/AppsFlyerController.h"
 #include "economy/AppsFlyerTrackerCallbacks.h"
@@ -9,7 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 
-void RegisterStartupScenes() {
+void StartupScenes::Register() {
     eng::SceneRegistry::Register("scene_splash", [] {
         eng::GameObject::Create("SplashScreen")->AddComponent<UI_SplashScreen>();
         eng::GameObject::Create("AutoSaver")->AddComponent<AutoSaver>();
@@ -19,9 +19,4 @@ void RegisterStartupScenes() {
         eng::GameObject::Create("GetAdvertisingID")->AddComponent<GetAdvertisingID>();
         MaxSDKHandler::Inst();
     });
-    // An empty stand-in so start-up has somewhere to go until the real title screen is registered.
-    if (!eng::SceneRegistry::Has(UI_SplashScreen::kTitleScene)) {
-        eng::SceneRegistry::Register(UI_SplashScreen::kTitleScene,
-                                     [] { eng::GameObject::Create("TitleScreenPlaceholder"); });
-    }
 }

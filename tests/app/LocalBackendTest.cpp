@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "backend/LocalBackend.h"
+#include "app/LocalBackend.h"
 #include "backend/SystemConsts.h"
 #include "platform/services/backend/Client.h"
 #include "platform/services/backend/LocalServer.h"

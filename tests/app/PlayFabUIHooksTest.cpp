@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/PlayFabUIHooks.h"
+#include "app/PlayFabUIHooks.h"
 #include "foundation/ui/UI_InternetTestPanel.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "platform/engine/Scene.h"

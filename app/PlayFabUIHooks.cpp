@@ -1,4 +1,4 @@
-#include "backend/PlayFabUIHooks.h"
+#include "app/PlayFabUIHooks.h"
 
 #include "backend/IngameLogin.h"
 #include "backend/PlayFabCustomEvent_special_button_pressed.h"

@@ -1,4 +1,4 @@
-#include "economy/EconomyHooks.h"
+#include "app/EconomyHooks.h"
 
 #include "economy/CurrencyDB.h"
 #include "economy/CurrencySys.h"

@@ -1,12 +1,8 @@
-#include "foundation/ui/GenericUIContent.h"
+#include "foundation/scenes/GenericUIContent.h"
 
 #include <functional>
 #include <string>
 
-#include "backend/UI_PermissionPopup.h"
-#include "economy/Purchasing_FullScreenOverlay.h"
-#include "economy/Purchasing_Item_MultiOffer.h"
-#include "economy/Purchasing_Item_MultiOfferItem.h"
 #include "foundation/anim/Animer.h"
 #include "foundation/ui/BackgroundSceneHolder.h"
 #include "foundation/ui/Buttoner.h"
@@ -37,22 +33,17 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
-#include "progression/UI_NewGameFeature_Overlay.h"
-#include "progression/UI_StorylinePopup.h"
 
 using namespace eng;
 
-namespace {
+namespace GenericUIContent {
 
-const Color kDim{0, 0, 0, 0.6f};
-const Color kPanel{0.15f, 0.2f, 0.35f, 1};
-
-GameObject* Node(const std::string& name, Transform* parent = nullptr) {
+GameObject* Node(const std::string& name, Transform* parent) {
     auto* go = GameObject::Create(name, parent);
     go->AddComponent<RectTransform>();
     return go;
 }
-GameObject* Stretched(const std::string& name, Transform* parent = nullptr) {
+GameObject* Stretched(const std::string& name, Transform* parent) {
     auto* go = Node(name, parent);
     AsRect(go)->Stretch();
     return go;
@@ -62,14 +53,14 @@ GameObject* Centred(const std::string& name, Transform* parent, Vector2 position
     AsRect(go)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     return go;
 }
-Image* AddImage(GameObject* go, const std::string& sprite, Color color = Color::white(), bool raycast = true) {
+Image* AddImage(GameObject* go, const std::string& sprite, Color color, bool raycast) {
     auto* img = go->AddComponent<Image>();
     img->sprite = sprite;
     img->color = color;
     img->raycastTarget = raycast;
     return img;
 }
-Text* AddText(GameObject* go, const std::string& text, int fontSize = 40) {
+Text* AddText(GameObject* go, const std::string& text, int fontSize) {
     auto* t = go->AddComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;
@@ -78,7 +69,7 @@ Text* AddText(GameObject* go, const std::string& text, int fontSize = 40) {
     return t;
 }
 Text* MakeText(const std::string& name, Transform* parent, const std::string& text, Vector2 position, Vector2 size,
-               int fontSize = 40) {
+               int fontSize) {
     return AddText(Centred(name, parent, position, size), text, fontSize);
 }
 // A popup root that fills its container, with its content panel in the middle.
@@ -92,7 +83,7 @@ GameObject* PopupRoot(const std::string& name, Vector2 panelSize, Transform*& pa
 
 // An animated button with a label.
 Buttoner* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
-                     Vector2 size = {300, 120}) {
+                     Vector2 size) {
     auto* go = Centred(name, parent, position, size);
     AddImage(go, "UI/button");
     auto* b = go->AddComponent<Buttoner>();
@@ -101,6 +92,12 @@ Buttoner* MakeButton(const std::string& name, Transform* parent, const std::stri
     if (!label.empty()) AsRect(AddText(Node("Label", go->transform()), label)->gameObject())->Stretch();
     return b;
 }
+
+}  // namespace GenericUIContent
+
+namespace {
+
+using namespace GenericUIContent;
 
 GameObject* BuildEventSystem() {
     auto* go = GameObject::Create("EventSystem");
@@ -259,17 +256,6 @@ GameObject* BuildInfoPopup() {
     return root;
 }
 
-GameObject* BuildPermissionPopup() {
-    Transform* panel = nullptr;
-    auto* root = PopupRoot("PermissionPopup", {900, 700}, panel);
-    auto* popup = root->AddComponent<UI_PermissionPopup>();
-    popup->textTitle = MakeText("Title", panel, "", {0, 230}, {800, 120}, 48);
-    popup->textInfo = MakeText("Info", panel, "", {0, 40}, {800, 240}, 32);
-    popup->buttonYes = MakeButton("YesButton", panel, "Yes", {-200, -220});
-    popup->buttonNo = MakeButton("NoButton", panel, "No", {200, -220});
-    return root;
-}
-
 GameObject* BuildToast() {
     auto* root = Stretched("IngameNotification");
     auto* toast = root->AddComponent<UI_IngameNotification>();
@@ -291,18 +277,6 @@ GameObject* BuildToast() {
 GameObject* BuildHighlight() {
     auto* root = Stretched("HighlightOverlay");
     AddImage(root, "UI/button_highlight", Color(1, 1, 0, 0.5f), false);
-    return root;
-}
-
-GameObject* BuildNewFeature() {
-    Transform* panel = nullptr;
-    auto* root = PopupRoot("NewGameFeatureOverlay", {900, 1000}, panel);
-    AddImage(root, "", kDim);
-    auto* overlay = root->AddComponent<UI_NewGameFeature_Overlay>();
-    overlay->textTitle = MakeText("Title", panel, "", {0, 400}, {800, 120}, 52);
-    overlay->image = AddImage(Centred("Picture", panel, {0, 120}, {500, 400}), "", Color::white(), false);
-    overlay->textInfo = MakeText("Info", panel, "", {0, -200}, {800, 200}, 36);
-    overlay->buttonOK = MakeButton("OKButton", panel, "OK", {0, -400});
     return root;
 }
 
@@ -354,61 +328,6 @@ GameObject* BuildPurchaseFailed() {
     auto* popup = root->AddComponent<UI_PurchaseFailedPopup>();
     MakeText("Title", panel, "Purchase failed", {0, 120}, {700, 120}, 48);
     popup->textError = MakeText("ErrorText", panel, "", {0, -80}, {700, 200}, 28);
-    return root;
-}
-
-GameObject* BuildFullScreenOverlay() {
-    auto* root = Stretched("FullScreenOverlay");
-    AddImage(root, "", kDim);
-    auto* overlay = root->AddComponent<Purchasing_FullScreenOverlay>();
-    overlay->offerHolder = Centred("OfferHolder", root->transform(), {0, 0}, {1000, 1400})->transform();
-    overlay->closeButton = MakeButton("CloseButton", root->transform(), "Close", {0, -800});
-    return root;
-}
-
-// A line of an offer panel: picture, amount and name.
-GameObject* BuildOfferLine() {
-    auto* root = Centred("OfferLine", nullptr, {0, 0}, {800, 110});
-    auto* line = root->AddComponent<Purchasing_Item_MultiOfferItem>();
-    line->itemImage = AddImage(Centred("Picture", root->transform(), {-330, 0}, {100, 100}), "", Color::white(), false);
-    line->amtText = MakeText("Amount", root->transform(), "", {-160, 0}, {200, 100}, 40);
-    line->nameText = MakeText("Name", root->transform(), "", {180, 0}, {440, 100}, 32);
-    return root;
-}
-
-// An offer panel with one line position per part of its bundle.
-GameObject* BuildMultiOffer(int parts) {
-    const float lineHeight = 120;
-    const float height = 420 + parts * lineHeight;
-    auto* root = Centred("OfferPanel" + std::to_string(parts), nullptr, {0, 0}, {900, height});
-    AddImage(root, "UI/offer_panel", kPanel, false);
-    auto* panel = root->AddComponent<Purchasing_Item_MultiOffer>();
-    Transform* r = root->transform();
-    panel->textTitle = MakeText("Title", r, "", {0, height / 2 - 70}, {800, 100}, 48);
-    panel->sashGO = Centred("Sash", r, {300, height / 2 - 20}, {300, 70});
-    AddImage(panel->sashGO.Get(), "UI/sash", Color::white(), false);
-    panel->textSash = AddText(Stretched("Text", panel->sashGO->transform()), "", 28);
-    panel->expiresGO = Centred("Expires", r, {0, height / 2 - 150}, {600, 60});
-    panel->expiresText = AddText(panel->expiresGO.Get(), "", 32);
-    panel->lineTemplate = "purchaseItem_Offers_Line";
-    for (int i = 0; i < parts; ++i)
-        panel->markers.push_back({0, height / 2 - 240 - i * lineHeight, 0});
-    panel->textBuyPrice = MakeText("Price", r, "", {0, -height / 2 + 150}, {600, 60}, 36);
-    panel->buttonerBuy = MakeButton("Buy", r, "Buy", {0, -height / 2 + 70}, {360, 110});
-    return root;
-}
-
-GameObject* BuildStorylinePopup() {
-    auto* root = Stretched("StorylinePopup");
-    auto* popup = root->AddComponent<UI_StorylinePopup>();
-    auto* inner = Centred("Inner", root->transform(), {0, 0}, {900, 1000});
-    AddImage(inner, "UI/story_panel", kPanel);
-    popup->innerGO = inner;
-    popup->textTitle = MakeText("Title", inner->transform(), "", {0, 400}, {800, 120}, 52);
-    popup->rawImage = Centred("Picture", inner->transform(), {0, 130}, {500, 360})->AddComponent<RawImage>();
-    popup->rawImage->raycastTarget = false;
-    popup->textInfo = MakeText("Info", inner->transform(), "", {0, -170}, {800, 240}, 36);
-    popup->buttonOK = MakeButton("OKButton", inner->transform(), "OK", {0, -400});
     return root;
 }
 
@@ -474,57 +393,38 @@ GameObject* BuildMenuBackground() {
     return root;
 }
 
-void Register(const std::string& name, std::function<GameObject*()> build) { PrefabRegistry::Register({name, std::move(build)}); }
-
 }  // namespace
 
-Buttoner* GenericUIContent::MakeButton(const std::string& name, eng::Transform* parent, const std::string& label,
-                                       eng::Vector2 position, eng::Vector2 size) {
-    return ::MakeButton(name, parent, label, position, size);
+void GenericUIContent::RegisterTemplate(const std::string& name, std::function<eng::GameObject*()> build,
+                                        std::source_location where) {
+    PrefabRegistry::Register({name, std::move(build)}, where);
 }
 
-eng::Text* GenericUIContent::MakeText(const std::string& name, eng::Transform* parent, const std::string& text,
-                                      eng::Vector2 position, eng::Vector2 size, int fontSize) {
-    return ::MakeText(name, parent, text, position, size, fontSize);
-}
-
-eng::GameObject* GenericUIContent::Centred(const std::string& name, eng::Transform* parent, eng::Vector2 position,
-                                           eng::Vector2 size) {
-    return ::Centred(name, parent, position, size);
-}
-
-void RegisterGenericUIContent() {
-    Register("uiLoader", BuildUILoader);
-    Register("genericBackground", BuildBackground);
-    Register("genericPopupBackground", BuildPopupBackground);
-    Register("genericTopBar", BuildTopBar);
-    Register("genericBottomBar", BuildBottomBar);
-    Register("genericPopupContainer", BuildPopupContainer);
-    Register("logPanel", BuildLogPanel);
-    Register("internetTestPanel", BuildInternetTestPanel);
-    Register("genericSpinnerPopup", BuildSpinner);
-    Register("loadingOverlay", BuildLoadingOverlay);
-    Register("genericAreYouSurePopup", BuildAreYouSure);
-    Register("genericTextInputPopup", BuildTextInput);
-    Register("genericInfoPopup", BuildInfoPopup);
-    Register("permissionPopup", BuildPermissionPopup);
-    Register("genericIngameNotificationPopup", BuildToast);
-    Register("genericButtonHighlightedOverlay", BuildHighlight);
-    Register("genericNewGameFeatureOverlay", BuildNewFeature);
-    Register("standardButtonInfoOverlay", BuildInfoOverlay);
-    Register("standardButtonTextOverlay", BuildTextOverlay);
-    Register("currencyChangeButtonPopup", BuildCurrencyChange);
-    Register("purchasing_purchasedPopup", BuildPurchaseSuccess);
-    Register("purchasing_purchaseFailedPopup", BuildPurchaseFailed);
-    Register("purchaseItem_fullscreenOverlay", BuildFullScreenOverlay);
-    Register("purchaseItem_Offers_Line", BuildOfferLine);
-    for (int parts = 3; parts <= 6; ++parts)
-        Register("purchaseItem_Offers_Multi" + std::to_string(parts), [parts] { return BuildMultiOffer(parts); });
-    Register("storylinePopup", BuildStorylinePopup);
+void GenericUIContent::Register() {
+    RegisterTemplate("uiLoader", BuildUILoader);
+    RegisterTemplate("genericBackground", BuildBackground);
+    RegisterTemplate("genericPopupBackground", BuildPopupBackground);
+    RegisterTemplate("genericTopBar", BuildTopBar);
+    RegisterTemplate("genericBottomBar", BuildBottomBar);
+    RegisterTemplate("genericPopupContainer", BuildPopupContainer);
+    RegisterTemplate("logPanel", BuildLogPanel);
+    RegisterTemplate("internetTestPanel", BuildInternetTestPanel);
+    RegisterTemplate("genericSpinnerPopup", BuildSpinner);
+    RegisterTemplate("loadingOverlay", BuildLoadingOverlay);
+    RegisterTemplate("genericAreYouSurePopup", BuildAreYouSure);
+    RegisterTemplate("genericTextInputPopup", BuildTextInput);
+    RegisterTemplate("genericInfoPopup", BuildInfoPopup);
+    RegisterTemplate("genericIngameNotificationPopup", BuildToast);
+    RegisterTemplate("genericButtonHighlightedOverlay", BuildHighlight);
+    RegisterTemplate("standardButtonInfoOverlay", BuildInfoOverlay);
+    RegisterTemplate("standardButtonTextOverlay", BuildTextOverlay);
+    RegisterTemplate("currencyChangeButtonPopup", BuildCurrencyChange);
+    RegisterTemplate("purchasing_purchasedPopup", BuildPurchaseSuccess);
+    RegisterTemplate("purchasing_purchaseFailedPopup", BuildPurchaseFailed);
     for (const auto& entry : KXEnumNames(StandardButtonType{})) {
         if (entry.value == StandardButtonType::None) continue;
         StandardButtonType type = entry.value;
-        Register(std::string("standardButton_") + entry.name, [type] { return BuildStandardButton(type); });
+        RegisterTemplate(std::string("standardButton_") + entry.name, [type] { return BuildStandardButton(type); });
     }
     SceneRegistry::Register(BackgroundSceneHolder::menuBackgroundName, [] { BuildMenuBackground(); });
 }

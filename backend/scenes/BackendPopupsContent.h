@@ -1,0 +1,6 @@
+#pragma once
+
+namespace BackendPopupsContent {
+// The backend's popup templates: "permissionPopup".
+void Register();
+}  // namespace BackendPopupsContent

@@ -1,0 +1,105 @@
+#include "menus/scenes/Placeholders.h"
+
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/ui/UIAuthoring.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+// The screens a game of bingo leads to.
+const char* const kQuestScenes[] = {
+    SystemConsts::scene_island_quest,  SystemConsts::scene_forest_quest,   SystemConsts::scene_candy_quest,
+    SystemConsts::scene_city_quest,    SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest,
+    SystemConsts::scene_album_quest,   SystemConsts::scene_picture_album,  SystemConsts::scene_highroller_hub,
+};
+}  // namespace
+
+void Placeholders::RegisterScenes() {
+    HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
+    RegisterQuestScenes();
+    PurchasingOverlayPlaceholder::RegisterStandIn();
+    // Partly built, marked with AddUnfinishedLabel: "scene_settings_overlay".
+}
+
+void Placeholders::RegisterQuestScenes() {
+    for (const char* scene : kQuestScenes) HubPlaceholder::RegisterStandIn(scene, false);
+}
+
+void Placeholders::AddUnfinishedLabel(eng::Transform* parent, const std::string& scene) {
+    auto* go = eng::GameObject::Create("Placeholder", parent);
+    go->AddComponent<eng::RectTransform>()->Place({0.1f, 0.75f}, {0.9f, 0.83f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* label = go->AddComponent<eng::Text>();
+    label->text = scene + " placeholder";
+    label->fontSize = 36;
+    label->alignment = eng::TextAnchor::MiddleCenter;
+}
+
+void HubPlaceholder::Start() {
+    GenerateUILoader();
+    if (!isHub) {
+        if (label) label->text = sceneName + " placeholder\nQuest currency won: " + std::to_string(ScreenTransfer::amtQuestCurrencyWon);
+        return;
+    }
+    GameVars::saveState.progress.firstTimeHubBeenShown = true;
+    GameVars::LocalSave();
+}
+
+void HubPlaceholder::RegisterStandIn(const std::string& scene, bool hub) {
+    eng::SceneRegistry::Register(scene, [scene, hub] {
+        const std::string objectName = scene + " placeholder";
+        auto* root = eng::GameObject::Create(objectName);
+        root->AddComponent<eng::Canvas>();
+        root->AddComponent<eng::RectTransform>();
+        eng::AsRect(root)->Stretch();
+        auto* placeholder = root->AddComponent<HubPlaceholder>();
+        placeholder->isHub = hub;
+        placeholder->sceneName = scene;
+        // A label, so the terminal front end shows where the player arrived.
+        auto* labelGo = eng::GameObject::Create("Label", root->transform());
+        labelGo->AddComponent<eng::RectTransform>();
+        eng::AsRect(labelGo)->Stretch();
+        auto* text = labelGo->AddComponent<eng::Text>();
+        text->text = objectName;
+        text->fontSize = 48;
+        text->alignment = eng::TextAnchor::MiddleCenter;
+        placeholder->label = text;
+    });
+}
+
+void PurchasingOverlayPlaceholder::Start() {
+    openedOnTab = ScreenTransfer::GetParamInt();
+    static const char* const kTabs[] = {"Bingo Tokens", "Coins", "Power-Up Tokens"};
+    const std::string tab = openedOnTab >= 0 && openedOnTab <= 2 ? kTabs[openedOnTab] : std::to_string(openedOnTab);
+    if (auto* t = tabText.Get()) t->text = "Store (placeholder): " + tab;
+    eng::Ref<PurchasingOverlayPlaceholder> self(this);
+    LoginStart([self] {
+        auto* s = self.Get();
+        if (!s) return;
+        s->GenerateOverlayLoader();
+        if (auto* g = s->genericUI.Get()) g->InitFromController();
+    });
+}
+
+void PurchasingOverlayPlaceholder::RegisterStandIn() {
+    eng::SceneRegistry::Register(SystemConsts::scene_purchasing_overlay, [] {
+        auto* root = eng::GameObject::Create("PurchasingOverlay placeholder");
+        root->AddComponent<eng::Canvas>()->sortingOrder = 10;  // over the screen it opened on
+        root->AddComponent<eng::RectTransform>();
+        eng::AsRect(root)->Stretch();
+        auto* setup = root->AddComponent<UI_GenericSetup>();
+        setup->parentTransform = root->transform();
+        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
+        setup->topBarText = "Store";
+        setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
+        setup->topBarButtons.buttons.push_back({StandardButtonType::CloseOverlay, false});
+        auto* overlay = root->AddComponent<PurchasingOverlayPlaceholder>();
+        overlay->genericUI = setup;
+        overlay->tabText = UIAuthoring::Label("Tab", root->transform(), "", {0, 0}, {1000, 100}, 44);
+    });
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "foundation/ui/UI_GenericSetup.h"
+#include "foundation/ui/UI_Overlay_Base.h"
+#include "foundation/ui/UI_Screen_Base.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Graphic.h"
+
+// Everything that stands in for a screen not built yet, in one place: when a screen is built,
+// its line in Placeholders::kScenes (Placeholders.cpp) goes, and once none is left this file does.
+
+// Stands in for a screen that is not built yet and shows its name. As a hub (the main hub and the
+// first-time hub) it also marks the first-time hub as shown and saves locally when it is built, like
+// both hubs, so the title screen opens the first-time hub once only. A quest screen's stand-in
+// shows the quest currency it was handed. Like every screen it has a loading curtain, so navigation
+// (the back stack to the title screen) works from it.
+class HubPlaceholder : public UI_Screen_Base {
+public:
+    static constexpr const char* kMainHub = "scene_mainhub";
+    static constexpr const char* kFirstTimeHub = "scene_mainhub_first_time";
+
+    bool isHub = true;
+    eng::Ref<eng::Text> label;
+    std::string sceneName;
+
+    void Start() override;
+
+    // Registers a stand-in for scene (tests use it for screens that are built but not under test).
+    static void RegisterStandIn(const std::string& scene, bool hub);
+};
+
+// Stands in for the real-money purchase overlay ("scene_purchasing_overlay") until it is built: it
+// names the tab it was opened on (ScreenTransfer's parameter: 0 bingo tokens, 1 coins, 2 power-up
+// tokens) and closes again. It sells nothing.
+class PurchasingOverlayPlaceholder : public UI_Overlay_Base {
+public:
+    eng::Ref<UI_GenericSetup> genericUI;
+    eng::Ref<eng::Text> tabText;
+    int openedOnTab = -1;
+
+    void Start() override;
+
+    static void RegisterStandIn();
+};
+
+namespace Placeholders {
+// Every placeholder scene of the game.
+void RegisterScenes();
+// The quest screens' stand-ins only (the screens a game of bingo leads to).
+void RegisterQuestScenes();
+// The "<scene> placeholder" line on a screen that is partly built.
+void AddUnfinishedLabel(eng::Transform* parent, const std::string& scene);
+}  // namespace Placeholders
