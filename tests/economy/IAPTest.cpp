@@ -138,7 +138,7 @@ TEST_F(IAPTest, SecondBuyWhileTheFirstIsOpenIsRefusedAndTheFirstCallerKeepsItsAn
 }
 
 TEST_F(IAPTest, AStoreThatNeverAnswersTimesOutAndItsLateCompletionIsCreditedLikeAPendingOne) {
-    RegisterGenericUIContent();
+    tollymere::RegisterSharedTemplates();
     auto* setup = AddPlainScreenSetup();
     setup->InitFromController();
     ASSERT_TRUE(InitStore());
