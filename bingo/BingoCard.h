@@ -143,6 +143,8 @@ private:
     void CentreDaub();
     void DrawLines(const BingoLineDef& def);
     float GenerateBingoPopup(const BingoPopupQueueItem& item);
+    // The device's buzz for a shown popup, scaled by the saved vibration level.
+    static void VibrateForBingo();
     void FlyCollectible(BingoCardPickupType kind, int x, int y);
     void SpawnFeedback(const eng::Prefab& prefab, int x, int y);
     // One of the controller's sounds, through its PlaySound (silent under the simulator).

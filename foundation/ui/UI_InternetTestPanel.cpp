@@ -46,6 +46,10 @@ void UI_InternetTestPanel::ShowInfoPressed() {
 }
 
 void UI_InternetTestPanel::QuitPressed() {
+    if (quitAction) {
+        quitAction();
+        return;
+    }
     // Like the home button: during a screen load the switch would be dropped after the reset.
     if (!GlobalUIController::canPressButton) return;
     ScreenTransfer::Clear();
