@@ -18,10 +18,6 @@ World::World() {
     dontDestroy.isLoaded = true;
 }
 
-World& W() {
-    static World* w = new World();  // never destroyed: objects may outlive static teardown order
-    return *w;
-}
 
 Scene* World::TargetScene() {
     if (building) return building;

@@ -140,7 +140,11 @@ struct World {
     void Reset();
 };
 
-World& W();
+// Inline so the engine's hot paths, now spread over several files, still reach the world without a call.
+inline World& W() {
+    static World* w = new World();  // never destroyed: objects may outlive static teardown order
+    return *w;
+}
 
 }  // namespace detail
 }  // namespace eng
