@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/core/KXUtils.h"
+#include "foundation/core/KXEnum.h"
 
 // The currencies. Their integer values are keys in saved data, so they never change.
 KX_ENUM(CurrencyType,

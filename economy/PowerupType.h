@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/core/KXUtils.h"
+#include "foundation/core/KXEnum.h"
 
 // The power-up balls a game can hold.
 KX_ENUM(PowerupType,

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "foundation/core/KXUtils.h"
+#include "foundation/core/KXEnum.h"
 
 // The data-driven buttons of the screen bars. The names are also sent in telemetry.
 KX_ENUM(StandardButtonType,
