@@ -2,7 +2,9 @@
 
 #include "backend/PlayFabCustomEvents.h"
 #include "backend/PlayFabHelper.h"
+#include "economy/AppsFlyerData.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 PlayFabCustomEvent_base::PlayFabCustomEvent_base(const std::string& eventName) {
     ver = kFormatVersion;

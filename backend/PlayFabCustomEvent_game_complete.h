@@ -3,6 +3,7 @@
 
 #include "backend/PlayFabCustomEvent_base.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/SaveState_Stats.h"
 
 // "vmr_game_complete": one game of bingo, filled in by the level over, with the saved statistics.

@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabCustomEvent_base.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/SaveState_Stats.h"
 
 // "vmr_login": a login at the end of the title screen, with the saved statistics.

@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabCustomEvent_base.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/SaveState_Stats.h"
 
 // "vmr_session_start": a session start after the login event, with the saved statistics.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "backend/KXPlayFabWriteResult.h"
+#include "backend/LeaderboardPrizeTablesDef.h"
 #include "backend/PlayFabCustomEvent_customevent_register_push_notification.h"
 #include "backend/PlayFabCustomEvent_quit_game.h"
 #include "backend/BackendText.h"
@@ -13,6 +15,7 @@
 #include "backend/SystemConsts.h"
 #include "backend/TestGameEventResponse.h"
 #include "backend/GetABValueResponse.h"
+#include "backend/VoucherReferrals.h"
 #include "economy/CatalogSys.h"
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
@@ -20,11 +23,16 @@
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/AutoSaver.h"
+#include "foundation/state/DataVersioning.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/GameVersionDef.h"
+#include "foundation/state/RemoteDebugSetting.h"
 #include "foundation/state/SaveData.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/io/DateTime.h"
 #include "platform/services/social/SocialNetwork.h"
 #include "progression/GameEventSys.h"
 

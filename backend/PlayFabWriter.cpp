@@ -8,6 +8,7 @@
 #include "backend/AddCurrencyServerParams.h"
 #include "backend/AddCurrencyServerResult.h"
 #include "backend/GrantItemsServerParams.h"
+#include "backend/KXPlayFabWriteResult.h"
 #include "backend/PlayFabHelper.h"
 #include "backend/SubCurrencyServerParams.h"
 #include "backend/SubCurrencyServerResult.h"
@@ -16,6 +17,7 @@
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 

@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabHelper.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/IngameNotification.h"
 #include "platform/engine/Log.h"
 #include "platform/services/MaskSecret.h"
 

@@ -4,6 +4,7 @@
 
 #include "backend/PlayFabCustomEvent_link_clicked.h"
 #include "backend/SystemConsts.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Engine.h"
 

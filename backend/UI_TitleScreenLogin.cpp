@@ -1,5 +1,6 @@
 #include "backend/UI_TitleScreenLogin.h"
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "backend/PlayFabCustomEvent_ask_for_help.h"
 #include "backend/PlayFabCustomEvent_login.h"
 #include "backend/PlayFabCustomEvent_login_error.h"
@@ -16,8 +17,10 @@
 #include "foundation/core/KXUtils.h"
 #include "foundation/media/ImageCache.h"
 #include "foundation/state/AutoSaver.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

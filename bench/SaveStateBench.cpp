@@ -8,7 +8,9 @@
 
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Engine.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/services/device/Device.h"
 #include "platform/engine/Time.h"

@@ -20,6 +20,7 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/media/ImageLoader.h"
 #include "foundation/media/MaterialPackerAsset.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/BackgroundSceneHolder.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"

@@ -6,6 +6,7 @@
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 GameplayMode BingoGameplaySettings::mode = GameplayMode::IslandQuest;
 

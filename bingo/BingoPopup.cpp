@@ -2,6 +2,7 @@
 
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/anim/Animation.h"
 
 float BingoPopup::InitFromController(const std::string& dataStr, int /*popupType*/, float lenModifier) {

@@ -13,6 +13,7 @@
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "backend/PlayFabCustomEvent_game_complete.h"
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
@@ -21,8 +22,10 @@
 #include "economy/ShopItemDB.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_GenericSetup.h"

@@ -11,6 +11,7 @@
 #include "foundation/anim/Animer.h"
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 
 namespace {

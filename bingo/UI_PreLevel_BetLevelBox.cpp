@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 

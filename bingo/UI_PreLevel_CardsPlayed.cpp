@@ -1,6 +1,7 @@
 #include "bingo/UI_PreLevel_CardsPlayed.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/TabButtoner.h"
 
 void UI_PreLevel_CardsPlayed::InitFromController() {

@@ -9,6 +9,7 @@
 #include "economy/CurrencySys.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "platform/engine/Log.h"

@@ -1,6 +1,7 @@
 #include "bingo/UI_PreLevel_HighRoller_CardsPlayed.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 int UI_PreLevel_HighRoller_CardsPlayed::SavedTab() const {
     return GameVars::saveState.menuState.tab_highRollerNumCardsTab;

@@ -9,6 +9,7 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 

@@ -4,7 +4,9 @@
 #include "backend/SystemConsts.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/MaxSDKHandler.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 bool AdController::ShowBanner(bool /*isTop*/, bool show) {
     MaxSDKHandler* handler = MaxSDKHandler::Inst();

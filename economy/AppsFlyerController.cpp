@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "economy/AppsFlyerData.h"
 #include "economy/AppsFlyerTrackerCallbacks.h"
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"

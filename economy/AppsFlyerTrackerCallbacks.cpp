@@ -1,5 +1,6 @@
 #include "economy/AppsFlyerTrackerCallbacks.h"
 
+#include "economy/AppsFlyerData.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

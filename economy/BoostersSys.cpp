@@ -1,6 +1,7 @@
 #include "economy/BoostersSys.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/io/DateTime.h"
 
 SerializableActiveBoosterArray& BoostersSys::GetBoosters() { return GameVars::saveState.boosters; }

@@ -1,9 +1,11 @@
 #include "economy/CurrencySys.h"
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "economy/CurrencyDB.h"
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "economy/AppsFlyerController.h"
 #include "economy/CatalogSys.h"
 #include "foundation/core/ResetRegistry.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 

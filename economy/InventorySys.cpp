@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "economy/CatalogSys.h"
 #include "backend/GrantItemsServerParams.h"
 #include "backend/PlayFabHelper.h"
@@ -9,7 +10,9 @@
 #include "economy/InventoryItemDB.h"
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/services/backend/Records.h"
 
 std::optional<std::vector<svc::backend::ItemInstance>> InventorySys::inventoryCache;
 

@@ -11,6 +11,8 @@
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/services/backend/Records.h"
 #include "progression/ChallengesSys.h"
 #include "progression/GameEventSys.h"
 #include "progression/IngotQuestSys.h"

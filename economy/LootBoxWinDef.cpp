@@ -6,6 +6,7 @@
 #include "economy/ShopItemDef.h"
 #include "economy/ShopItemSys.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 LootBoxItemAwardResult LootBoxWinDef::GetRewardResult() const {
     switch (itemDef.type) {

@@ -7,10 +7,13 @@
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Log.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "platform/io/DateTime.h"
+#include "platform/services/backend/Records.h"
 
 namespace {
 int RealMoneyPrice(const svc::backend::CatalogItem& item) {

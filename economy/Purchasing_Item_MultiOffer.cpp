@@ -8,6 +8,8 @@
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/io/DateTime.h"
+#include "platform/services/backend/Records.h"
 
 void Purchasing_Item_MultiOffer::InitFromController(UI_GenericSetup* genericUI_, int index_,
                                                     const svc::backend::CatalogItem& item_, bool isInPopup_) {

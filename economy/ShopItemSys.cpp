@@ -6,6 +6,7 @@
 #include "economy/ShopItemDB.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 
 namespace {

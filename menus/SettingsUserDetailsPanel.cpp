@@ -8,6 +8,7 @@
 #include "foundation/media/ImageCache.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 #include "platform/render/Texture.h"
 #include "platform/services/device/Device.h"
 

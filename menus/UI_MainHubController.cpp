@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "economy/CurrencySys.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"

@@ -3,7 +3,9 @@
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/UI_MainHubController.h"
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "backend/IngameLogin.h"
+#include "backend/KXPlayFabWriteResult.h"
 #include "backend/PlayFabCustomEvent_link_clicked.h"
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
@@ -13,6 +14,7 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/TabButtoner.h"
 #include "menus/DebugLevelButton.h"

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <variant>
 
+#include "economy/AppsFlyerData.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "menus/UI_StatsItem.h"
 #include "platform/io/DateTime.h"
 

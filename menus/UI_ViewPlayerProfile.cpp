@@ -7,6 +7,7 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/media/ImageCache.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/services/backend/Client.h"

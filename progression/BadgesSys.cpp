@@ -1,6 +1,7 @@
 #include "progression/BadgesSys.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 void BadgesSys::AwardBadge(BadgeType type, const std::string& badgeID) {
     if (SaveData_Badge* badge = GetBadge(type, badgeID)) {

@@ -5,6 +5,7 @@
 
 #include "foundation/core/KXRandom.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "progression/ChallengesDB.h"
 

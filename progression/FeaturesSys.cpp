@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Generic_Screen_Home.h"

@@ -3,7 +3,9 @@
 #include "backend/PlayFabCustomEvent_gameevent.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 #include "progression/BadgesSys.h"
 
 namespace {

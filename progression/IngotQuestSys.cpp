@@ -6,7 +6,9 @@
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 int LastIndex(size_t count) { return static_cast<int>(count) - 1; }

@@ -5,6 +5,7 @@
 #include "foundation/core/DefLibrary.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 namespace {
 std::vector<const NewGameFeatureAsset*> Announcements() {

@@ -1,6 +1,7 @@
 #include "progression/NewGameFeaturesUpdater.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "progression/NewGameFeaturesSys.h"
 

@@ -1,6 +1,7 @@
 #include "progression/PictureAlbumSys.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "progression/PictureAlbumDB.h"
 
 SaveState_PictureAlbum& PictureAlbumSys::GetAlbumSaveState(const std::string& id) {

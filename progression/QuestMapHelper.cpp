@@ -5,6 +5,7 @@
 #include "bingo/BingoGameplaySettings.h"
 #include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/BackgroundSceneHolder.h"
 #include "platform/engine/Log.h"
 #include "progression/IngotQuestDB.h"

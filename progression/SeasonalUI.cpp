@@ -5,6 +5,7 @@
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 #include "platform/ui/Graphic.h"
 
 SeasonalUIOverlay SeasonalUI::activeSeason = SeasonalUIOverlay::None;

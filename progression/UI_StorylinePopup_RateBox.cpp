@@ -6,6 +6,7 @@
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "progression/UI_StorylinePopup.h"

@@ -13,9 +13,11 @@
 #include <limits>
 
 #include "foundation/core/GlobalDatabase.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 #include "platform/ui/RectTransform.h"
 
 std::vector<eng::Ref<eng::GameObject>> KXUtils::gameObjectList;

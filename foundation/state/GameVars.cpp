@@ -6,25 +6,42 @@
 #include <initializer_list>
 #include <limits>
 
+#include "backend/KXPlayFabWriteResult.h"
+#include "backend/LeaderboardPrizeTableDef.h"
+#include "backend/LeaderboardPrizeTablesDef.h"
 #include "backend/PlayFabCustomEvent_FTUE.h"
 #include "backend/PlayFabCustomEvent_clicked_version_upgrade.h"
+#include "backend/PlayFabCustomEvent_customevent_lootbox.h"
 #include "backend/PlayFabCustomEvent_social.h"
+#include "backend/PlayFabCustomEvent_social_function.h"
+#include "backend/PlayFabLoginService.h"
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
+#include "backend/VoucherReferrals.h"
 #include "bingo/GameModeBase.h"
+#include "economy/AppsFlyerData.h"
 #include "economy/BoostersSys.h"
 #include "economy/CurrencyDB.h"
 #include "economy/CurrencySys.h"
+#include "economy/LootBoxWinDef.h"
 #include "economy/ShopItemSys.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
+#include "foundation/state/DataVersioning.h"
+#include "foundation/state/FTUE_step.h"
+#include "foundation/state/GameVersionDef.h"
+#include "foundation/state/IngameNotification.h"
+#include "foundation/state/RemoteDebugSetting.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/io/DateTime.h"
+#include "platform/services/backend/Records.h"
 #include "progression/ChallengesSys.h"
 #include "progression/SelfieCamDef.h"
 #include "progression/StandardQuestDB.h"
@@ -53,6 +70,8 @@ float GameVars::realResW = 0;
 float GameVars::realResH = 0;
 SaveState_GameVars GameVars::saveState;
 std::string GameVars::storePageAddress;
+
+void GameVars::SetRemoteDebugSetting(std::optional<RemoteDebugSetting> s) { remoteDebugSetting = std::move(s); }
 
 namespace {
 const ResetRegistry::Entry resets{"GameVars", &GameVars::ResetRunState};

@@ -5,25 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "backend/KXPlayFabWriteResult.h"
-#include "backend/LeaderboardPrizeTableDef.h"
-#include "backend/LeaderboardPrizeTablesDef.h"
-#include "backend/PlayFabCustomEvent_customevent_lootbox.h"
-#include "backend/PlayFabCustomEvent_social_function.h"
-#include "backend/PlayFabLoginService.h"
-#include "backend/VoucherReferrals.h"
-#include "economy/AppsFlyerData.h"
-#include "economy/LootBoxWinDef.h"
-#include "foundation/state/DataVersioning.h"
-#include "foundation/state/FTUE_step.h"
-#include "foundation/state/GameVersionDef.h"
-#include "foundation/state/IngameNotification.h"
-#include "foundation/state/RemoteDebugSetting.h"
-#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/StatisticUpdate.h"
-#include "platform/io/DateTime.h"
-#include "platform/services/backend/Records.h"
 
+// Only declarations here: this header is included almost everywhere, so the records behind the
+// statics are included by the files that use them, and a record edit rebuilds only those.
+struct AppsFlyerData;
+struct DataVersioning;
+struct GameVersionDef;
+struct IngameNotification;
+struct LeaderboardPrizeTableDef;
+struct LeaderboardPrizeTablesDef;
+struct LootBoxWinDef;
+struct RemoteDebugSetting;
+struct SaveState_GameVars;
+struct VoucherReferrals;
+class PlayFabCustomEvent_customevent_lootbox;
+class PlayFabLoginService;
+enum class FTUE_step;
+enum class PlayFabCustomEvent_customevent_lootbox_category;
+enum class PlayFabCustomEvent_social_function;
+namespace eng {
+class DateTime;
+class TimeSpan;
+}  // namespace eng
+namespace svc::backend {
+struct CatalogItem;
+}  // namespace svc::backend
 struct SelfieCamDef;
 
 // The static hub of the running game's state: the one live save-state tree, the values the backend
@@ -141,7 +148,7 @@ public:
 
     // ---- remote debug ----
     static const std::optional<RemoteDebugSetting>& GetRemoteDebugSetting() { return remoteDebugSetting; }
-    static void SetRemoteDebugSetting(std::optional<RemoteDebugSetting> s) { remoteDebugSetting = std::move(s); }
+    static void SetRemoteDebugSetting(std::optional<RemoteDebugSetting> s);
     static int GetRemoteDebugLevel();
     static void UpdateRemoteDebug();
 

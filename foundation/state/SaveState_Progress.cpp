@@ -1,6 +1,7 @@
 #include "foundation/state/SaveState_Progress.h"
 
 #include "foundation/state/GameVars.h"
+#include "platform/io/DateTime.h"
 
 void SaveState_Progress::Init() {
     if (firstTimeSetupHasBeenDone) return;

@@ -6,6 +6,7 @@
 
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "foundation/core/PrefabDB.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/IngameNotification.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/UI_GenericAreYouSurePopup.h"
 #include "foundation/ui/UI_GenericBackground.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/IngameNotification.h"
 #include "foundation/ui/UI_GenericSetup.h"
 
 void UI_IngameNotification::InitFromController(UI_GenericSetup* setup, const IngameNotification& note) {

@@ -1,6 +1,7 @@
 #include "foundation/ui/UI_LogPanel.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 
 void UI_LogPanel::Start() {

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/SplashScreen_AudioVolumeController.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 

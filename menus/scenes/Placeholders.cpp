@@ -5,6 +5,7 @@
 #include "backend/SystemConsts.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UIAuthoring.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"

@@ -54,6 +54,7 @@ protected:
     }
 };
 
+#include "platform/io/DateTime.h"
 #include "platform/services/LocalServices.h"
 
 // The same, with the social network's stand-in joined to the backend and logged in when asked.

@@ -2,6 +2,7 @@
 
 #include "backend/IngameLogin.h"
 #include "economy/CurrencySys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/device/Device.h"
 #include "tests/backend/BackendGameTest.h"

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "backend/EncodeVoucherStringResponse.h"
+#include "backend/KXPlayFabWriteResult.h"
+#include "backend/LeaderboardPrizeTableDef.h"
+#include "backend/LeaderboardPrizeTablesDef.h"
 #include "backend/SystemConsts.h"
+#include "backend/VoucherReferrals.h"
 #include "economy/CatalogSys.h"
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
+#include "foundation/state/DataVersioning.h"
+#include "foundation/state/GameVersionDef.h"
+#include "foundation/state/RemoteDebugSetting.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/io/DateTime.h"
 #include "progression/GameEventSys.h"
 #include "tests/backend/BackendGameTest.h"
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "backend/KXPlayFabWriteResult.h"
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Scene.h"
 #include "tests/backend/BackendGameTest.h"
 

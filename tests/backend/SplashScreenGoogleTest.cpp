@@ -1,6 +1,7 @@
 #include "backend/SplashScreenGoogle.h"
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/IngameNotification.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace {

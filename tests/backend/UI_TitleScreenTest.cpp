@@ -16,6 +16,7 @@
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_InternetTestPanel.h"
 #include "menus/scenes/Placeholders.h"

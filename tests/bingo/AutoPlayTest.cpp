@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/BoostersSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/bingo/BingoTestWorld.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "bingo/BingoCardClicked.h"
 #include "bingo/BingoPopup.h"
 #include "economy/BoostersSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/services/device/LocalDevice.h"
 #include "progression/IngotQuestDB.h"
 #include "tests/bingo/BingoTestWorld.h"

@@ -6,6 +6,7 @@
 #include "bingo/BingoRackBall_Powerup.h"
 #include "foundation/audio/AudioSys.h"
 #include "foundation/core/CoroutineManager.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/ui/Graphic.h"
 #include "tests/bingo/BingoTestWorld.h"
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "economy/ItemCollator.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_StandardButton.h"
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"

@@ -7,6 +7,7 @@
 #include "bingo/BingoLineDef.h"
 #include "bingo/GameModeBase.h"
 #include "economy/CurrencySys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/SaveState_Stats.h"
 #include "progression/StandardQuestDB.h"
 #include "tests/bingo/BingoTestWorld.h"

@@ -11,6 +11,7 @@
 #include "economy/PowerupsDB.h"
 #include "economy/ShopItemDB.h"
 #include "foundation/anim/UI_Render3DPrefabBase.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/anim/Animation.h"
 #include "platform/io/DateTime.h"
 #include "tests/bingo/BingoTestWorld.h"

@@ -3,6 +3,7 @@
 #include "bingo/UI_PreLevel_HighRoller.h"
 #include "bingo/UI_Prelevel_HighRoller_Progress.h"
 #include "foundation/anim/RenderTextureObjRenderer.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_ContinuePayButton_2Currencies.h"
 #include "foundation/ui/UI_StandardButton.h"
 #include "platform/ui/EventSystem.h"

@@ -14,6 +14,8 @@
 #include "economy/AdController.h"
 #include "economy/BoostersSys.h"
 #include "economy/MaxSDKHandler.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/io/DateTime.h"
 #include "platform/services/LocalServices.h"
 #include "economy/CurrencyDB.h"
 #include "economy/CurrencySys.h"

@@ -8,6 +8,7 @@
 #include "bingo/scenes/PreLevelContent.h"
 #include "bingo/scenes/PreviewModelsContent.h"
 #include "economy/PowerupSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_ContinuePayButton.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/FeaturesSys.h"

@@ -8,6 +8,7 @@
 #include "backend/SystemConsts.h"
 #include "economy/MaxSDKHandler.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace {

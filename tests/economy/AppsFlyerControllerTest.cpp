@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/PlayFabCustomEvent_base.h"
+#include "economy/AppsFlyerData.h"
 #include "economy/AppsFlyerTrackerCallbacks.h"
 #include "economy/GetAdvertisingID.h"
 #include "foundation/state/GameVars.h"

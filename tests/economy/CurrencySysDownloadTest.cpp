@@ -3,6 +3,7 @@
 #include "economy/CurrencyDB.h"
 #include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/support/GameRunState.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/CurrencySys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/economy/BackendEconomyTestWorld.h"
 
 namespace {

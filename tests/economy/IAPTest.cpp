@@ -2,6 +2,7 @@
 #include "economy/CatalogSys.h"
 #include "economy/IAP.h"
 #include "economy/Purchasing_Item_MultiOffer.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_PurchaseFailedPopup.h"
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"

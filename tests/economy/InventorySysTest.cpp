@@ -4,6 +4,7 @@
 
 #include "economy/InventorySys.h"
 #include "economy/ShopItemSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/economy/BackendEconomyTestWorld.h"
 
 namespace {

@@ -4,8 +4,10 @@
 #include "economy/BoostersSys.h"
 #include "economy/ItemCollator.h"
 #include "economy/ShopItemSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/CurrencyHooks.h"
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"
+#include "platform/io/DateTime.h"
 #include "progression/ChallengesSys.h"
 #include "tests/economy/BackendEconomyTestWorld.h"
 

@@ -2,6 +2,7 @@
 
 #include "economy/LootBoxWinDef.h"
 #include "economy/ShopItemSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/economy/BackendEconomyTestWorld.h"
 
 namespace {

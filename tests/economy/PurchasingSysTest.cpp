@@ -5,6 +5,9 @@
 #include "economy/CatalogSys.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/io/DateTime.h"
+#include "platform/services/backend/Records.h"
 #include "tests/backend/BackendGameTest.h"
 
 namespace {

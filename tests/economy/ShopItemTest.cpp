@@ -3,6 +3,7 @@
 #include "economy/ItemCollator.h"
 #include "economy/ShopItemDB.h"
 #include "economy/ShopItemSys.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "tests/economy/EconomyTestWorld.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/EconomyHooks.h"
 #include "app/GameContent.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/FTUE_step.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/UI_Settings.h"

@@ -4,11 +4,14 @@
 #include <sstream>
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/RemoteDebugSetting.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayContent.h"
 #include "platform/engine/Engine.h"
+#include "platform/io/DateTime.h"
 #include "tests/support/GameRunState.h"
 #include "economy/CurrencySys.h"
 #include "foundation/core/ScreenTransfer.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/AppsFlyerData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "menus/UI_StatsItem.h"
 #include "tests/menus/MenusTestWorld.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
 #include "tests/menus/MenusTestWorld.h"
 

@@ -3,6 +3,7 @@
 #include "app/GameContent.h"
 #include "foundation/core/DefLibrary.h"
 #include "foundation/core/GlobalDatabase.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/core/DefLibrary.h"
 #include "foundation/core/GlobalDatabase.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "progression/FeaturesSys.h"
 #include "progression/NewGameFeaturesSys.h"
 #include "progression/StorylineNode.h"

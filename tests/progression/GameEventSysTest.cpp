@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/KXUtils.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 #include "progression/BadgesSys.h"
 #include "progression/GameEventSys.h"
 #include "tests/progression/ProgressionTestWorld.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/state/SaveState_GameVars.h"
 #include "progression/PictureAlbumSys.h"
 #include "tests/progression/ProgressionTestWorld.h"
 

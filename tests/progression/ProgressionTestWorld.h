@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Time.h"
+#include "platform/io/DateTime.h"
 #include "progression/ChallengesDB.h"
 #include "progression/CreaturesDB.h"
 #include "progression/IngotQuestDB.h"

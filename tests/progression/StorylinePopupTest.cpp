@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/state/SaveData.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

@@ -1,9 +1,11 @@
 #include "tests/support/GameRunState.h"
 
 #include "backend/PlayFabHelper.h"
+#include "backend/PlayFabLoginService.h"
 #include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LocalServices.h"

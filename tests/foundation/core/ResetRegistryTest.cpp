@@ -14,6 +14,7 @@
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 
 namespace {
 

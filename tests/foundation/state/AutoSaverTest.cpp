@@ -4,6 +4,7 @@
 #include "backend/PlayFabHelper.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/io/Files.h"
 #include "tests/foundation/state/StateTestWorld.h"
 

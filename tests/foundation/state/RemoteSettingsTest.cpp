@@ -3,6 +3,8 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/state/RemoteSettingsDB.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/io/DateTime.h"
 #include "platform/io/Json.h"
 #include "tests/foundation/state/StateTestWorld.h"
 

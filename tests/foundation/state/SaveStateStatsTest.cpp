@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/state/DataVersioning.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/state/SaveState_Stats.h"
+#include "platform/io/DateTime.h"
 #include "platform/io/Json.h"
 #include "tests/foundation/state/StateTestWorld.h"
 

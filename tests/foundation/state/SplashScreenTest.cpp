@@ -3,6 +3,7 @@
 #include "foundation/scenes/StartupScenes.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/io/Files.h"
 #include "tests/foundation/state/StateTestWorld.h"
 

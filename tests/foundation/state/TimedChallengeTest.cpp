@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/io/DateTime.h"
 #include "progression/ChallengesSys.h"
 #include "progression/SingleTimedChallenge.h"
 #include "tests/foundation/state/StateTestWorld.h"

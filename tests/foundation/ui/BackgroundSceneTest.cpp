@@ -1,6 +1,7 @@
 #include "bingo/BingoGameplaySettings.h"
 #include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/BackgroundSceneHolder.h"
 #include "foundation/ui/UILoader.h"
 #include "progression/IngotQuestDB.h"

@@ -1,5 +1,6 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/Overlayer.h"
 #include "foundation/ui/UILoader.h"
 #include "foundation/ui/UILoaderWaiter.h"

@@ -4,6 +4,8 @@
 #include "backend/UI_PermissionPopup.h"
 #include "economy/Purchasing_FullScreenOverlay.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/IngameNotification.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/CurrencyHooks.h"
 #include "foundation/ui/UI_Button_Currency.h"
 #include "foundation/ui/UI_ContinuePayButton_2Currencies.h"
