@@ -16,6 +16,7 @@
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
+#include "sidegames/scenes/ScratchcardsContent.h"
 
 namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
@@ -44,6 +45,8 @@ bool RegisterGameContent() {
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
+    PurchasingContent::RegisterScene();
+    ScratchcardsContent::RegisterScene();
     Placeholders::RegisterScenes();
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();

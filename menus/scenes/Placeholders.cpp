@@ -23,8 +23,7 @@ const char* const kQuestScenes[] = {
 void Placeholders::RegisterScenes() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
     RegisterQuestScenes();
-    PurchasingOverlayPlaceholder::RegisterStandIn();
-    // Partly built, marked with AddUnfinishedLabel: "scene_settings_overlay".
+    // Partly built, marked with AddUnfinishedLabel: "scene_settings_overlay", "scene_scratchcards".
 }
 
 void Placeholders::RegisterQuestScenes() {
@@ -69,37 +68,5 @@ void HubPlaceholder::RegisterStandIn(const std::string& scene, bool hub) {
         text->fontSize = 48;
         text->alignment = eng::TextAnchor::MiddleCenter;
         placeholder->label = text;
-    });
-}
-
-void PurchasingOverlayPlaceholder::Start() {
-    openedOnTab = ScreenTransfer::GetParamInt();
-    static const char* const kTabs[] = {"Bingo Tokens", "Coins", "Power-Up Tokens"};
-    const std::string tab = openedOnTab >= 0 && openedOnTab <= 2 ? kTabs[openedOnTab] : std::to_string(openedOnTab);
-    if (auto* t = tabText.Get()) t->text = "Store (placeholder): " + tab;
-    eng::Ref<PurchasingOverlayPlaceholder> self(this);
-    LoginStart([self] {
-        auto* s = self.Get();
-        if (!s) return;
-        s->GenerateOverlayLoader();
-        if (auto* g = s->genericUI.Get()) g->InitFromController();
-    });
-}
-
-void PurchasingOverlayPlaceholder::RegisterStandIn() {
-    eng::SceneRegistry::Register(SystemConsts::scene_purchasing_overlay, [] {
-        auto* root = eng::GameObject::Create("PurchasingOverlay placeholder");
-        root->AddComponent<eng::Canvas>()->sortingOrder = 10;  // over the screen it opened on
-        root->AddComponent<eng::RectTransform>();
-        eng::AsRect(root)->Stretch();
-        auto* setup = root->AddComponent<UI_GenericSetup>();
-        setup->parentTransform = root->transform();
-        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-        setup->topBarText = "Store";
-        setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-        setup->topBarButtons.buttons.push_back({StandardButtonType::CloseOverlay, false});
-        auto* overlay = root->AddComponent<PurchasingOverlayPlaceholder>();
-        overlay->genericUI = setup;
-        overlay->tabText = UIAuthoring::Label("Tab", root->transform(), "", {0, 0}, {1000, 100}, 44);
     });
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "foundation/ui/UI_GenericSetup.h"
-#include "foundation/ui/UI_Overlay_Base.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Graphic.h"
@@ -28,20 +26,6 @@ public:
 
     // Registers a stand-in for scene (tests use it for screens that are built but not under test).
     static void RegisterStandIn(const std::string& scene, bool hub);
-};
-
-// Stands in for the real-money purchase overlay ("scene_purchasing_overlay") until it is built: it
-// names the tab it was opened on (ScreenTransfer's parameter: 0 bingo tokens, 1 coins, 2 power-up
-// tokens) and closes again. It sells nothing.
-class PurchasingOverlayPlaceholder : public UI_Overlay_Base {
-public:
-    eng::Ref<UI_GenericSetup> genericUI;
-    eng::Ref<eng::Text> tabText;
-    int openedOnTab = -1;
-
-    void Start() override;
-
-    static void RegisterStandIn();
 };
 
 namespace Placeholders {
