@@ -12,11 +12,16 @@
 #include "platform/io/Files.h"
 #include "platform/services/LocalServices.h"
 #include "platform/services/backend/Client.h"
+#include "platform/services/device/LocalDevice.h"
 
 namespace {
 std::shared_ptr<svc::backend::LocalServer>& Current() {
     static std::shared_ptr<svc::backend::LocalServer> server;
     return server;
+}
+std::string& CurrentProblem() {
+    static std::string problem;
+    return problem;
 }
 }  // namespace
 
@@ -39,6 +44,13 @@ bool LocalBackend::Open(const std::string& dataDir) {
     auto server = std::make_shared<svc::backend::LocalServer>(std::move(options));
     Current() = server;
     svc::backend::Client::Default().SetTransport(server);
+    // Playing on would make a new account over the player's: stop here, with nothing written.
+    CurrentProblem() = server->StoreProblem();
+    if (CurrentProblem().empty()) CurrentProblem() = svc::device::LocalDevice::KeptIdProblem(std::filesystem::path(dataDir) / "local-device");
+    if (!CurrentProblem().empty()) {
+        eng::Log::Error("LocalBackend: " + CurrentProblem() + "; the store could not be opened for this player");
+        return false;
+    }
     // The other services' stand-ins, joined to this backend: it checks the store's receipts and
     // takes the social network's logins.
     svc::LocalServicesOptions services;
@@ -59,8 +71,11 @@ bool LocalBackend::Open(const std::string& dataDir) {
 
 std::shared_ptr<svc::backend::LocalServer> LocalBackend::Server() { return Current(); }
 
+const std::string& LocalBackend::Problem() { return CurrentProblem(); }
+
 void LocalBackend::Close() {
     svc::backend::Client::Default().SetTransport(nullptr);
     svc::ResetServices();
     Current().reset();
+    CurrentProblem().clear();
 }

@@ -65,6 +65,13 @@ int Fail(const std::string& msg) {
     return 2;
 }
 
+// Ends the start before anything of the player's is read or written: one line naming the file
+// or folder and the reason, and exit code 2.
+int StopStart(const std::string& line) {
+    std::fprintf(stderr, "tollymere: %s\n", line.c_str());
+    return 2;
+}
+
 eng::AsyncOp LoadFirstScene(const std::string& scene) {
     if (eng::SceneRegistry::Has(scene)) return eng::SceneManager::LoadSceneAsync(scene);
     eng::Log::Warning("No scene named '" + scene + "' is registered; running an empty world");
@@ -204,7 +211,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tollymere: %s\n", duplicate.c_str());
         return 1;
     }
-    LocalBackend::Open(eng::Application::persistentDataPath());
+    if (!LocalBackend::Open(eng::Application::persistentDataPath()) && !LocalBackend::Problem().empty()) {
+        const std::string problem = LocalBackend::Problem();
+        LocalBackend::Close();
+        return StopStart(problem);
+    }
+    if (const std::string& kept = LocalBackend::Server()->StoreKeptAside(); !kept.empty())
+        std::fprintf(stderr, "tollymere: %s\n", kept.c_str());
     const int code = cmd == "run" ? Run(rest) : Play(rest);
     LocalBackend::Close();
     return code;

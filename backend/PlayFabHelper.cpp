@@ -20,6 +20,7 @@
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -386,10 +387,16 @@ void PlayFabHelper::StartDownloadCombinedInfo_Timed(bool getSaveState, WriteActi
 void PlayFabHelper::WritePlayerInfoImmediately(Action action) {
     if (!IsLoggedIn()) return;
     sb::UpdateUserDataRequest request;
-    request.Data[SystemConsts::playfab_key_playerdata_savestate] = GameVars::saveState.ToJson();
+    std::string sent = GameVars::saveState.ToJson();
+    request.Data[SystemConsts::playfab_key_playerdata_savestate] = sent;
     request.Permission = sb::UserDataPermission::Public;
+    const int savesSent = SaveData::UnconfirmedSaves();
     Client().UpdateUserData(
-        request, [action](const sb::UpdateUserDataResult&) { if (action) action(); },
+        request,
+        [action, savesSent, sent = std::move(sent)](const sb::UpdateUserDataResult&) {
+            SaveData::Confirmed(savesSent, sent);
+            if (action) action();
+        },
         [action](const Error&) { if (action) action(); });
 }
 
@@ -758,6 +765,16 @@ void PlayFabHelper::HandleCombinedInfo(const sb::GetPlayerCombinedInfoResultPayl
 
 void PlayFabHelper::HandleSaveState(const DataMap& userData) {
     const std::string* text = FindValue(userData, SystemConsts::playfab_key_playerdata_savestate);
+    const std::string backendCopy = text ? *text : std::string();
+    const bool firstThisRun = !SaveData::BackendCopyTaken();
+    SaveData::BackendCopyTaken(backendCopy);
+    if (firstThisRun && SaveData::LocalSaveIsNewerThan(backendCopy)) {
+        // The last run ended between its local save and the backend's answer, and nothing has
+        // written the backend's copy since: the local save is the newer one, so it goes there.
+        eng::Log::Warning("PlayFabHelper: the local save never reached the backend; sending it instead of reading the older copy");
+        StartWritePlayerInfo(nullptr);
+        return;
+    }
     if (!text || text->empty()) return;
     if (!BackendText::ReadOver(SystemConsts::playfab_key_playerdata_savestate, *text, GameVars::saveState)) return;
     GameVars::ValidateSaveState();

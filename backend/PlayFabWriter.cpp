@@ -12,6 +12,7 @@
 #include "backend/SystemConsts.h"
 #include "economy/CurrencySys.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -127,11 +128,14 @@ void PlayFabWriter::WritePlayerInfo() {
     eng::Ref<PlayFabWriter> self = this;
     sb::UpdateUserDataRequest request;
     // Taken anew at every send, so a resend carries the newest state.
-    request.Data[SystemConsts::playfab_key_playerdata_savestate] = GameVars::saveState.ToJson();
+    std::string sent = GameVars::saveState.ToJson();
+    request.Data[SystemConsts::playfab_key_playerdata_savestate] = sent;
     request.Permission = sb::UserDataPermission::Public;
+    const int savesSent = SaveData::UnconfirmedSaves();
     PlayFabHelper::Client().UpdateUserData(
         request,
-        [self](const sb::UpdateUserDataResult&) {
+        [self, savesSent, sent = std::move(sent)](const sb::UpdateUserDataResult&) {
+            SaveData::Confirmed(savesSent, sent);
             if (!self) return;
             SetNoError();
             WritePlayerInfo_isInError = false;

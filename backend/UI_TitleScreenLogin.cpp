@@ -17,6 +17,7 @@
 #include "foundation/media/ImageCache.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -202,7 +203,10 @@ void UI_TitleScreenLogin::OnLoginFirstTimeSuccess(const sb::LoginResult& result)
     SetActive(loggedIn_FacebookIcon, PlayFabHelper::IsFacebookReady());
     SetAvatarFromUrl("");
 
+    // A new account starts from nothing; whatever was saved on this device is kept first.
+    SaveData::KeepCopiesAside("a new account starts from a fresh game state");
     GameVars::DoReset();
+    SaveData::BackendCopyTaken("");  // a new account has no copy yet
     GameVars::LocalSave();
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
     eng::Ref<UI_TitleScreenLogin> self(this);

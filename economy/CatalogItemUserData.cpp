@@ -4,7 +4,7 @@
 
 std::optional<CatalogItemUserData> CatalogItemUserData::FromCustomData(std::string_view customData) {
     if (customData.empty()) return std::nullopt;
-    const eng::json::Value tree = eng::json::Value::parse(customData, nullptr, false);
+    const eng::json::Value tree = eng::json::ParseOrDiscarded<eng::json::Value>(customData);
     CatalogItemUserData data;
     const bool textFields = tree.is_object() && (!tree.contains("sash_text") || tree["sash_text"].is_string()) &&
                             (!tree.contains("expires") || tree["expires"].is_string());

@@ -93,6 +93,7 @@ const CardsLayout& CardsLayoutAt(int numCardsIndex) {
 // Run state
 
 void GameVars::ResetRunState() {
+    SaveData::ResetRunState();
     appsFlyerData = {};
     advertisingID.reset();
     currentABValue = 0;
@@ -137,6 +138,7 @@ void GameVars::DoReset() {
 void GameVars::LocalSave() {
     saveState.systemInfo.gameBuildVersion = GetBuildNumber();
     saveState.systemInfo.timeStamp = GetServerDateTimeNow().ToString();
+    if (SaveData::BackendCopyTaken()) SaveData::MarkUnconfirmed();
     SaveData::WriteSaveFile(saveState.ToJson());
 }
 

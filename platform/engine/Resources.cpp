@@ -40,7 +40,7 @@ std::optional<json::Value> Resources::LoadDefinitionTree(const std::string& name
     auto text = LoadDefinitionText(name);
     if (!text) return std::nullopt;
     // Parsed here rather than through json::Parse so that the one line logged names the asset.
-    json::Value tree = json::Value::parse(*text, nullptr, false);
+    json::Value tree = json::ParseOrDiscarded<json::Value>(*text);
     if (tree.is_discarded()) {
         Log::Error("Definition asset '" + name + "' is not valid JSON (" + DefinitionPath(name) + "); not loaded");
         return std::nullopt;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/io/DateTime.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -99,8 +101,10 @@ void KeepBackup(const fs::path& file) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& file) {
-    FileHandle in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes) {
+    // Non-blocking, so that a FIFO or a device in the file's place can't hold the open for ever;
+    // anything but a regular file is refused before a byte is read.
+    FileHandle in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!in.valid()) {
         const int error = errno;
         if (error != ENOENT) Log::Warning("Files: could not open " + file.string() + ": " + Describe(error));
@@ -112,6 +116,10 @@ std::optional<std::string> Files::ReadText(const fs::path& file) {
         return std::nullopt;
     }
     try {
+        if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+            Log::Warning("Files: " + file.string() + " is larger than " + std::to_string(maxBytes) + " bytes; not read");
+            return std::nullopt;
+        }
         std::string text;
         text.reserve(static_cast<size_t>(info.st_size));
         char buffer[64 * 1024];
@@ -122,6 +130,10 @@ std::optional<std::string> Files::ReadText(const fs::path& file) {
                 const int error = errno;
                 if (error == EINTR) continue;
                 Log::Warning("Files: could not read " + file.string() + ": " + Describe(error));
+                return std::nullopt;
+            }
+            if (static_cast<size_t>(got) > maxBytes - text.size()) {  // grew while being read
+                Log::Warning("Files: " + file.string() + " is larger than " + std::to_string(maxBytes) + " bytes; not read");
                 return std::nullopt;
             }
             text.append(buffer, static_cast<size_t>(got));
@@ -183,12 +195,40 @@ std::optional<Files::Loaded> Files::ReadWithFallback(const fs::path& file, const
 
 fs::path Files::BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
+fs::path Files::StampedName(const fs::path& file, std::string_view tag) {
+    const DateTime now = DateTime::UtcNow();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = file.string() + std::string(tag) + stamp;
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view tag) {
+    const fs::path target = StampedName(file, tag);
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        Log::Error("Files: could not move " + file.string() + " aside: " + ec.message());
+        return std::nullopt;
+    }
+    return target;
+}
+
 bool Files::CreateDirectories(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (fs::is_directory(folder, ec)) return true;
     Log::Warning("Files: could not create the folder " + folder.string() + (ec ? ": " + ec.message() : ""));
     return false;
+}
+
+bool Files::IsRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
 }
 
 bool Files::Exists(const fs::path& path) {

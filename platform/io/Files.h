@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,8 +14,10 @@ namespace eng {
 // worth knowing about, one log line.
 class Files {
 public:
-    // The whole file, or nothing when it is missing (silently) or can't be read (logged).
-    static std::optional<std::string> ReadText(const std::filesystem::path& file);
+    // The whole file, or nothing when it is missing (silently) or can't be read (logged). Only a
+    // regular file is read: a folder, FIFO or device is refused without waiting on it. A file
+    // longer than maxBytes is refused too (logged), without reading past the limit.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes = SIZE_MAX);
 
     // Replaces the file so that a crash at any moment leaves either the old or the new contents
     // in place: the text goes to "<name>.tmp" in the same folder and is synced, the previous file
@@ -33,9 +37,17 @@ public:
 
     static std::filesystem::path BackupPath(const std::filesystem::path& file);
 
+    // "<file><tag><UTC time as YYYYMMDD-HHMMSS>", with "-2", "-3", ... added while that name is
+    // taken: where a damaged or replaced file is kept for whoever wants to look at it.
+    static std::filesystem::path StampedName(const std::filesystem::path& file, std::string_view tag);
+    // Renames whatever is at the path to StampedName(file, tag). The new path, or nothing (logged).
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag);
+
     // True when the folder exists afterwards.
     static bool CreateDirectories(const std::filesystem::path& folder);
     static bool Exists(const std::filesystem::path& path);
+    // True for a regular file (or a link to one): not a folder, FIFO or device.
+    static bool IsRegularFile(const std::filesystem::path& path);
     // Removes a file, or a folder with everything in it. True when nothing is left at the path.
     static bool Delete(const std::filesystem::path& path);
     // The folder's entries, sorted by name; empty when the folder is missing or unreadable.

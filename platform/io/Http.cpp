@@ -2,10 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+
 
 #include "platform/engine/Engine.h"
+#include "platform/io/Files.h"
 
 namespace eng {
 
@@ -101,6 +102,22 @@ void Http::Finish(HttpGet& r) {
     r.Complete(!error.empty(), error);
 }
 
+bool Http::IsWebAddress(const std::string& url) { return StartsWith(url, "https://") || StartsWith(url, "http://"); }
+
+std::shared_ptr<HttpGet> Http::GetFromWeb(const std::string& url) {
+    if (IsWebAddress(url)) return Get(url);
+    // Not even a test responder sees it: an address from outside never reaches the disk.
+    auto request = std::shared_ptr<HttpGet>(new HttpGet());
+    request->url_ = url;
+    std::weak_ptr<HttpGet> weak = request;
+    const std::string scheme = url.substr(0, std::min(url.find(':'), std::size_t{16}));
+    MainThread::Post([weak, scheme] {
+        if (auto r = weak.lock(); r && !r->isDone())
+            r->Complete(true, "Only http(s) addresses are fetched from outside, not " + (scheme.empty() ? std::string("(none)") : scheme));
+    });
+    return request;
+}
+
 std::shared_ptr<HttpGet> Http::Get(const std::string& url) {
     auto request = std::shared_ptr<HttpGet>(new HttpGet());
     request->url_ = url;
@@ -124,18 +141,20 @@ std::shared_ptr<HttpGet> Http::Get(const std::string& url) {
         }
     }
     if (StartsWith(url, "file://")) {
+        // The same cap as a download, and only a regular file: a device such as /dev/zero
+        // never ends and a FIFO never opens.
         const std::string path = url.substr(7);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            completeLater(0, {}, "Cannot open file " + path);
+        if (!Files::IsRegularFile(path)) {
+            completeLater(0, {}, (Files::Exists(path) ? "Not a regular file: " : "Cannot open file ") + path);
             return request;
         }
-        std::vector<uint8_t> body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (body.size() > kMaxBody) {
-            completeLater(0, {}, "File too large: " + path);
+        auto text = Files::ReadText(path, kMaxBody);
+        if (!text) {
+            completeLater(0, {}, "Cannot read file " + path + " (unreadable, or larger than " + std::to_string(kMaxBody) +
+                                     " bytes)");
             return request;
         }
-        completeLater(200, std::move(body), "");
+        completeLater(200, std::vector<uint8_t>(text->begin(), text->end()), "");
         return request;
     }
     if (!StartsWith(url, "https://") && !StartsWith(url, "http://")) {

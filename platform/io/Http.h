@@ -28,14 +28,19 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
-// GET over http(s) (libcurl, pumped once a frame) and file:// (read from disk). Other schemes
-// fail. Bodies are capped at kMaxBody bytes and transfers at kTimeoutSeconds.
+// GET over http(s) (libcurl, pumped once a frame) and file:// (a regular file read from disk).
+// Other schemes fail. Bodies of every scheme are capped at kMaxBody bytes and transfers at
+// kTimeoutSeconds.
 class Http {
 public:
     static constexpr size_t kMaxBody = 32u * 1024u * 1024u;
     static constexpr long kTimeoutSeconds = 60;
 
     static std::shared_ptr<HttpGet> Get(const std::string& url);
+    // For addresses that come from the backend or other players: only http(s) is fetched; any
+    // other scheme (file:// above all) fails on a later frame without touching anything.
+    static std::shared_ptr<HttpGet> GetFromWeb(const std::string& url);
+    static bool IsWebAddress(const std::string& url);
 
     // Tests: answers requests before any real transfer (nullopt lets the request through).
     struct Response {

@@ -96,7 +96,33 @@ std::string DumpTree(const J& j) {
 std::string Dump(const nlohmann::ordered_json& value) { return DumpTree(value); }
 std::string Dump(const nlohmann::json& value) { return DumpTree(value); }
 
+bool NestingWithinLimit(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<Value> Parse(std::string_view text) {
+    if (!NestingWithinLimit(text)) {
+        Log::Warning("JSON: the text nests deeper than " + std::to_string(kMaxNesting) + " levels; not read");
+        return std::nullopt;
+    }
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const Value::parse_error& e) {

@@ -77,8 +77,25 @@ concept JsonType = std::is_same_v<J, nlohmann::ordered_json> || std::is_same_v<J
 std::string Dump(const nlohmann::ordered_json& value);
 std::string Dump(const nlohmann::json& value);
 
-// Parses a whole text. On a syntax error logs one warning saying where, and returns nothing.
+// Arrays and objects nested deeper than this make a text unreadable: building (and copying) a
+// deeper tree runs off the end of the stack, and no text the game reads comes near it.
+inline constexpr int kMaxNesting = 512;
+
+// True when the text's arrays and objects nest no deeper than kMaxNesting. Cheap: one pass over
+// the characters, no tree built.
+bool NestingWithinLimit(std::string_view text);
+
+// Parses a whole text. On a syntax error, or nesting beyond kMaxNesting, logs one warning saying
+// why, and returns nothing.
 std::optional<Value> Parse(std::string_view text);
+
+// For code that works on a plain tree: like J::parse(text, nullptr, false), a discarded value when
+// the text does not parse, and also when it nests beyond kMaxNesting. Logs nothing.
+template <JsonType J>
+J ParseOrDiscarded(std::string_view text) {
+    if (!NestingWithinLimit(text)) return J(nlohmann::detail::value_t::discarded);
+    return J::parse(text.begin(), text.end(), nullptr, false);
+}
 
 // The double that stands for a float in a tree (see Dump).
 double FloatToJsonNumber(float value);
@@ -183,13 +200,22 @@ void WriteRecord(J& j, const T& record) {
     }
 }
 
+// Fields left at their value because the text's didn't fit, counted across one read.
+inline int& DroppedFields() {
+    thread_local int dropped = 0;
+    return dropped;
+}
+
 template <class J, class T>
 bool ReadRecord(const J& j, T& record) {
     if (!j.is_object()) return false;
     VisitFields(record, [&j](const char* name, auto& field) {
         auto it = j.find(name);
         if (it == j.end()) return;
-        if (!ReadValue(*it, field)) Log::Warning(std::string("JSON: ignored a value that doesn't fit '") + name + "'");
+        if (!ReadValue(*it, field)) {
+            ++DroppedFields();
+            Log::Warning(std::string("JSON: ignored a value that doesn't fit '") + name + "'");
+        }
     });
     if constexpr (AfterRead<T>) record.OnAfterRead();
     return true;
@@ -370,6 +396,15 @@ bool Read(const J& j, T& value) {
         detail::LogFailure("read", e);
         return false;
     }
+}
+
+// Read, also counting the record fields whose values in the tree didn't fit and were ignored.
+template <JsonType J, class T>
+bool Read(const J& j, T& value, int& droppedFields) {
+    const int before = detail::DroppedFields();
+    const bool read = Read(j, value);
+    droppedFields = detail::DroppedFields() - before;
+    return read;
 }
 
 template <class T>

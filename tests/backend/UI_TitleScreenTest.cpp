@@ -12,6 +12,8 @@
 #include "foundation/media/ImageCache.h"
 #include "foundation/scenes/StartupScenes.h"
 #include "foundation/state/AutoSaver.h"
+#include "foundation/state/GameVars.h"
+#include "foundation/state/SaveData.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "menus/scenes/Placeholders.h"
 #include "platform/engine/Scene.h"
@@ -349,6 +351,85 @@ TEST_F(TitleScreenTest, FromTheSplashThroughContinueTheBackStackLeadsToTheTitleS
     // The start-up objects came with the splash: attribution started and the ad handler lives on.
     EXPECT_TRUE(services.attribution->IsStarted());
     EXPECT_TRUE(MaxSDKHandler::Exists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, ASaveTheBackendNeverAnsweredIsSentAtTheNextContinueRatherThanTheOlderCopyRead) {
+    const std::string id = ReturningPlayer("Marigold", true);  // the backend's copy: 7 games
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub); }));
+    Settle();
+    ASSERT_EQ(GameVars::saveState.progress.numGamesPlayed, 7);
+
+    // A level over: the local save, then the backend write, which the kill cuts off.
+    backend->InjectFault("UpdateUserData", sb::Fault::Hold());
+    GameVars::saveState.progress.numGamesPlayed = 8;
+    GameVars::LocalThenRemoteSave(nullptr);
+    RunFrames(3);
+    SaveState_GameVars onBackend;
+    ASSERT_TRUE(onBackend.FromJson(backend->PlayerData(id, "SaveState").value_or("")));
+    ASSERT_EQ(onBackend.progress.numGamesPlayed, 7);
+
+    // The next start: nothing of this run is left but the files.
+    SaveData::ResetRunState();
+    GameVars::DoReset();
+    GameVars::LoadLocal();
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 8);
+    GlobalUIController::ResetState();
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub); }));
+    Settle();
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 8) << "the game that was played is kept";
+    EXPECT_TRUE(eng::Log::Contains("the local save never reached the backend"));
+    ASSERT_TRUE(onBackend.FromJson(backend->PlayerData(id, "SaveState").value_or("")));
+    EXPECT_EQ(onBackend.progress.numGamesPlayed, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleScreenTest, ABackendSaveStateThatIsNotUtf8NoLongerHoldsContinueOnTheTitleScreen) {
+    struct Case {
+        const char* what;
+        std::string saved;
+        int games;  // after Continue
+    };
+    const Case cases[] = {
+        // Inside a string the bad bytes come back as U+FFFD, and the rest of the copy is read.
+        {"in a string", "{\"progress\":{\"numGamesPlayed\":9},\"x\":\"\xff\xfe\"}", 9},
+        // Elsewhere the copy is unreadable: one log line, and the local state stays.
+        {"between keys", "{\"progress\":{\"numGamesPlayed\":9},\xff\"x\":1}", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = ReturningPlayer("Marigold", true);
+        SetSaveStateOnBackend(id, c.saved);
+        GameVars::saveState.progress.numGamesPlayed = 4;
+        GameVars::LocalSave();
+        SaveData::ResetRunState();
+        GlobalUIController::ResetState();
+        eng::Log::ClearRecent();
+        ASSERT_TRUE(OpenTitle());
+        ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+        Login()->OnContinueClicked();
+        // The road goes on to a hub.
+        ASSERT_TRUE(RunUntil([&] {
+            return ActiveSceneIs(SystemConsts::scene_mainhub_first_time) || ActiveSceneIs(SystemConsts::scene_mainhub);
+        }));
+        Settle();
+        EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, c.games);
+        if (c.games == 4) {
+            EXPECT_EQ(eng::Log::Count("SaveState"), 1) << "one line about the unreadable copy";
+        }
+    }
 }
 
 }  // namespace

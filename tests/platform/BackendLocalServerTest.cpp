@@ -1,5 +1,14 @@
 #include "tests/platform/BackendFixture.h"
 
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/engine/Engine.h"
+#include "platform/io/Files.h"
+#include "platform/services/backend/Database.h"
+
 using namespace svc::backend;
 using json = nlohmann::json;
 
@@ -426,4 +435,157 @@ TEST_F(LocalServerTest, ARequestThatIsNotJsonOrOfTheWrongShapeIsRefused) {
     EXPECT_EQ(json::parse(got->body)["errorCode"], static_cast<int>(ErrorCode::InvalidParams));
     backend->Call("GetUserData", "{}", "forged-ticket", [&](Reply r) { got = r; });
     EXPECT_EQ(json::parse(got->body)["errorCode"], static_cast<int>(ErrorCode::NotAuthenticated));
+}
+
+namespace {
+
+// A store file with one account in it, closed.
+std::string StoreWithAnAccount(const std::filesystem::path& folder, LocalServer::Options& options) {
+    options.databasePath = (folder / "backend.db").string();
+    options.seed = LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    auto server = std::make_shared<LocalServer>(options);
+    EXPECT_TRUE(server->IsPersistent());
+    Client c(server);
+    c.SetTitleId("B1C0");
+    LoginWithCustomIDRequest r;
+    r.CustomId = "device-1";
+    r.CreateAccount = true;
+    r.TitleId = "B1C0";
+    bool done = false;
+    c.LoginWithCustomID(r, [&done](const LoginResult&) { done = true; }, [&done](const Error&) { done = true; });
+    for (int i = 0; i < 10 && !done; ++i) eng::Engine::Tick(0.02f);
+    EXPECT_EQ(server->AccountCount(), 1);
+    return options.databasePath;
+}
+
+std::vector<std::string> KeptStores(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& p : eng::Files::ListFolder(folder))
+        if (p.filename().string().rfind("backend.db.bad-", 0) == 0) names.push_back(p.filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(LocalServerTest, AStoreThatIsNotTheGamesIsKeptAsideAndAFreshOneMade) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> damage;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", [](const std::string& p) { std::ofstream(p, std::ios::trunc | std::ios::binary); }, "was empty"},
+        {"garbage", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(5000, 'x'); },
+         "was not a database"},
+        {"truncated", [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) / 3); },
+         "was damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = dataDir / c.what;
+        LocalServer::Options options;
+        const std::string path = StoreWithAnAccount(folder, options);
+        c.damage(path);
+        const std::string damaged = *eng::Files::ReadText(path);
+        auto server = std::make_shared<LocalServer>(options);
+        EXPECT_TRUE(server->IsPersistent());
+        EXPECT_TRUE(server->StoreProblem().empty()) << server->StoreProblem();
+        EXPECT_NE(server->StoreKeptAside().find(c.said), std::string::npos) << server->StoreKeptAside();
+        EXPECT_EQ(server->AccountCount(), 0);
+        const auto kept = KeptStores(folder);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_NE(server->StoreKeptAside().find(kept[0]), std::string::npos);
+        EXPECT_EQ(eng::Files::ReadText(folder / kept[0]), damaged);  // byte for byte
+    }
+}
+
+TEST_F(LocalServerTest, AStoreThatCannotBeOpenedReadOrWrittenIsAProblemAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>(const std::filesystem::path& folder, const std::string& path)> plant;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"read-only",
+         [](const std::filesystem::path&, const std::string& p) {
+             std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+             return std::shared_ptr<void>();
+         },
+         "is read-only"},
+        {"locked",
+         [](const std::filesystem::path&, const std::string& p) {
+             // Another program holds the write lock for as long as the handle lives.
+             auto other = std::make_shared<Database>();
+             EXPECT_TRUE(other->Open(p));
+             other->Exec("BEGIN EXCLUSIVE");
+             return std::shared_ptr<void>(other);
+         },
+         "database is locked"},
+        {"a folder",
+         [](const std::filesystem::path&, const std::string& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directories(std::filesystem::path(p) / "x");
+             return std::shared_ptr<void>();
+         },
+         "is not a file"},
+        {"its folder a file",
+         [](const std::filesystem::path& folder, const std::string&) {
+             std::filesystem::remove_all(folder);
+             std::ofstream(folder) << "a file where the folder should be";
+             return std::shared_ptr<void>();
+         },
+         "cannot be made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = dataDir / c.what;
+        LocalServer::Options options;
+        const std::string path = StoreWithAnAccount(folder, options);
+        auto holder = c.plant(folder, path);
+        const auto before = eng::Files::ReadText(path);
+        auto server = std::make_shared<LocalServer>(options);
+        EXPECT_FALSE(server->IsPersistent());
+        EXPECT_NE(server->StoreProblem().find(c.said), std::string::npos) << server->StoreProblem();
+        EXPECT_NE(server->StoreProblem().find("backend"), std::string::npos);
+        EXPECT_TRUE(server->StoreKeptAside().empty());
+        if (std::filesystem::is_directory(folder)) {
+            EXPECT_TRUE(KeptStores(folder).empty());
+        }
+        EXPECT_EQ(eng::Files::ReadText(path), before);
+    }
+}
+
+TEST_F(LocalServerTest, SeedEntriesOfTheWrongTypeAreSkippedByName) {
+    eng::Log::ClearRecent();
+    LocalServer::Options options;
+    options.seed = json::parse(R"({"seedVersion": 3,
+        "statistics": [{"name": "bad_reset", "reset": 7}, {"name": "bad_writable", "clientWritable": "yes"},
+                       {"name": "bad_aggregation", "aggregation": []}, {"name": "good", "reset": "Day"}],
+        "segments": [{"name": "bad_segment", "allPlayers": 1}, {"name": "good_segment", "allPlayers": true}]})");
+    auto server = std::make_shared<LocalServer>(options);  // used to end the start with an exception
+    for (const char* name : {"bad_reset", "bad_writable", "bad_aggregation"})
+        EXPECT_TRUE(eng::Log::Contains(std::string("\"name\":\"") + name + "\"")) << name;
+    EXPECT_TRUE(eng::Log::Contains("has a field of the wrong type; skipped"));
+    EXPECT_TRUE(eng::Log::Contains("seed segment {\"allPlayers\":1,\"name\":\"bad_segment\"} has a field of the wrong type"));
+    Client c(server);
+    c.SetTitleId("B1C0");
+    const std::string player = NewPlayer("device-1", &c);
+    server->SetStatistic(player, "good", 4);
+    EXPECT_EQ(server->Statistic(player, "good"), 4);
+}
+
+TEST_F(LocalServerTest, BalancesBeyondThirtyTwoBitsInTheStoreReadAsTheLargestBalance) {
+    LocalServer::Options options;
+    const std::string path = StoreWithAnAccount(dataDir / "big", options);
+    std::string player;
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(path));
+        Database::Statement q(db, "SELECT player_id FROM balances WHERE code = 'CO'");
+        ASSERT_TRUE(q.Step());
+        player = q.Text(0);
+        db.Exec("UPDATE balances SET amount = 4294967295 WHERE code = 'CO'");
+    }
+    auto server = std::make_shared<LocalServer>(options);
+    EXPECT_EQ(server->Balance(player, "CO"), INT32_MAX);  // was -1
 }

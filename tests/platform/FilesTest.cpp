@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -125,3 +126,24 @@ TEST_F(FilesTest, DeleteRemovesFilesAndWholeFolders) {
 }
 
 }  // namespace
+
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+    const fs::path fifo = root_ / "GameVars_1.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // With no writer at the other end a blocking open would wait for ever.
+    EXPECT_EQ(Files::ReadText(fifo), std::nullopt);
+    EXPECT_EQ(Files::ReadText(root_), std::nullopt);
+    EXPECT_EQ(Files::ReadText("/dev/zero"), std::nullopt);
+    EXPECT_TRUE(eng::Log::Contains("is not a readable file"));
+    EXPECT_FALSE(Files::IsRegularFile(fifo));
+    Put(root_ / "plain", "x");
+    EXPECT_TRUE(Files::IsRegularFile(root_ / "plain"));
+}
+
+TEST_F(FilesTest, AFileLongerThanTheLimitIsNotRead) {
+    const fs::path file = root_ / "big";
+    Put(file, "12345");
+    EXPECT_EQ(Files::ReadText(file, 5), "12345");
+    EXPECT_EQ(Files::ReadText(file, 4), std::nullopt);
+    EXPECT_TRUE(eng::Log::Contains("is larger than 4 bytes"));
+}

@@ -5,7 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -106,6 +109,61 @@ TEST_F(HttpTest, ARequestNobodyHoldsIsDropped) {
     std::weak_ptr<eng::HttpGet> weak = eng::Http::Get(server.Url("/x"));
     RunFrames(3);
     EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(HttpTest, FileAddressesEndAndKeepTheSizeCap) {
+    const auto fifo = dataDir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = dataDir / "large.bin";
+    std::ofstream(large, std::ios::binary).put('x');
+    std::filesystem::resize_file(large, eng::Http::kMaxBody + 1);  // sparse: no real bytes written
+    const auto atTheCap = dataDir / "cap.bin";
+    std::ofstream(atTheCap, std::ios::binary).put('x');
+    std::filesystem::resize_file(atTheCap, eng::Http::kMaxBody);
+    struct Case {
+        std::string url;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"file:///dev/zero", true},  // a device that never ends
+        {"file://" + fifo.string(), true},  // would block the open for ever
+        {"file://" + dataDir.string(), true},  // a folder
+        {"file://" + large.string(), true},
+        {"file://" + atTheCap.string(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto get = eng::Http::Get(c.url);
+        ASSERT_TRUE(Finish(get));
+        EXPECT_EQ(get->failed(), c.fails) << get->error();
+        EXPECT_EQ(get->body().size(), c.fails ? 0u : eng::Http::kMaxBody);
+    }
+}
+
+TEST_F(HttpTest, AddressesFromOutsideAreFetchedOnlyOverTheWeb) {
+    const auto path = dataDir / "secret.txt";
+    std::ofstream(path, std::ios::binary) << "private";
+    std::vector<std::string> asked;
+    eng::Http::SetResponder([&asked](const std::string& url) -> std::optional<eng::Http::Response> {
+        asked.push_back(url);
+        return eng::Http::Response{200, {'o', 'k'}, ""};
+    });
+    for (const std::string& url : {"file://" + path.string(), std::string("file:///dev/zero"), std::string("ftp://x/y"),
+                                  std::string("")}) {
+        SCOPED_TRACE(url);
+        auto get = eng::Http::GetFromWeb(url);
+        EXPECT_FALSE(get->isDone());
+        ASSERT_TRUE(Finish(get));
+        EXPECT_TRUE(get->failed());
+        EXPECT_NE(get->error().find("Only http(s) addresses"), std::string::npos) << get->error();
+        EXPECT_TRUE(get->body().empty());
+    }
+    EXPECT_TRUE(asked.empty());
+    auto web = eng::Http::GetFromWeb("https://example.org/a.png");
+    ASSERT_TRUE(Finish(web));
+    EXPECT_FALSE(web->failed());
+    EXPECT_EQ(asked, std::vector<std::string>{"https://example.org/a.png"});
+    eng::Http::SetResponder(nullptr);
 }
 
 }  // namespace

@@ -352,3 +352,41 @@ TEST(Json, RecordsMayHaveManyFields) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int levels, const std::string& inner = "") {
+    return "{\"a\":" + std::string(static_cast<size_t>(levels), '[') + inner + std::string(static_cast<size_t>(levels), ']') +
+           ",\"b\":0}";
+}
+
+}  // namespace
+
+TEST(Json, NestingBeyondTheLimitIsUnreadableBeforeATreeIsBuilt) {
+    eng::Log::ClearRecent();
+    // A deep list under one key, then a further key: without the limit this overflows the stack.
+    const std::string deep = Nested(100000);
+    EXPECT_FALSE(eng::json::Parse(deep));
+    EXPECT_TRUE(eng::Log::Contains("nests deeper than"));
+    EXPECT_TRUE(eng::json::ParseOrDiscarded<nlohmann::json>(deep).is_discarded());
+    EXPECT_TRUE(eng::json::ParseOrDiscarded<eng::json::Value>(deep).is_discarded());
+    Sample s;
+    s.a = 5;
+    EXPECT_FALSE(FromJson(s, deep));
+    EXPECT_EQ(s.a, 5);
+
+    // The outer object is one level: exactly at the limit still reads.
+    const auto atLimit = eng::json::Parse(Nested(eng::json::kMaxNesting - 1));
+    ASSERT_TRUE(atLimit);
+    EXPECT_EQ((*atLimit)["b"], 0);
+    EXPECT_FALSE(eng::json::Parse(Nested(eng::json::kMaxNesting)));
+}
+
+TEST(Json, BracketsInsideStringsAreNotNesting) {
+    const std::string brackets(5000, '[');
+    const std::string text = "{\"a\":\"" + brackets + "\\\"" + brackets + "\",\"b\":1}";
+    const auto tree = eng::json::Parse(text);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ((*tree)["a"], brackets + "\"" + brackets);
+    EXPECT_FALSE(eng::json::ParseOrDiscarded<nlohmann::json>(text).is_discarded());
+}

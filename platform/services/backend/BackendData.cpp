@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/engine/Log.h"
+#include "platform/io/Json.h"
 #include "platform/services/backend/Wire.h"
 
 namespace svc::backend {
@@ -105,8 +106,8 @@ ItemInstance ReadInstance(const Statement& q) {
     it.ItemClass = q.Text(2);
     it.DisplayName = q.Text(3);
     it.CatalogVersion = q.Text(4);
-    if (!q.IsNull(5)) it.RemainingUses = static_cast<int>(q.Int(5));
-    json custom = json::parse(q.Text(6), nullptr, false);
+    if (!q.IsNull(5)) it.RemainingUses = Saturate(q.Int(5));
+    json custom = eng::json::ParseOrDiscarded<json>(q.Text(6));
     if (custom.is_object())
         for (const auto& [k, v] : custom.items())
             if (v.is_string()) it.CustomData[k] = v.get<std::string>();
@@ -175,6 +176,22 @@ INSERT OR IGNORE INTO meta(key, value) VALUES('schema', '1');
 }
 
 // ---- Seed and settings ----
+
+namespace {
+// A seed entry's optional field: absent keeps `out`, present must hold the same JSON type.
+template <class T>
+bool OptionalField(const json& entry, const char* key, T& out) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return true;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!it->is_boolean()) return false;
+    } else {
+        if (!it->is_string()) return false;
+    }
+    out = it->template get<T>();
+    return true;
+}
+}  // namespace
 
 void BackendData::ApplySeed(const json& seed, UtcTime now) {
     if (!seed.is_object() || seed.empty()) return;
@@ -247,9 +264,15 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
                 continue;
             }
             std::string name = s["name"];
-            StatisticReset reset = ResetFromName(s.value("reset", std::string("Never")));
-            StatisticAggregation agg = AggregationFromName(s.value("aggregation", std::string("Last")));
-            bool writable = s.value("clientWritable", true);
+            std::string resetName = "Never", aggregationName = "Last";
+            bool writable = true;
+            if (!OptionalField(s, "reset", resetName) || !OptionalField(s, "aggregation", aggregationName) ||
+                !OptionalField(s, "clientWritable", writable)) {
+                eng::Log::Error("Local backend: seed statistic " + s.dump() + " has a field of the wrong type; skipped");
+                continue;
+            }
+            StatisticReset reset = ResetFromName(resetName);
+            StatisticAggregation agg = AggregationFromName(aggregationName);
             Statement(db_,
                       "INSERT INTO stat_defs(name, reset, aggregation, client_writable, version, period_start) "
                       "VALUES(?, ?, ?, ?, 0, ?) ON CONFLICT(name) DO UPDATE SET reset = excluded.reset, "
@@ -268,8 +291,13 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
             }
             std::string name = s["name"];
             std::string id = s.contains("id") && s["id"].is_string() ? s["id"].get<std::string>() : NewId();
+            bool allPlayers = false;
+            if (!OptionalField(s, "allPlayers", allPlayers)) {
+                eng::Log::Error("Local backend: seed segment " + s.dump() + " has a field of the wrong type; skipped");
+                continue;
+            }
             Statement(db_, "INSERT OR REPLACE INTO segments(name, id, all_players, position) VALUES(?, ?, ?, ?)")
-                .Bind(1, name).Bind(2, id).Bind(3, s.value("allPlayers", false) ? 1 : 0).Bind(4, position++).Run();
+                .Bind(1, name).Bind(2, id).Bind(3, allPlayers ? 1 : 0).Bind(4, position++).Run();
         }
     }
     json settings = seed.contains("settings") && seed["settings"].is_object() ? seed["settings"] : json::object();
@@ -285,7 +313,7 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
 json BackendData::Setting(const std::string& key) const {
     auto text = MetaValue(db_, "settings");
     if (!text) return nullptr;
-    json settings = json::parse(*text, nullptr, false);
+    json settings = eng::json::ParseOrDiscarded<json>(*text);
     if (!settings.is_object() || !settings.contains(key)) return nullptr;
     return settings[key];
 }
@@ -546,7 +574,7 @@ std::map<std::string, int> BackendData::Balances(const std::string& player) {
     Statement q(db_,
                 "SELECT b.code, b.amount FROM balances b JOIN currencies c ON c.code = b.code WHERE b.player_id = ?");
     q.Bind(1, player);
-    while (q.Step()) out[q.Text(0)] = static_cast<int>(q.Int(1));
+    while (q.Step()) out[q.Text(0)] = Saturate(q.Int(1));
     return out;
 }
 
@@ -554,7 +582,7 @@ int BackendData::Balance(const std::string& player, const std::string& code) {
     EnsureBalances(player);
     Statement q(db_, "SELECT amount FROM balances WHERE player_id = ? AND code = ?");
     q.Bind(1, player).Bind(2, code);
-    return q.Step() ? static_cast<int>(q.Int(0)) : 0;
+    return q.Step() ? Saturate(q.Int(0)) : 0;
 }
 
 void BackendData::SetBalance(const std::string& player, const std::string& code, int64_t amount) {
@@ -783,7 +811,7 @@ std::vector<TelemetryRecord> BackendData::Telemetry() {
     std::vector<TelemetryRecord> out;
     Statement q(db_, "SELECT player_id, namespace, name, payload, received FROM telemetry ORDER BY id");
     while (q.Step())
-        out.push_back({q.Text(0), q.Text(1), q.Text(2), json::parse(q.Text(3), nullptr, false), UtcTime{q.Int(4)}});
+        out.push_back({q.Text(0), q.Text(1), q.Text(2), eng::json::ParseOrDiscarded<json>(q.Text(3)), UtcTime{q.Int(4)}});
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/io/Json.h"
 #include "platform/services/MaskSecret.h"
 #include "platform/services/backend/Wire.h"
 
@@ -113,7 +114,7 @@ void Deliver(const std::string& endpoint, const Reply& reply, const Decoder& dec
         fail(e);
         return;
     }
-    json env = json::parse(reply.body, nullptr, false);
+    json env = eng::json::ParseOrDiscarded<json>(reply.body);
     bool readable = !env.is_discarded() && env.is_object();
     if (reply.httpCode != 200) {
         // An error status is an error whatever its body says; a gateway's page has no envelope.

@@ -15,10 +15,13 @@ bool Database::Open(const std::string& path) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    openError_.clear();
+    openErrorCode_ = 0;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        eng::Log::Error("Local backend: cannot open its store " + path + ": " +
-                        (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    if (const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
+        openError_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        openErrorCode_ = rc & 0xff;
+        eng::Log::Error("Local backend: cannot open its store " + path + ": " + openError_);
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
@@ -28,6 +31,8 @@ bool Database::Open(const std::string& path) {
         // A file that isn't a database shows itself at the first statement that reads it.
         Exec("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
     } catch (const DatabaseError& e) {
+        openError_ = e.what();
+        openErrorCode_ = e.code();
         eng::Log::Error(std::string("Local backend: its store ") + path + " is unusable: " + e.what());
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -38,17 +43,17 @@ bool Database::Open(const std::string& path) {
 
 void Database::Exec(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message); rc != SQLITE_OK) {
         std::string text = message ? message : "unknown error";
         sqlite3_free(message);
-        throw DatabaseError(text);
+        throw DatabaseError(text, rc & 0xff);
     }
 }
 
 int64_t Database::Changes() const { return sqlite3_changes(db_); }
 
 void Database::Fail(const std::string& what) const {
-    throw DatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "store not open"));
+    throw DatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "store not open"), db_ ? sqlite3_errcode(db_) & 0xff : 0);
 }
 
 Database::Statement::Statement(Database& db, const char* sql) : db_(db) {

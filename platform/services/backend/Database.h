@@ -13,7 +13,12 @@ namespace svc::backend {
 // answered as an internal server error at its edge.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
+    // SQLite's primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...); 0 when not known.
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
 // One SQLite connection. Statements take their values through bound parameters only.
@@ -26,6 +31,9 @@ public:
 
     // Opens (creating) the file, or an in-memory store for ":memory:". False, logged, on failure.
     bool Open(const std::string& path);
+    // Why the last Open failed, and SQLite's primary result code for it.
+    const std::string& OpenError() const { return openError_; }
+    int OpenErrorCode() const { return openErrorCode_; }
     bool IsOpen() const { return db_ != nullptr; }
     // Runs statements without parameters (schema set-up).
     void Exec(const char* sql);
@@ -80,6 +88,8 @@ private:
     [[noreturn]] void Fail(const std::string& what) const;
     sqlite3* db_ = nullptr;
     int savepoints_ = 0;
+    std::string openError_;
+    int openErrorCode_ = 0;
 };
 
 }  // namespace svc::backend

@@ -1,7 +1,12 @@
 #include "platform/services/backend/LocalServer.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -10,6 +15,8 @@
 #include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
 #include "platform/services/backend/Database.h"
 #include "platform/services/backend/ServerFunctions.h"
 #include "platform/services/backend/Wire.h"
@@ -73,8 +80,12 @@ Fault Fault::BrokenAnswer(std::string body) {
 
 namespace {
 
+// Stored texts that are not UTF-8 (a damaged store) are answered with U+FFFD in place of the bad
+// bytes: the answer itself always reads, instead of every call that touches them failing.
+std::string AnswerText(const json& envelope) { return envelope.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 Reply Answer(const json& data) {
-    return Reply{true, 200, json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump(), ""};
+    return Reply{true, 200, AnswerText(json{{"code", 200}, {"status", "OK"}, {"data", data}}), ""};
 }
 
 Reply Refusal(const Error& e) {
@@ -83,7 +94,7 @@ Reply Refusal(const Error& e) {
     json env = {{"code", e.httpCode},           {"status", e.httpStatus},
                 {"error", ErrorName(e.error)},  {"errorCode", static_cast<int>(e.error)},
                 {"errorMessage", e.errorMessage}, {"errorDetails", details}};
-    return Reply{true, e.httpCode, env.dump(), ""};
+    return Reply{true, e.httpCode, AnswerText(env), ""};
 }
 
 bool IsFunctionFault(Fault::Kind kind) {
@@ -133,6 +144,8 @@ struct LocalServer::Impl {
     std::mt19937_64 random;
     BackendData data{db, random};
     bool persistent = false;
+    std::string storeProblem;  // why the store's file could not be used; empty when it is
+    std::string keptAside;     // what was moved aside to make a fresh store; empty when nothing
 
     std::optional<int64_t> frozenMs;
     int64_t offsetMs = 0;
@@ -175,11 +188,9 @@ struct LocalServer::Impl {
     void OpenStore() {
         const std::string& path = options.databasePath;
         if (path != ":memory:") {
-            std::error_code ec;
-            auto parent = std::filesystem::path(path).parent_path();
-            if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+            storeProblem = CheckStoreFile(path);
+            persistent = storeProblem.empty() && OpenStoreFile(path);
         }
-        persistent = path != ":memory:" && db.Open(path) && Prepare();
         if (!persistent) {
             if (path != ":memory:") eng::Log::Error("Local backend: working from a store in memory; nothing will be kept");
             db.Open(":memory:");
@@ -187,10 +198,103 @@ struct LocalServer::Impl {
         }
     }
 
+    // Before SQLite sees the file: a problem that must stop the start (empty when none). A file
+    // that is not a database at all is moved aside here, and a fresh store made in its place.
+    std::string CheckStoreFile(const std::string& path) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path file(path);
+        const fs::path folder = file.parent_path();
+        if (!folder.empty()) {
+            fs::create_directories(folder, ec);
+            if (!fs::is_directory(folder, ec))
+                return "the local backend's folder " + folder.string() + " cannot be made: " +
+                       (ec ? ec.message() : std::string("something else is in its place"));
+        }
+        const fs::file_status status = fs::status(file, ec);
+        if (status.type() == fs::file_type::not_found) return "";  // a first run: a new store
+        if (status.type() != fs::file_type::regular) return "the local backend's store " + path + " is not a file";
+        // The owner's write bit counts even for a user who could write anyway (root): a store
+        // marked read-only is not played on.
+        if (::access(path.c_str(), R_OK | W_OK) != 0)
+            return "the local backend's store " + path + " cannot be read and written: " + std::strerror(errno);
+        if ((fs::status(file, ec).permissions() & fs::perms::owner_write) == fs::perms::none)
+            return "the local backend's store " + path + " is read-only";
+        char header[16] = {};
+        std::ifstream in(file, std::ios::binary);
+        in.read(header, sizeof header);
+        static constexpr char kSqliteHeader[16] = "SQLite format 3";  // with its closing NUL
+        if (in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0) {
+            in.close();
+            return KeepStoreAside(path, in.gcount() == 0 ? "empty" : "not a database");
+        }
+        return "";
+    }
+
+    // Opens the store and checks it reads and writes. A damaged store (SQLite finds it malformed)
+    // is moved aside and a fresh one made; anything else (locked, read-only, disk error) stops.
+    bool OpenStoreFile(const std::string& path) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int code = 0;
+            std::string reason;
+            if (!db.Open(path)) {
+                code = db.OpenErrorCode();
+                reason = db.OpenError();
+            } else {
+                try {
+                    VerifyStore();
+                    SetUpStore();
+                    return true;
+                } catch (const DatabaseError& e) {
+                    code = e.code();
+                    reason = e.what();
+                }
+                db.Open(":memory:");  // lets go of the file
+            }
+            const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+            if (!damaged || attempt > 0) {
+                storeProblem = "the local backend's store " + path + " cannot be used: " + reason;
+                return false;
+            }
+            storeProblem = KeepStoreAside(path, "damaged: " + reason);
+            if (!storeProblem.empty()) return false;
+        }
+        return false;
+    }
+
+    // Reads every page once and takes the write lock once, so that a damaged, locked or
+    // read-only store shows itself now rather than at the player's first log-in.
+    void VerifyStore() {
+        Database::Statement check(db, "PRAGMA quick_check");
+        const std::string verdict = check.Step() ? check.Text(0) : "no answer";
+        if (verdict != "ok") throw DatabaseError("the integrity check says " + verdict, SQLITE_CORRUPT);
+        db.Exec("BEGIN IMMEDIATE; COMMIT;");
+    }
+
+    // Moves a store that is not the game's aside as "backend.db.bad-<time>" (its journal files
+    // with it). Empty, or the problem that stops the start when it could not be moved.
+    std::string KeepStoreAside(const std::string& path, const std::string& why) {
+        const auto kept = eng::Files::MoveAside(path, ".bad-");
+        if (!kept) return "the local backend's store " + path + " is " + why + " and cannot be moved aside";
+        for (const char* journal : {"-wal", "-shm", "-journal"}) {
+            std::error_code ec;
+            const std::filesystem::path side = path + journal;
+            if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, kept->string() + journal, ec);
+        }
+        keptAside = "the local backend's store " + path + " was " + why + "; it is kept as " +
+                    kept->filename().string() + " and a new store is made";
+        eng::Log::Warning("Local backend: " + keptAside);
+        return "";
+    }
+
+    void SetUpStore() {
+        data.CreateSchema();
+        data.ApplySeed(options.seed, Now());
+    }
+
     bool Prepare() {
         try {
-            data.CreateSchema();
-            data.ApplySeed(options.seed, Now());
+            SetUpStore();
             return true;
         } catch (const DatabaseError& e) {
             eng::Log::Error(std::string("Local backend: cannot set up its store: ") + e.what());
@@ -224,7 +328,7 @@ struct LocalServer::Impl {
 
     static std::string FunctionOf(const std::string& api, const std::string& body) {
         if (api != "ExecuteCloudScript") return "";
-        json j = json::parse(body, nullptr, false);
+        json j = eng::json::ParseOrDiscarded<json>(body);
         if (!j.is_object() || !j.contains("FunctionName") || !j["FunctionName"].is_string()) return "";
         return j["FunctionName"];
     }
@@ -275,7 +379,7 @@ struct LocalServer::Impl {
     Reply Process(const std::string& api, const std::string& body, const std::string& ticket) {
         auto route = routes.find(api);
         if (route == routes.end()) return Refusal(MakeError(ErrorCode::InvalidRequest, "Unknown API " + api));
-        json request = json::parse(body, nullptr, false);
+        json request = eng::json::ParseOrDiscarded<json>(body);
         if (request.is_discarded() || !request.is_object())
             return Refusal(MakeError(ErrorCode::InvalidRequest, "The request is not a JSON object"));
         std::string player;
@@ -532,7 +636,7 @@ struct LocalServer::Impl {
     }
 
     ValidateGooglePlayPurchaseResult ValidatePurchase(const std::string& p, const ValidateGooglePlayPurchaseRequest& r) {
-        json receipt = json::parse(r.ReceiptJson, nullptr, false);
+        json receipt = eng::json::ParseOrDiscarded<json>(r.ReceiptJson);
         if (!receipt.is_object() || !receipt.contains("productId") || !receipt["productId"].is_string() ||
             !receipt.contains("orderId") || !receipt["orderId"].is_string() || receipt["orderId"].get<std::string>().empty())
             throw ApiError(ErrorCode::InvalidReceipt, "The receipt is not a store receipt");
@@ -753,6 +857,8 @@ LocalServer::LocalServer(Options options) : impl_(std::make_unique<Impl>(std::mo
 LocalServer::~LocalServer() = default;
 
 bool LocalServer::IsPersistent() const { return impl_->persistent; }
+const std::string& LocalServer::StoreProblem() const { return impl_->storeProblem; }
+const std::string& LocalServer::StoreKeptAside() const { return impl_->keptAside; }
 
 void LocalServer::Call(const std::string& api, const std::string& body, const std::string& sessionTicket,
                        ReplyHandler reply) {
@@ -896,7 +1002,7 @@ json LoadSeedFile(const std::string& path) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    json seed = json::parse(text.str(), nullptr, false);
+    json seed = eng::json::ParseOrDiscarded<json>(text.str());
     if (!seed.is_object()) {
         eng::Log::Error("Local backend: the seed file " + path + " is not a JSON object");
         return json::object();

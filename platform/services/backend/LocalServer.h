@@ -68,6 +68,13 @@ public:
 
     // False when the store's file could not be opened and an in-memory store stands in.
     bool IsPersistent() const;
+    // Why the store's file could not be used (one line naming it and the reason): a folder in its
+    // place, read-only, locked, unreadable. Empty when it opened, or when the store is in memory
+    // by choice. Whoever starts the game stops on it rather than play on an empty store.
+    const std::string& StoreProblem() const;
+    // When the file at the store's place was not a database of the game's (empty, garbage,
+    // damaged): a line saying it was kept aside as "backend.db.bad-<time>" and a new store made.
+    const std::string& StoreKeptAside() const;
 
     void Call(const std::string& api, const std::string& body, const std::string& sessionTicket,
               ReplyHandler reply) override;

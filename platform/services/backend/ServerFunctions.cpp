@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/io/Json.h"
 #include "platform/services/backend/Wire.h"
 
 namespace svc::backend {
@@ -193,7 +194,7 @@ json TestGameEvent(FunctionContext& ctx, const json&) {
     json answer = {{"error", ""}, {"eventIsActive", false}, {"activeEvent", json::object()}, {"nextEvent", json::object()}};
     auto text = ctx.data.TitleDataValue(kGameEvents);
     if (!text) return answer;
-    json doc = json::parse(*text, nullptr, false);
+    json doc = eng::json::ParseOrDiscarded<json>(*text);
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
         Refuse(std::string(kGameEvents) + " is unreadable");
     const json* next = nullptr;
@@ -318,7 +319,7 @@ json RedeemReferral(FunctionContext& ctx, const json& parameter) {
     json ids = json::array();
     auto stored = ctx.data.UserData(*referrer, true, {kReferrals}, false);
     if (auto it = stored.find(kReferrals); it != stored.end()) {
-        json doc = json::parse(it->second.Value, nullptr, false);
+        json doc = eng::json::ParseOrDiscarded<json>(it->second.Value);
         if (doc.is_object() && doc.contains("ids") && doc["ids"].is_array()) ids = doc["ids"];
     }
     ids.push_back(ctx.player);

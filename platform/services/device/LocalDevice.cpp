@@ -23,6 +23,14 @@ bool IsDeviceId(const std::string& text) {
     return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+// The kept text without the whitespace an editor or a shell may have put around it.
+std::string Trimmed(const std::string& text) {
+    const char* space = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
 // A name that stays inside its folder.
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
@@ -65,8 +73,8 @@ std::string LocalDevice::DeviceId() {
     std::filesystem::path folder = Folder();
     if (!id_.empty() && folder == idFolder_) return id_;
     idFolder_ = folder;
-    auto kept = eng::Files::ReadText(folder / kIdFile);
-    if (kept && IsDeviceId(*kept)) return id_ = *kept;
+    auto kept = eng::Files::ReadText(folder / kIdFile, 4096);
+    if (kept && IsDeviceId(Trimmed(*kept))) return id_ = Trimmed(*kept);
     std::random_device device;
     uint64_t v = (uint64_t{device()} << 32) | device();
     static const char* kDigits = "0123456789abcdef";
@@ -76,6 +84,16 @@ std::string LocalDevice::DeviceId() {
     // Without a kept id the next run would be a new device; this run keeps the id anyway.
     if (!eng::Files::WriteAtomic(folder / kIdFile, id_)) eng::Log::Error("Local device: could not keep the device id");
     return id_;
+}
+
+std::string LocalDevice::KeptIdProblem(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kIdFile;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return "";
+    auto kept = eng::Files::ReadText(file, 4096);
+    if (!kept) return "the device id " + file.string() + " cannot be read";
+    if (!IsDeviceId(Trimmed(*kept))) return "the device id " + file.string() + " is not one this game wrote";
+    return "";
 }
 
 std::optional<std::string> LocalDevice::SecureSetting(const std::string& name) {

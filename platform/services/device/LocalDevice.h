@@ -38,6 +38,10 @@ public:
     std::filesystem::path Folder() const;
 
     std::string DeviceId() override;
+    // A device-id file in the folder that is there but holds no id this game wrote (whitespace
+    // around it aside): one line naming the file and why, to stop the start on. A new id in its
+    // place would be a new account. Empty when the file is missing or good.
+    static std::string KeptIdProblem(const std::filesystem::path& folder);
     std::optional<std::string> SecureSetting(const std::string& name) override;
     DeviceInfo Info() const override { return info; }
     void OpenURL(const std::string& url) override;

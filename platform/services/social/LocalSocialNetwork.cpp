@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/engine/Log.h"
+#include "platform/io/Json.h"
 #include "platform/services/MaskSecret.h"
 #include "platform/services/ServiceSlot.h"
 #include "platform/services/backend/LocalServer.h"
@@ -133,7 +134,7 @@ void LocalSocialNetwork::Graph(const std::string& query, HttpMethod method, std:
         GraphResult r;
         if (outcome.kind == Outcome::Kind::Raw) {
             r.rawResult = outcome.text;
-            json parsed = json::parse(outcome.text, nullptr, false);
+            json parsed = eng::json::ParseOrDiscarded<json>(outcome.text);
             if (!parsed.is_discarded()) r.result = std::move(parsed);
         } else if (!Refused(outcome, r)) {
             r = Answer(query, method);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/io/Json.h"
 #include "platform/io/DateTime.h"
 #include "platform/io/Files.h"
 #include "platform/services/store/HmacSha256.h"
@@ -213,7 +214,7 @@ void LocalStore::ConfirmPendingPurchase(const std::string& transactionId) {
 }
 
 std::optional<ReceiptParts> LocalStore::ReadReceipt(const std::string& receipt) const {
-    json r = json::parse(receipt, nullptr, false);
+    json r = eng::json::ParseOrDiscarded<json>(receipt);
     if (!r.is_object()) return std::nullopt;
     auto data = r.find("purchaseData");
     auto signature = r.find("signature");
@@ -235,7 +236,7 @@ void LocalStore::LoadKept() {
     if (options_.folder.empty()) return;
     auto text = eng::Files::ReadText(options_.folder / kKeptFile);
     if (!text) return;
-    json list = json::parse(*text, nullptr, false);
+    json list = eng::json::ParseOrDiscarded<json>(*text);
     if (!list.is_array()) {
         eng::Log::Warning("Local store: the pending purchases file is unreadable; starting without it");
         return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <random>
 
@@ -15,11 +17,11 @@ namespace {
 
 class SaveDataTest : public StateTestWorld {
 protected:
-    std::vector<std::string> KeptAside() const {
+    std::vector<std::string> KeptAside(const std::string& prefix = "GameVars_1.txt.bad-") const {
         std::vector<std::string> names;
         for (const auto& p : eng::Files::ListFolder(SaveFile().parent_path())) {
             const std::string name = p.filename().string();
-            if (name.rfind("GameVars_1.txt.bad-", 0) == 0) names.push_back(name);
+            if (name.rfind(prefix, 0) == 0) names.push_back(name);
         }
         return names;
     }
@@ -176,4 +178,65 @@ TEST_F(SaveDataTest, LocalSaveAllRestoresTheTimeScale) {
     SaveData::LocalSaveAll();
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.5f);
     EXPECT_TRUE(eng::Files::Exists(SaveFile()));
+}
+
+TEST_F(SaveDataTest, AMissingFileIsAFirstRunEvenWithABackupLeft) {
+    SaveTwice(5, 6);
+    std::filesystem::remove(SaveFile());  // the player deleted the save
+    GameVars::DoReset();
+    const std::string fresh = GameVars::saveState.ToJson();
+    GameVars::LoadLocal();
+    EXPECT_EQ(GameVars::saveState.ToJson(), fresh);
+    EXPECT_TRUE(eng::Log::Contains("there is no save file; starting from a fresh game state"));
+    EXPECT_FALSE(eng::Log::Contains("loaded the backup"));
+}
+
+TEST_F(SaveDataTest, WhatIsNotAReadableSaveIsKeptAsideAndTheBackupRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+        {"nesting too deep",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary) << "{\"a\":" << std::string(100000, '[') << std::string(100000, ']')
+                                                << ",\"b\":0}";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(SaveFile().parent_path());
+        SaveTwice(4, 9);
+        std::filesystem::remove(SaveFile());
+        c.plant(SaveFile());
+        eng::Log::ClearRecent();
+        GameVars::LoadLocal();
+        EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 4);
+        EXPECT_TRUE(eng::Log::Contains("the save file is not a save (kept as GameVars_1.txt.bad-"));
+        EXPECT_EQ(KeptAside().size(), 1u);
+        EXPECT_FALSE(eng::Files::Exists(SaveFile()));
+        GameVars::LocalSave();
+        EXPECT_TRUE(eng::Files::IsRegularFile(SaveFile()));
+    }
+}
+
+TEST_F(SaveDataTest, ASaveWithFieldsThatDidNotFitIsCopiedAsideOnce) {
+    const std::string text = R"({"progress":{"numGamesPlayed":7,"betLevelIndex":"high"}})";
+    WriteSaveFile(text);
+    GameVars::LoadLocal();
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 7);
+    EXPECT_TRUE(eng::Log::Contains("could not be read; the file as it was is kept as GameVars_1.txt.partial-"));
+    auto copies = KeptAside("GameVars_1.txt.partial-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(eng::Files::ReadText(SaveFile().parent_path() / copies[0]), text);
+
+    GameVars::LoadLocal();  // the same file again: nothing new kept
+    EXPECT_EQ(KeptAside("GameVars_1.txt.partial-").size(), 1u);
+    // A save the game wrote itself reads whole and keeps nothing.
+    GameVars::LocalSave();
+    GameVars::LocalSave();
+    GameVars::LoadLocal();
+    EXPECT_EQ(KeptAside("GameVars_1.txt.partial-").size(), 1u);
 }

@@ -38,6 +38,19 @@ TEST_F(LocalDeviceTest, TheDeviceIdIsKeptPerDataFolder) {
     EXPECT_TRUE(eng::Log::Contains("device id is unreadable"));
 }
 
+TEST_F(LocalDeviceTest, AKeptIdWithWhitespaceAroundItIsTheSameDevice) {
+    const std::string id = device().DeviceId();
+    const auto folder = dataDir / "local-device";
+    ASSERT_TRUE(eng::Files::WriteAtomic(folder / "device-id", id + "\n"));
+    LocalDevice again(LocalDevice::Options{folder});
+    EXPECT_EQ(again.DeviceId(), id);
+    EXPECT_EQ(LocalDevice::KeptIdProblem(folder), "");
+    EXPECT_EQ(LocalDevice::KeptIdProblem(dataDir / "nothing-here"), "");  // a first run
+
+    ASSERT_TRUE(eng::Files::WriteAtomic(folder / "device-id", "not-an-id\n"));
+    EXPECT_EQ(LocalDevice::KeptIdProblem(folder), "the device id " + (folder / "device-id").string() + " is not one this game wrote");
+}
+
 TEST_F(LocalDeviceTest, GallerySavesNumberTheirFilesAndHonourPermission) {
     eng::Texture2D picture(4, 4);
     picture.SetPixel(1, 1, eng::Color(1, 0, 0, 1));
