@@ -6,13 +6,22 @@
 #include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
+#include "economy/scenes/HatModelsContent.h"
 #include "economy/scenes/PurchasingContent.h"
 #include "foundation/scenes/DemoNavContent.h"
 #include "foundation/scenes/GenericUIContent.h"
+#include "foundation/scenes/MapAmbienceContent.h"
 #include "foundation/scenes/StartupScenes.h"
+#include "foundation/scenes/StorylinePopupsTestContent.h"
 #include "menus/scenes/FirstTimeHubContent.h"
+#include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/MainHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
+#include "menus/scenes/SocialHubContent.h"
+#include "menus/scenes/StatsOverlayContent.h"
+#include "menus/scenes/VIPBoardContent.h"
+#include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
@@ -41,16 +50,25 @@ bool RegisterGameContent() {
     StartupScenes::Register();
     TitleScreenContent::RegisterScene();
     FirstTimeHubContent::RegisterScene();
+    MainHubContent::RegisterScene();
+    HighRollerHubContent::RegisterScene();
+    SocialHubContent::RegisterScene();
     SettingsOverlayContent::RegisterScene();
+    StatsOverlayContent::RegisterScene();
+    ViewProfileContent::RegisterScene();
+    VIPBoardContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
     Placeholders::RegisterScenes();
+    HatModelsContent::RegisterTemplates();
+    MapAmbienceContent::RegisterTemplates();
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     DemoNavContent::RegisterScenes();
+    StorylinePopupsTestContent::RegisterScene();
     return eng::DuplicateRegistrations().empty();
 }
 }  // namespace tollymere

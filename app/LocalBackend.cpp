@@ -7,6 +7,7 @@
 #include "backend/SystemConsts.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/MaxSDKHandler.h"
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -23,6 +24,12 @@ std::string& CurrentProblem() {
     static std::string problem;
     return problem;
 }
+// Only the handle and its problem: the client's transport and the services belong to whoever
+// installed them.
+const ResetRegistry::Entry resets{"LocalBackend", [] {
+                                      Current().reset();
+                                      CurrentProblem().clear();
+                                  }};
 }  // namespace
 
 bool LocalBackend::Open(const std::string& dataDir) {

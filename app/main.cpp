@@ -1,5 +1,6 @@
 // The tollymere executable: the terminal front end (play) and headless runs.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/GameContent.h"
 #include "app/LocalBackend.h"
 #include "platform/engine/Engine.h"
@@ -19,7 +21,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: tollymere [--data-dir DIR] <command> [options]\n"
+    "usage: tollymere <command> [options] [--data-dir DIR]\n"
     "\n"
     "commands:\n"
     "  play [--scene NAME]       play the game in the terminal: press a numbered element with its\n"
@@ -32,10 +34,15 @@ const char* kUsage =
     "      [--size COLSxROWS]    expect-not, expect-scene, back, type, submit, dump); exits 1 at\n"
     "                            the first step that fails, naming its line\n"
     "      [--scene NAME]        first scene to load (default: the start-up scene)\n"
+    "\n"
+    "options for every command, before or after it:\n"
+    "  --data-dir DIR            the player's data folder\n"
     "  --help                    show this text\n"
+    "  --version                 show the game's version\n"
     "\n"
     "The player's data folder is --data-dir, else $TOLLYMERE_DATA, else\n"
-    "$XDG_DATA_HOME/tollymere (~/.local/share/tollymere).\n";
+    "$XDG_DATA_HOME/tollymere (~/.local/share/tollymere). TOLLYMERE_LOG=1 writes the game's log\n"
+    "to standard error.\n";
 
 constexpr const char* kStartScene = "scene_splash";
 
@@ -60,8 +67,9 @@ bool ParseSize(const std::string& s, int& cols, int& rows) {
     return true;
 }
 
+// One line for the reason and one for where to read more, not the whole usage.
 int Fail(const std::string& msg) {
-    std::fprintf(stderr, "tollymere: %s\n%s", msg.c_str(), kUsage);
+    std::fprintf(stderr, "tollymere: %s\nTry 'tollymere --help' for the commands and options.\n", msg.c_str());
     return 2;
 }
 
@@ -72,11 +80,48 @@ int StopStart(const std::string& line) {
     return 2;
 }
 
-eng::AsyncOp LoadFirstScene(const std::string& scene) {
-    if (eng::SceneRegistry::Has(scene)) return eng::SceneManager::LoadSceneAsync(scene);
-    eng::Log::Warning("No scene named '" + scene + "' is registered; running an empty world");
-    return nullptr;
+// The options every command takes, wherever they stand on the line.
+struct GlobalOptions {
+    bool help = false;
+    bool version = false;
+    std::string dataDir;
+};
+
+// What a value option is missing, for its error: "--scene is missing its value (NAME)".
+std::string MissingValue(const std::string& option, const char* what) {
+    return option + " is missing its value (" + what + ")";
 }
+
+// Takes a global option at args[i] (moving i past its value); answers whether it was one, and sets
+// error when its value is missing.
+bool TakeGlobal(const std::vector<std::string>& args, size_t& i, GlobalOptions& g, std::string& error) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+        g.help = true;
+        return true;
+    }
+    if (a == "--version") {
+        g.version = true;
+        return true;
+    }
+    if (a == "--data-dir") {
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = MissingValue(a, "DIR");
+            return true;
+        }
+        g.dataDir = args[++i];
+        return true;
+    }
+    if (a.rfind("--data-dir=", 0) == 0) {
+        g.dataDir = a.substr(std::string("--data-dir=").size());
+        if (g.dataDir.empty()) error = MissingValue("--data-dir", "DIR");
+        return true;
+    }
+    return false;
+}
+
+// main has made sure the scene is registered.
+eng::AsyncOp LoadFirstScene(const std::string& scene) { return eng::SceneManager::LoadSceneAsync(scene); }
 
 struct Options {
     long long frames = -1;
@@ -87,27 +132,44 @@ struct Options {
     int speed = 1;
 };
 
-// Reads the options a command allows; answers an error text, empty when all were understood.
-std::string ParseOptions(const std::vector<std::string>& args, bool headless, Options& o) {
+// Reads the options a command allows, and the global ones; answers an error text, empty when all
+// were understood.
+std::string ParseOptions(const std::vector<std::string>& args, bool headless, Options& o, GlobalOptions& g) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool hasValue = i + 1 < args.size();
-        if (headless && a == "--frames" && hasValue) {
-            if (!ParseInt(args[++i].c_str(), o.frames) || o.frames < 0) return "--frames needs a whole number >= 0";
-        } else if (headless && a == "--dt" && hasValue) {
-            if (!ParseFloat(args[++i].c_str(), o.dt) || !(o.dt > 0) || o.dt > 10) return "--dt needs seconds in (0, 10]";
-        } else if (headless && a == "--script" && hasValue) {
-            o.script = args[++i];
-        } else if (!headless && a == "--speed" && hasValue) {
+        std::string error;
+        if (TakeGlobal(args, i, g, error)) {
+            if (!error.empty()) return error;
+            continue;
+        }
+        struct ValueOption {
+            const char* name;
+            bool forRun, forPlay;
+            const char* what;
+        };
+        static const ValueOption kValued[] = {{"--frames", true, false, "N"},         {"--dt", true, false, "S"},
+                                              {"--script", true, false, "FILE"},      {"--speed", false, true, "N"},
+                                              {"--scene", true, true, "NAME"},        {"--size", true, true, "COLSxROWS"}};
+        const ValueOption* known = nullptr;
+        for (auto& v : kValued)
+            if (a == v.name && (headless ? v.forRun : v.forPlay)) known = &v;
+        if (!known) return "unknown option " + a + (headless ? " for run" : " for play");
+        if (i + 1 >= args.size()) return MissingValue(a, known->what);
+        const std::string& value = args[++i];
+        if (a == "--frames") {
+            if (!ParseInt(value.c_str(), o.frames) || o.frames < 0) return "--frames needs a whole number >= 0";
+        } else if (a == "--dt") {
+            if (!ParseFloat(value.c_str(), o.dt) || !(o.dt > 0) || o.dt > 10) return "--dt needs seconds in (0, 10]";
+        } else if (a == "--script") {
+            o.script = value;
+        } else if (a == "--speed") {
             long long n = 0;
-            if (!ParseInt(args[++i].c_str(), n) || n < 1 || n > 100) return "--speed needs a whole number from 1 to 100";
+            if (!ParseInt(value.c_str(), n) || n < 1 || n > 100) return "--speed needs a whole number from 1 to 100";
             o.speed = static_cast<int>(n);
-        } else if (a == "--scene" && hasValue) {
-            o.scene = args[++i];
-        } else if (a == "--size" && hasValue) {
-            if (!ParseSize(args[++i], o.cols, o.rows)) return "--size needs COLSxROWS, at least 10x4";
-        } else {
-            return "unknown or incomplete option: " + a;
+        } else if (a == "--scene") {
+            o.scene = value;
+        } else if (a == "--size") {
+            if (!ParseSize(value, o.cols, o.rows)) return "--size needs COLSxROWS, at least 10x4";
         }
     }
     return {};
@@ -122,10 +184,6 @@ int RunScript(const Options& o) {
     eng::frontend::ScriptFailure failure;
     if (!eng::frontend::ParseScript(text.str(), o.script, steps, failure)) {
         std::fprintf(stderr, "tollymere: %s\n", failure.message.c_str());
-        return 1;
-    }
-    if (!eng::SceneRegistry::Has(o.scene)) {
-        std::fprintf(stderr, "tollymere: %s: no scene named '%s' is registered\n", o.script.c_str(), o.scene.c_str());
         return 1;
     }
     eng::frontend::ScriptRunner runner(o.cols > 0 ? o.cols : 100, o.rows > 0 ? o.rows : 40, std::cout);
@@ -147,12 +205,8 @@ int RunScript(const Options& o) {
     return 0;
 }
 
-int Run(const std::vector<std::string>& args) {
-    Options o;
-    if (auto err = ParseOptions(args, true, o); !err.empty()) return Fail(err);
-    if (!o.script.empty() && o.frames >= 0) return Fail("run takes --frames or --script, not both");
+int Run(const Options& o) {
     if (!o.script.empty()) return RunScript(o);
-    if (o.frames < 0) return Fail("run needs --frames N or --script FILE");
     LoadFirstScene(o.scene);
     for (long long f = 0; f < o.frames && !eng::Application::quitRequested(); ++f) eng::Engine::Tick(static_cast<float>(o.dt));
     eng::Engine::SendApplicationQuit();
@@ -160,13 +214,7 @@ int Run(const std::vector<std::string>& args) {
     return 0;
 }
 
-int Play(const std::vector<std::string>& args) {
-    Options o;
-    if (auto err = ParseOptions(args, false, o); !err.empty()) return Fail(err);
-    if (!eng::SceneRegistry::Has(o.scene)) {
-        std::fprintf(stderr, "tollymere: no scene named '%s'; nothing to play.\n", o.scene.c_str());
-        return 1;
-    }
+int Play(const Options& o) {
     LoadFirstScene(o.scene);
     eng::frontend::TerminalOptions t;
     t.cols = o.cols;
@@ -185,40 +233,61 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    GlobalOptions g;
+    std::string error;
     size_t i = 0;
-    while (i < args.size() && args[i].rfind("--", 0) == 0) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (args[i] == "--data-dir" && i + 1 < args.size()) {
-            eng::Application::SetPersistentDataPath(args[i + 1]);
-            i += 2;
-            continue;
-        }
-        return Fail("unknown option " + args[i]);
-    }
-    if (i >= args.size()) return Fail("missing command");
-    std::string cmd = args[i];
-    std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
-    if (cmd == "help") {
+    for (; i < args.size() && error.empty(); ++i)
+        if (!TakeGlobal(args, i, g, error)) break;
+    if (!error.empty()) return Fail(error);
+    const std::string cmd = i < args.size() ? args[i] : std::string();
+    const std::vector<std::string> rest(args.begin() + static_cast<long>(std::min(i + 1, args.size())), args.end());
+    Options o;
+    const bool known = cmd == "run" || cmd == "play";
+    if (known) error = ParseOptions(rest, cmd == "run", o, g);
+    if (g.help || cmd == "help") {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (cmd != "run" && cmd != "play") return Fail("unknown command " + cmd);
+    if (g.version) {
+        std::printf("tollymere %s\n", eng::Application::version.c_str());
+        return 0;
+    }
+    if (cmd.empty()) return Fail(i < args.size() ? "unknown option " + args[i] : "missing command");
+    if (cmd.rfind("-", 0) == 0) return Fail("unknown option " + cmd);
+    if (!known) return Fail("unknown command " + cmd);
+    if (!error.empty()) return Fail(error);
+    if (cmd == "run") {
+        if (!o.script.empty() && o.frames >= 0) return Fail("run takes --frames or --script, not both");
+        if (o.script.empty() && o.frames < 0) return Fail("run needs --frames N or --script FILE");
+    }
+    if (!g.dataDir.empty()) eng::Application::SetPersistentDataPath(g.dataDir);
+
     if (!tollymere::RegisterGameContent()) {
         for (const std::string& duplicate : eng::DuplicateRegistrations())
             std::fprintf(stderr, "tollymere: %s\n", duplicate.c_str());
         return 1;
     }
-    if (!LocalBackend::Open(eng::Application::persistentDataPath()) && !LocalBackend::Problem().empty()) {
+    // A scene that isn't there, or a data folder that can't keep anything, stops here, before a
+    // screen or the backend's store touches the folder.
+    if (!eng::SceneRegistry::Has(o.scene)) {
+        if (!o.script.empty())
+            std::fprintf(stderr, "tollymere: %s: no scene named '%s' is registered\n", o.script.c_str(), o.scene.c_str());
+        else
+            std::fprintf(stderr, "tollymere: no scene named '%s' is registered; nothing to %s.\n", o.scene.c_str(),
+                         cmd.c_str());
+        return 1;
+    }
+    const std::string dataDir = eng::Application::persistentDataPath();
+    if (auto problem = tollymere::DataFolderProblem(dataDir); !problem.empty())
+        return StopStart("the data folder " + dataDir + " " + problem);
+    if (!LocalBackend::Open(dataDir) && !LocalBackend::Problem().empty()) {
         const std::string problem = LocalBackend::Problem();
         LocalBackend::Close();
         return StopStart(problem);
     }
     if (const std::string& kept = LocalBackend::Server()->StoreKeptAside(); !kept.empty())
         std::fprintf(stderr, "tollymere: %s\n", kept.c_str());
-    const int code = cmd == "run" ? Run(rest) : Play(rest);
+    const int code = cmd == "run" ? Run(o) : Play(o);
     LocalBackend::Close();
     return code;
 }

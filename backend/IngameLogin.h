@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backend/PlayFabLoginService.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The silent login that lets any screen be entered without the title screen: device-id login
 // (creating the account when needed), the combined download with the save state, then the

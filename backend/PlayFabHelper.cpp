@@ -17,6 +17,7 @@
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
 #include "economy/LootBoxDB.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/state/GameVars.h"
@@ -66,6 +67,10 @@ void PlayFabHelper::ResetRunState() {
     GetActiveGameEventLastTime.reset();
     telemetrySendsInFlight_ = 0;
 }
+
+namespace {
+const ResetRegistry::Entry resets{"PlayFabHelper", &PlayFabHelper::ResetRunState};
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Common steps
@@ -666,6 +671,71 @@ void PlayFabHelper::GetDownloadUrl(const std::string& key, ResultAction<std::str
         });
 }
 
+void PlayFabHelper::UpdateIsInternetAvailable(std::function<void(bool)> callback) {
+    Client().GetTitleNews(
+        sb::GetTitleNewsRequest{},
+        [callback](const sb::GetTitleNewsResult&) {
+            RequestComplete();
+            if (callback) callback(true);
+        },
+        [callback](const Error& error) {
+            CheckError(error);
+            LogError("UpdateIsInternetAvailable Error " + error.errorMessage);
+            if (callback) callback(false);
+        });
+}
+
+void PlayFabHelper::SendCustomEvent(const std::string& eventName, const nlohmann::json& body) {
+    if (!IsLoggedIn()) return;
+    sb::WriteClientPlayerEventRequest request;
+    request.EventName = eventName;
+    request.Body = body;
+    Client().WritePlayerEvent(
+        request, [](const sb::WriteEventResponse&) { RequestComplete(); },
+        [](const Error& error) {
+            CheckError(error);
+            LogError(ErrorText(error));
+        });
+}
+
+void PlayFabHelper::GetTrades() {
+    Client().GetPlayerTrades(
+        sb::GetPlayerTradesRequest{},
+        [](const sb::GetPlayerTradesResponse& result) {
+            RequestComplete();
+            LogInfoAlways("GetTrades: " + std::to_string(result.OpenedTrades.size()) + " opened, " +
+                          std::to_string(result.AcceptedTrades.size()) + " accepted");
+            for (const auto& trade : result.OpenedTrades) LogInfoAlways(GetTradeString(trade));
+        },
+        [](const Error& error) {
+            CheckError(error);
+            LogError(ErrorText(error));
+        });
+}
+
+void PlayFabHelper::OpenTrade(const std::string& allowedPlayerID, const std::string& inventoryItemID) {
+    sb::OpenTradeRequest request;
+    request.AllowedPlayerIds = {allowedPlayerID};
+    request.OfferedInventoryInstanceIds = {inventoryItemID};
+    Client().OpenTrade(
+        request,
+        [](const sb::OpenTradeResponse& result) {
+            RequestComplete();
+            LogInfoAlways("OpenTrade: " + GetTradeString(result.Trade));
+        },
+        [](const Error& error) {
+            CheckError(error);
+            LogError(ErrorText(error));
+        });
+}
+
+std::string PlayFabHelper::GetTradeString(const sb::TradeInfo& trade) {
+    const std::string opened =
+        trade.OpenedAt ? eng::FromEpochMilliseconds(trade.OpenedAt->unixMs, eng::DateTimeKind::Utc).ToString() : "";
+    const std::string item = trade.OfferedCatalogItemIds.empty() ? "" : trade.OfferedCatalogItemIds.front();
+    return trade.TradeId + " opened at " + opened + " " + item;
+}
+
 void PlayFabHelper::FetchFriendsList(Action completedAction) {
     sb::GetFriendsListRequest request;
     request.IncludeFacebookFriends = true;
@@ -685,6 +755,27 @@ void PlayFabHelper::FetchFriendsList(Action completedAction) {
             CheckError(error);
             LogError(ErrorText(error));
             if (completedAction) completedAction();
+        });
+}
+
+void PlayFabHelper::DownloadLeaderboard(const std::string& statName, int maxCount,
+                                        ResultAction<sb::GetLeaderboardResult> onSuccess, ErrorAction onError) {
+    sb::GetLeaderboardRequest request;
+    request.StatisticName = statName;
+    request.MaxResultsCount = maxCount;
+    sb::PlayerProfileViewConstraints constraints;
+    constraints.ShowDisplayName = true;
+    constraints.ShowAvatarUrl = true;
+    request.ProfileConstraints = constraints;
+    Client().GetLeaderboard(
+        request,
+        [onSuccess](const sb::GetLeaderboardResult& result) {
+            RequestComplete();
+            if (onSuccess) onSuccess(result);
+        },
+        [onError](const sb::Error& error) {
+            CheckError(error);
+            if (onError) onError(error);
         });
 }
 

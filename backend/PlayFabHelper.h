@@ -93,6 +93,18 @@ public:
     // Logs in to the social network and links that login to the account; resultCB hears once.
     static void AddFacebookToLogin(std::function<void(const AddFacebookToLoginResult&)> resultCB);
 
+    // ---- operations no screen calls yet ----
+    // A reachability probe (the title news): callback(true) on an answer, (false) after an error.
+    static void UpdateIsInternetAvailable(std::function<void(bool)> callback);
+    // One player event with this name and JSON body, when logged in.
+    static void SendCustomEvent(const std::string& eventName, const nlohmann::json& body);
+    // The player's trades, every status, logged.
+    static void GetTrades();
+    // Offers one owned item instance to one other player; the outcome is logged.
+    static void OpenTrade(const std::string& allowedPlayerID, const std::string& inventoryItemID);
+    // "<trade id> opened at <date> <first offered catalog item>"
+    static std::string GetTradeString(const svc::backend::TradeInfo& trade);
+
     // ---- server-side functions ----
     // A script that fails on the backend still arrives through done: its result carries the error.
     static void ExecuteCloudScript(const std::string& functionName, eng::json::Tree parameter,
@@ -160,6 +172,9 @@ public:
     static void GetDownloadUrl(const std::string& key, ResultAction<std::string> onComplete, bool throughCDN);
     static void FetchFriendsList(Action completedAction);
     static void GetActiveGameEvent_Timed(Action callback);
+    // The top entries of a statistic's leaderboard with display names and avatar addresses.
+    static void DownloadLeaderboard(const std::string& statName, int maxCount,
+                                    ResultAction<svc::backend::GetLeaderboardResult> onSuccess, ErrorAction onError);
     static void SetABTestValue(Action callback);
 
     // True when a last-load time is stored and less than span has passed since it.

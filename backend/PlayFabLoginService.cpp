@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/backend/Client.h"
@@ -17,6 +18,18 @@ PlayFabLoginService& PlayFabLoginService::Instance() {
     static PlayFabLoginService instance;
     return instance;
 }
+
+void PlayFabLoginService::ForgetSession() {
+    sessionTicket.clear();
+    authTicket.clear();
+    editorTestLoginID.clear();
+    OnLoginSuccess = nullptr;
+    OnPlayFabError = nullptr;
+}
+
+namespace {
+const ResetRegistry::Entry resets{"PlayFabLoginService", [] { PlayFabLoginService::Instance().ForgetSession(); }};
+}  // namespace
 
 void PlayFabLoginService::InitPlayfab() {
     if (SystemConsts::titleID.empty()) {

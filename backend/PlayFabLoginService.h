@@ -31,6 +31,8 @@ public:
 
     // The shared instance behind the client's social-link operation, made on first use.
     static PlayFabLoginService& Instance();
+    // Drops the last login's tickets and callbacks, as a new run starts without them.
+    void ForgetSession();
 
     // Puts the title identifier setting into the backend client.
     static void InitPlayfab();

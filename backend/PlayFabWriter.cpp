@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 #include "backend/AddCurrencyServerParams.h"
 #include "backend/AddCurrencyServerResult.h"
@@ -11,6 +13,7 @@
 #include "backend/SubCurrencyServerResult.h"
 #include "backend/SystemConsts.h"
 #include "economy/CurrencySys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
@@ -23,6 +26,25 @@ namespace {
 std::vector<eng::Ref<PlayFabWriter>>& Registry() {
     static std::vector<eng::Ref<PlayFabWriter>> writers;
     return writers;
+}
+
+// A new id for one add, spend or grant, kept by all its resends. Unique enough across runs and devices;
+// never drawn from the game's seeded random stream, which tests replay.
+std::string NewRequestId() {
+    static std::mt19937_64 generator{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    static uint64_t counter = 0;
+    char text[40];
+    std::snprintf(text, sizeof text, "%016llx-%llu", static_cast<unsigned long long>(generator()),
+                  static_cast<unsigned long long>(++counter));
+    return text;
+}
+
+template <class Params>
+nlohmann::json WithRequestId(const Params& params, const std::string& requestId) {
+    nlohmann::json j;
+    eng::json::Write(j, params);
+    j[sb::kRequestIdField] = requestId;
+    return j;
 }
 
 std::vector<sb::StatisticUpdate> ToBackend(const StatisticUpdateList& list) {
@@ -68,6 +90,10 @@ void PlayFabWriter::ResetRunState() {
     Registry().clear();
 }
 
+namespace {
+const ResetRegistry::Entry resets{"PlayFabWriter", &PlayFabWriter::ResetRunState};
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Beginning an operation
 
@@ -75,6 +101,7 @@ void PlayFabWriter::Begin(ResultAction action, void (PlayFabWriter::*send)()) {
     resultAction = std::move(action);
     testCount = 0;
     oldTestCount = 0;
+    send_ = send;
     repeatAction = [this, send] { (this->*send)(); };
     Send();
 }
@@ -95,18 +122,21 @@ void PlayFabWriter::StartWritePlayerStatistics(StatisticUpdateList stats, Result
 void PlayFabWriter::StartAddVirtualCurrency(const std::string& vcName, int amt, ResultAction action) {
     virtualCurrencyName = vcName;
     virtualCurrencyAmt = amt;
+    requestId = NewRequestId();
     Begin(std::move(action), &PlayFabWriter::AddVirtualCurrency);
 }
 
 void PlayFabWriter::StartSubtractVirtualCurrency(const std::string& vcName, int amt, ResultAction action) {
     virtualCurrencyName = vcName;
     virtualCurrencyAmt = amt;
+    requestId = NewRequestId();
     Begin(std::move(action), &PlayFabWriter::SubtractVirtualCurrency);
 }
 
 void PlayFabWriter::StartAwardItems(const std::string& uniqueID, int amount, ResultAction action) {
     awardItemUniqueID = uniqueID;
     awardItemAmount = amount;
+    requestId = NewRequestId();
     Begin(std::move(action), &PlayFabWriter::AwardItems);
 }
 
@@ -166,7 +196,8 @@ void PlayFabWriter::WritePlayerStatistics() {
 void PlayFabWriter::AddVirtualCurrency() {
     eng::Ref<PlayFabWriter> self = this;
     PlayFabHelper::ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_AddCurrency, AddCurrencyServerParams{virtualCurrencyName, virtualCurrencyAmt},
+        SystemConsts::playfabcloudscript_AddCurrency,
+        WithRequestId(AddCurrencyServerParams{virtualCurrencyName, virtualCurrencyAmt}, requestId),
         [self](const sb::ExecuteCloudScriptResult& result) {
             if (!self) return;
             SetNoError();
@@ -198,7 +229,8 @@ void PlayFabWriter::AddVirtualCurrency() {
 void PlayFabWriter::SubtractVirtualCurrency() {
     eng::Ref<PlayFabWriter> self = this;
     PlayFabHelper::ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_SubCurrency, SubCurrencyServerParams{virtualCurrencyName, virtualCurrencyAmt},
+        SystemConsts::playfabcloudscript_SubCurrency,
+        WithRequestId(SubCurrencyServerParams{virtualCurrencyName, virtualCurrencyAmt}, requestId),
         [self](const sb::ExecuteCloudScriptResult& result) {
             if (!self) return;
             SetNoError();
@@ -219,7 +251,8 @@ void PlayFabWriter::SubtractVirtualCurrency() {
 void PlayFabWriter::AwardItems() {
     eng::Ref<PlayFabWriter> self = this;
     PlayFabHelper::ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_GrantItems, GrantItemsServerParams::Repeated(awardItemUniqueID, awardItemAmount),
+        SystemConsts::playfabcloudscript_GrantItems,
+        WithRequestId(GrantItemsServerParams::Repeated(awardItemUniqueID, awardItemAmount), requestId),
         [self](const sb::ExecuteCloudScriptResult& result) {
             if (!self) return;
             SetNoError();
@@ -349,7 +382,32 @@ void PlayFabWriter::SetLastError(const sb::Error& error) {
     PlayFabHelper::isInternetAvailable = false;
 }
 
-void PlayFabWriter::StopIt_Success() { Stop(true); }
+void PlayFabWriter::StopIt_Success() {
+    if (!stopped_ && Supersedes()) DropSupersededWriters();
+    Stop(true);
+}
+
+bool PlayFabWriter::Supersedes() const {
+    return send_ == &PlayFabWriter::DownloadPlayerInfo || send_ == &PlayFabWriter::WritePlayerInfo;
+}
+
+void PlayFabWriter::DropSupersededWriters() {
+    for (PlayFabWriter* writer : LiveWriters()) {
+        if (writer == this || writer->send_ != send_) continue;
+        if (writer->state_ != State::WaitingForResend && writer->state_ != State::WaitingForRetry) continue;
+        eng::Log::Info(writer->gameObject()->name + " dropped: a later one of its kind succeeded");
+        if (send_ == &PlayFabWriter::WritePlayerInfo) {
+            // Every send takes the newest save state, so the later write carried this one's too.
+            writer->Stop(true);
+            continue;
+        }
+        // A download's caller is not answered: the one that succeeded carried on in its place, and
+        // answering would run the same continuation twice.
+        writer->stopped_ = true;
+        writer->state_ = State::Idle;
+        eng::Destroy(writer->gameObject());
+    }
+}
 
 void PlayFabWriter::StopIt_TimedOut() { Stop(false); }
 

@@ -5,7 +5,7 @@
 
 #include "backend/KXPlayFabWriteResult.h"
 #include "foundation/state/StatisticUpdate.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/backend/Error.h"
 
 // One retried backend operation: a short-lived object that outlives the screen that started it.
@@ -28,6 +28,8 @@ public:
     std::string StartWritePlayerSingleInfo_Key;
     std::string StartWritePlayerSingleInfo_Json;
     bool getSaveState = false;
+    // An add's, spend's or grant's id, the same in every resend, so the backend carries it out once.
+    std::string requestId;
 
     // One flag per kind: some operation of that kind waits after an error.
     static inline bool WritePlayerInfo_isInError = false;
@@ -85,7 +87,12 @@ private:
     // The request failed: record it, flag the kind, and schedule a resend when it never arrived.
     void Failed(const svc::backend::Error& error, bool& kindFlag, const char* logLine);
     void Stop(bool success);
+    // A whole-save write or download answers for every older one of its kind: older ones still
+    // failing are dropped on its success, so a later Retry resends nothing stale.
+    bool Supersedes() const;
+    void DropSupersededWriters();
 
     State state_ = State::Idle;
+    void (PlayFabWriter::*send_)() = nullptr;
     bool stopped_ = false;
 };

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/push/PushMessaging.h"
 
 // Holder of the push-message hook-up, kept across scene changes. After the title screen's login it

@@ -12,13 +12,13 @@ public:
 
     // ---- settings, filled by whoever runs the game (start-up reads them) ----
     // The backend title identifier: four hexadecimal characters.
-    static inline std::string titleID;
-    static inline std::string url_privacyPolicy;
-    static inline std::string url_support;
-    static inline std::string url_facebookPlayersGroup;
-    static inline std::string url_facebookLike;
-    static inline std::string url_storeAndroid;
-    static inline std::string url_storeIos;
+    static std::string titleID;
+    static std::string url_privacyPolicy;
+    static std::string url_support;
+    static std::string url_facebookPlayersGroup;
+    static std::string url_facebookLike;
+    static std::string url_storeAndroid;
+    static std::string url_storeIos;
 
     // ---- title data ----
     static constexpr const char* playfab_key_titledata_remotesettings = "RS1";
@@ -140,6 +140,8 @@ public:
     static constexpr const char* scene_minigame_mega_roller = "scene_minigame_mega_roller";
     static constexpr const char* scene_minigame_balloon_cannon = "scene_minigame_balloon_cannon";
     static constexpr const char* scene_stats = "scene_stats";
+    static constexpr const char* scene_shop = "scene_shop";
+    static constexpr const char* scene_help_overlay = "scene_help_overlay";
     static constexpr const char* scene_view_profile = "scene_view_profile";
     static constexpr const char* scene_roadmap_overlay = "scene_roadmap_overlay";
     static constexpr const char* scene_releases_overlay = "scene_releases_overlay";

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/InventoryItemDef.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 class UI_TitleScreenLogin;
 

@@ -253,6 +253,8 @@ void UI_TitleScreenLogin::RetryConnectionClicked() {
 // ---- Continue: the start-up chain ----
 
 void UI_TitleScreenLogin::OnContinueClicked() {
+    if (continueRunning) return;
+    continueRunning = true;
     svc::attribution::Attribution::Current().RequestConversionData();
     ShowSpinner(true);
     SplashScreenGoogle::Inst()->InitCloudMessagingAfterLogin();

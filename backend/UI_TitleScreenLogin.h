@@ -6,7 +6,7 @@
 #include "backend/UI_LoginAddFacebook.h"
 #include "backend/UI_TitleScreenLoginDebugOptionsSO.h"
 #include "foundation/ui/Buttoner.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/backend/Error.h"
 #include "platform/services/backend/Records.h"
 #include "platform/render/Texture.h"
@@ -40,6 +40,9 @@ public:
     eng::Ref<eng::GameObject> noInternetPanelGO;
     eng::Ref<eng::GameObject> screenSafeGO;
     RetryConnectionState retryConnectionState = RetryConnectionState::PreLogin;
+    // Continue was pressed and its chain is on its way (through the backend-error panel's Retry
+    // when a step fails): a second press would start a second chain beside it.
+    bool continueRunning = false;
 
     // The image-cache key of the last avatar asked for by address (empty: the built-in one).
     std::string avatarCacheKey;

@@ -13,7 +13,7 @@
 #include "bingo/BingoLinks.h"
 #include "bingo/IngameAutoPlay.h"
 #include "bingo/scenes/BingoGameplayContent.h"
-#include "foundation/state/GameVars.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -23,10 +23,9 @@ namespace {
 
 BingoLinks* SetUpGame() {
     eng::Engine::Reset();
+    ResetRegistry::ResetAll();
     eng::PrefabRegistry::Clear();  // each run registers the templates afresh
     eng::Random::InitState(2024);
-    GameVars::ResetRunState();
-    RemoteSettings::Reset();
     auto published = std::make_unique<RemoteSettingsDataContainer>();
     published->remoteSettingsA = published->remoteSettingsB = RemoteSettings::Settings();
     published->remoteSettingsB.gp_numballs_islandQuest = 75;

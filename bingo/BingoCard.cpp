@@ -23,7 +23,9 @@
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
+#include "platform/services/device/Device.h"
 #include "platform/engine/Time.h"
 #include "progression/GameEventSys.h"
 #include "progression/IngotQuestDB.h"
@@ -582,7 +584,19 @@ void BingoCard::AddFullSizeBingoPopup(BingoCardPopupType type, const std::string
     popupsQueue.push_back({popup, type, info});
 }
 
+void BingoCard::VibrateForBingo() {
+    const float level = GameVars::saveState.settings.vibrationLevel;
+    if (level < 0.05f) return;
+    const RemoteSettingsData2& s = RemoteSettings::Settings();
+    const float seconds = KXUtils::ScaleTo(s.vibrateTimeMin, s.vibrateTimeMax, 0, 1, level);
+    const float amplitude = KXUtils::ScaleTo(static_cast<float>(s.vibrateAmplitudeMin),
+                                             static_cast<float>(s.vibrateAmplitudeMax), 0, 1, level);
+    // A device that cannot vibrate just says so; the bingo goes on.
+    svc::device::Device::Current().Vibrate(static_cast<int64_t>(seconds * 1000), static_cast<int>(amplitude));
+}
+
 float BingoCard::GenerateBingoPopup(const BingoPopupQueueItem& item) {
+    VibrateForBingo();
     BingoController* controller = BingoController::Inst();
     BingoLinks* links = BingoLinks::Inst();
     int shown = 0;

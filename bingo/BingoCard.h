@@ -13,7 +13,7 @@
 #include "foundation/audio/AudioPlayerDef.h"
 #include "foundation/anim/Animer.h"
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider.h"
@@ -143,6 +143,8 @@ private:
     void CentreDaub();
     void DrawLines(const BingoLineDef& def);
     float GenerateBingoPopup(const BingoPopupQueueItem& item);
+    // The device's buzz for a shown popup, scaled by the saved vibration level.
+    static void VibrateForBingo();
     void FlyCollectible(BingoCardPickupType kind, int x, int y);
     void SpawnFeedback(const eng::Prefab& prefab, int x, int y);
     // One of the controller's sounds, through its PlaySound (silent under the simulator).

@@ -193,7 +193,7 @@ std::vector<eng::frontend::LabelledQuad> BingoCardLayer::Quads() const {
         const std::string& label = (items_[i] >= 0 && atlas) ? atlas->GetItem(items_[i]).label : tileLabel;
         if (label.empty()) continue;
         const eng::Vector3 local{tiles[i].centrePos.x + labelOffset.x, tiles[i].centrePos.y + labelOffset.y, labelOffset.z};
-        out.push_back({t->TransformPoint(local), label, tilesTakePresses});
+        out.push_back({t->TransformPoint(local), label, tilesTakePresses, tilesTakePresses ? static_cast<int>(i) : -1});
     }
     return out;
 }

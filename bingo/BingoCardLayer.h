@@ -5,7 +5,7 @@
 
 #include "foundation/core/DefLibrary.h"
 #include "foundation/media/MaterialPackerAsset.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/frontend/ScreenGrid.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

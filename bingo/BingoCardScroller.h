@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // One button of the card scroller: lit while its card is in view.
 class BingoCardScrollerButton : public eng::Behaviour {

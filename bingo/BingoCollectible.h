@@ -5,7 +5,7 @@
 #include "foundation/core/DefLibrary.h"
 #include "foundation/media/MaterialPackerAsset.h"
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/frontend/ScreenGrid.h"
 #include "platform/render/Renderer.h"

@@ -330,6 +330,12 @@ void BingoController::SettingsPressed() {
     AdController::HideBanner();
 }
 
+// The settings overlay is open or on its way (its load was asked for and not yet undone).
+static bool SettingsOverlayRequested() {
+    const auto& open = GlobalUIController::overlayStack;
+    return std::find(open.begin(), open.end(), std::string(SystemConsts::scene_settings_overlay)) != open.end();
+}
+
 eng::Routine BingoController::UpdatePausedCR(eng::Ref<BingoController> self) {
     while (self) {
         co_await eng::EndOfFrame();
@@ -342,7 +348,9 @@ eng::Routine BingoController::UpdatePausedCR(eng::Ref<BingoController> self) {
                         if (self) self->OnSettingsClosed();
                     };
                 }
-            } else if (PlayFabHelper::isInternetAvailable) {
+            } else if (PlayFabHelper::isInternetAvailable && !SettingsOverlayRequested()) {
+                // Only once no settings overlay is asked for: while it loads, its request holds the
+                // pause, however many frames the load takes.
                 self->SetPaused(false);
             }
         }

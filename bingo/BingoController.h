@@ -8,7 +8,7 @@
 #include "economy/PowerupType.h"
 #include "foundation/audio/AudioPlayerDef.h"
 #include "foundation/ui/UI_Screen_Base.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/anim/Animer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // The balls-left counter and, once no ball is left, the end countdown that ends the game.

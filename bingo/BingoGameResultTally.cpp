@@ -1,5 +1,7 @@
 #include "bingo/BingoGameResultTally.h"
 
+#include "foundation/core/ResetRegistry.h"
+
 int BingoGameResultTally::numBingos = 0;
 int BingoGameResultTally::numTickets = 0;
 int BingoGameResultTally::numTokens = 0;
@@ -15,6 +17,25 @@ int BingoGameResultTally::amt_spent_bingotokens = 0;
 int BingoGameResultTally::amt_spent_highroller = 0;
 int BingoGameResultTally::numNumbersMissed = 0;
 float BingoGameResultTally::timeAtLevelStart = 0;
+
+namespace {
+const ResetRegistry::Keep kept{"BingoGameResultTally",
+                               BingoGameResultTally::numBingos,
+                               BingoGameResultTally::numTickets,
+                               BingoGameResultTally::numTokens,
+                               BingoGameResultTally::numGameEventTokens,
+                               BingoGameResultTally::numfullHouses,
+                               BingoGameResultTally::numDiagonals,
+                               BingoGameResultTally::numInstantBingos,
+                               BingoGameResultTally::numFourCorners,
+                               BingoGameResultTally::numPatterns,
+                               BingoGameResultTally::num_standard_powerups,
+                               BingoGameResultTally::num_premium_powerups,
+                               BingoGameResultTally::amt_spent_bingotokens,
+                               BingoGameResultTally::amt_spent_highroller,
+                               BingoGameResultTally::numNumbersMissed,
+                               BingoGameResultTally::timeAtLevelStart};
+}  // namespace
 
 void BingoGameResultTally::InitFromInGame() {
     numBingos = numTickets = numTokens = numGameEventTokens = numfullHouses = 0;

@@ -3,12 +3,15 @@
 #include "bingo/GameModeBase.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 
 GameplayMode BingoGameplaySettings::mode = GameplayMode::IslandQuest;
 
 namespace {
+const ResetRegistry::Keep kept{"BingoGameplaySettings", BingoGameplaySettings::mode};
+
 int PowerupCost(int costPerCard, int buyLevel) {
     GameModeBase* rules = GameModeBase::GetGameModeObject();
     if (!rules) return 0;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "bingo/IBingoRackBall.h"
 #include "economy/PowerupType.h"
 #include "foundation/anim/Animer_Base.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
 class BingoRackBall;
@@ -65,7 +66,8 @@ public:
     void StartFromController() { StartRackMoving(); }
     void StartRackMoving();
     bool HasBallIndexBeenCalled(int numberIndex) const;
-    int GetNumBallsLeftInBag() const { return maxBallsToRelease - currentBagIndex; }
+    // Counts down to what can still be drawn: extra balls past the bag's end are never called.
+    int GetNumBallsLeftInBag() const { return std::max(0, DrawLimit() - currentBagIndex); }
     void AddBallFromPowerup() { ++maxBallsToRelease; }
     void GetCallSpeedWaitTime();
     void Debug_SetFastCall();

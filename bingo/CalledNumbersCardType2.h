@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "bingo/BingoCardLayer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The board of called numbers: a layer of number tiles over a layer of coloured backs, filled
 // from the left of the top row in call order.

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/RenderTexture.h"
 
 class RenderTextureObjRenderer;

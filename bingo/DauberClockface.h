@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // A dauber model's clock: its hands show the device's local time.
 class DauberClockface : public eng::Behaviour {

@@ -4,7 +4,7 @@
 #include "economy/BoosterType.h"
 #include "economy/CurrencyType.h"
 #include "foundation/anim/Animer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"

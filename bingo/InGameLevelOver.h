@@ -5,7 +5,7 @@
 #include "bingo/WinCardData.h"
 #include "foundation/audio/AudioPlayerDef.h"
 #include "foundation/core/DefLibrary.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "progression/StorylineNode.h"
 

@@ -3,7 +3,7 @@
 
 #include "economy/BoosterType.h"
 #include "foundation/anim/Animer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"

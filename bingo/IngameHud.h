@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 class Buttoner;

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 
 // One power-up flight: 0.5 seconds in an arc from the ball to its target, then hidden, destroyed a

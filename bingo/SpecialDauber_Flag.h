@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 

@@ -55,7 +55,7 @@ void UI_Prelevel_HighRoller_Progress::Update() {
     if (auto* bar = fillBar.Get())
         bar->SetFillAmount(perPrize == 0
                                ? 0.0f
-                               : KXUtils::ScaleTo(0, static_cast<float>(perPrize), 0, 1, static_cast<float>(tickets)));
+                               : KXUtils::ScaleTo(0, 1, 0, static_cast<float>(perPrize), static_cast<float>(tickets)));
     if (eng::Input::GetKeyDown(eng::KeyCode::T)) {
         CurrencySys::AddCurrency(CurrencyType::HighRollerAdvance, 100);
         if (auto* panel = useTicketsPanel.Get()) panel->SetActive(true);

@@ -3,12 +3,19 @@
 #include <cstdlib>
 
 #include "economy/AppsFlyerTrackerCallbacks.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/services/attribution/Attribution.h"
 
 namespace sat = svc::attribution;
+
+std::string AppsFlyerController::developerKey;
+
+namespace {
+const ResetRegistry::Keep kept{"AppsFlyerController", AppsFlyerController::developerKey};
+}  // namespace
 
 void AppsFlyerController::ReadSettingsFromEnvironment() {
     if (const char* key = std::getenv("TOLLYMERE_ATTRIBUTION_DEV_KEY"); key && *key) developerKey = key;

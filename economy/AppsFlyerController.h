@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Starts the install-attribution client when its scene starts and sends the three revenue events:
 // a store purchase, an interstitial shown and a rewarded video completed.
@@ -13,7 +13,7 @@ public:
 
     // The operator's developer key (22 letters and digits); the local stand-in takes any value.
     // Never logged.
-    static inline std::string developerKey;
+    static std::string developerKey;
     // Fills developerKey from TOLLYMERE_ATTRIBUTION_DEV_KEY where set.
     static void ReadSettingsFromEnvironment();
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/attribution/Attribution.h"
 
 // The attribution client's reports. They only write the run's attribution state, so they are bound

@@ -1,10 +1,15 @@
 #include "economy/CatalogSys.h"
 
 #include "backend/PlayFabHelper.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 
 std::vector<svc::backend::CatalogItem> CatalogSys::catalogItems;
+
+namespace {
+const ResetRegistry::Keep kept{"CatalogSys", CatalogSys::catalogItems};
+}  // namespace
 
 const svc::backend::CatalogItem* CatalogSys::GetCatalogItem(const std::string& id) {
     for (const auto& item : catalogItems)

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/device/Device.h"
 
 // Asks the platform for the advertising id once, when its scene starts; the id is kept only when

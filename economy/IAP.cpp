@@ -1,10 +1,13 @@
 #include "economy/IAP.h"
 
+#include <algorithm>
+
 #include "backend/PlayFabCustomEvent_customevent_iap.h"
 #include "backend/PlayFabCustomEvent_iap_fail.h"
 #include "backend/PlayFabHelper.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/CatalogSys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 
@@ -13,6 +16,10 @@ namespace ss = svc::store;
 svc::store::Store* IAP::m_StoreController = nullptr;
 eng::Ref<IAP> IAP::inst;
 bool IAP::hasStartedInitializingPurchasing = false;
+
+namespace {
+const ResetRegistry::Entry resets{"IAP", &IAP::ResetRunState};
+}  // namespace
 
 void IAP::ResetRunState() {
     m_StoreController = nullptr;
@@ -96,10 +103,27 @@ void IAP::BuyProductID(const std::string& productId, BuyCallback callback) {
     }
     buyProductCallback = std::move(callback);
     purchaseInFlight_ = true;
+    purchaseProductId_ = productId;
+    const int serial = ++purchaseSerial_;
+    StartCoroutine(PurchaseTimeoutCR(serial));
     m_StoreController->InitiatePurchase(productId);
 }
 
-void IAP::Answer(bool success, const std::string& error) {
+// A store that never answers must not block every later purchase; should it complete the purchase
+// after all, it arrives like one handed over from an earlier run and is credited then.
+eng::Routine IAP::PurchaseTimeoutCR(int serial) {
+    co_await eng::WaitForSecondsRealtime(kPurchaseTimeoutSeconds);
+    if (!purchaseInFlight_ || serial != purchaseSerial_) co_return;
+    eng::Log::Warning(std::string(kTimedOut) + ": " + purchaseProductId_);
+    Answer(false, kTimedOut, serial);
+}
+
+int IAP::CallerFor(const std::string& productId) const {
+    return purchaseInFlight_ && productId == purchaseProductId_ ? purchaseSerial_ : 0;
+}
+
+void IAP::Answer(bool success, const std::string& error, int serial) {
+    if (serial == 0 || !purchaseInFlight_ || serial != purchaseSerial_) return;
     purchaseInFlight_ = false;
     // The callback may start the next purchase, so it is taken out first.
     BuyCallback cb = std::move(buyProductCallback);
@@ -124,26 +148,30 @@ eng::Routine IAP::WaitForIAPToInitializeCR() {
 
 void IAP::OnPurchaseFailed(const std::string& productId, ss::PurchaseFailureReason reason) {
     PlayFabCustomEvent_iap_fail(productId, ss::ToString(reason)).Send();
-    Answer(false, std::string("OnPurchaseFailed: ") + "OnPurchaseFailed: FAIL. Product: '" + productId +
-                      "', PurchaseFailureReason: " + ss::ToString(reason));
+    Answer(false,
+           std::string("OnPurchaseFailed: ") + "OnPurchaseFailed: FAIL. Product: '" + productId +
+               "', PurchaseFailureReason: " + ss::ToString(reason),
+           CallerFor(productId));
 }
 
 ss::ProcessingResult IAP::ProcessPurchase(const ss::PurchaseEvent& purchase) {
     // Every early exit leaves the purchase pending: the store hands it over again next run.
+    // A purchase without a product is taken to be the one the caller waits for.
+    const int serial = purchase.product ? CallerFor(purchase.product->id) : (purchaseInFlight_ ? purchaseSerial_ : 0);
     if (!IsInitialized()) {
-        Answer(false, "IAP Not initialised error");
+        Answer(false, "IAP Not initialised error", serial);
         return ss::ProcessingResult::Pending;
     }
     if (!purchase.product) {
         const char* text = "Attempted to process purchasewith unknown product. Ignoring";
         eng::Log::Warning(text);
-        Answer(false, text);
+        Answer(false, text, serial);
         return ss::ProcessingResult::Pending;
     }
     if (purchase.receipt.empty()) {
         const char* text = "Attempted to process purchase with no receipt: ignoring";
         eng::Log::Warning(text);
-        Answer(false, text);
+        Answer(false, text, serial);
         return ss::ProcessingResult::Pending;
     }
     const ss::Product& product = *purchase.product;
@@ -158,14 +186,14 @@ ss::ProcessingResult IAP::ProcessPurchase(const ss::PurchaseEvent& purchase) {
         PlayFabCustomEvent_customevent_iap("ID NOT FOUND ERROR", 0).Send();
     }
     eng::Log::Info("Processing transaction: " + purchase.transactionId);
-    ReportToBackend(purchase);
+    ReportToBackend(purchase, serial);
     return ss::ProcessingResult::Pending;
 }
 
-void IAP::ReportToBackend(const ss::PurchaseEvent& purchase) {
+void IAP::ReportToBackend(const ss::PurchaseEvent& purchase, int serial) {
     auto parts = ss::Store::Current().ReadReceipt(purchase.receipt);
     if (!parts) {
-        Answer(false, "The store's receipt could not be read");
+        Answer(false, "The store's receipt could not be read", serial);
         return;
     }
     svc::backend::ValidateGooglePlayPurchaseRequest request;
@@ -178,14 +206,29 @@ void IAP::ReportToBackend(const ss::PurchaseEvent& purchase) {
     const std::string transactionId = purchase.transactionId;
     PlayFabHelper::Client().ValidateGooglePlayPurchase(
         request,
-        [self, transactionId](const svc::backend::ValidateGooglePlayPurchaseResult&) {
+        [self, transactionId, serial](const svc::backend::ValidateGooglePlayPurchaseResult&) {
             PlayFabHelper::RequestComplete();
             // Credited: only now is the purchase finished with the store.
             ss::Store::Current().ConfirmPendingPurchase(transactionId);
-            if (auto* s = self.Get()) s->Answer(true, "");
+            if (auto* s = self.Get()) s->Answer(true, "", serial);
         },
-        [self](const svc::backend::Error& error) {
+        [self, transactionId, serial](const svc::backend::Error& error) {
+            if (IsCreditedToThisPlayer(error)) {
+                // An earlier report was credited but its answer never arrived: finish it with the
+                // store now, so the product can be bought again, and credit nothing more.
+                eng::Log::Info("Purchase already credited to this player: " + transactionId);
+                ss::Store::Current().ConfirmPendingPurchase(transactionId);
+                if (auto* s = self.Get()) s->Answer(true, "", serial);
+                return;
+            }
             PlayFabHelper::CheckError(error);
-            if (auto* s = self.Get()) s->Answer(false, "Purchase report refused: " + error.Report());
+            if (auto* s = self.Get()) s->Answer(false, "Purchase report refused: " + error.Report(), serial);
         });
+}
+
+bool IAP::IsCreditedToThisPlayer(const svc::backend::Error& error) {
+    if (error.error != svc::backend::ErrorCode::ReceiptAlreadyUsed) return false;
+    auto it = error.errorDetails.find(svc::backend::kCreditedToDetail);
+    return it != error.errorDetails.end() &&
+           std::find(it->second.begin(), it->second.end(), svc::backend::kCreditedToCaller) != it->second.end();
 }

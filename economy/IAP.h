@@ -2,8 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/services/backend/Error.h"
 #include "platform/services/store/Store.h"
 
 // The real-money store: initialises it with every catalog item as a consumable product, buys a
@@ -19,6 +20,9 @@ public:
     static constexpr const char* kBusy = "Another purchase is still in progress";
     static constexpr const char* kUndefinedPrice = "$undefined";
     static constexpr int kWaitFrames = 1000;
+    // A purchase the store leaves unanswered this long (real seconds) is answered as failed.
+    static constexpr float kPurchaseTimeoutSeconds = 60.0f;
+    static constexpr const char* kTimedOut = "The store did not answer the purchase";
 
     static svc::store::Store* m_StoreController;  // set once the store has initialised
     static eng::Ref<IAP> inst;
@@ -44,11 +48,21 @@ public:
     svc::store::ProcessingResult ProcessPurchase(const svc::store::PurchaseEvent& purchase);
     void OnPurchaseFailed(const std::string& productId, svc::store::PurchaseFailureReason reason);
 
+    // A refused report whose receipt the backend had already credited to this same player.
+    static bool IsCreditedToThisPlayer(const svc::backend::Error& error);
+
     // Everything as at process start (tests; a restart within one process).
     static void ResetRunState();
 
 private:
-    void Answer(bool success, const std::string& error);
-    void ReportToBackend(const svc::store::PurchaseEvent& purchase);
+    // Answers the caller of purchase number `serial` when it still waits; 0 answers nobody.
+    void Answer(bool success, const std::string& error, int serial);
+    void ReportToBackend(const svc::store::PurchaseEvent& purchase, int serial);
+    // The serial of the caller a store event answers: the one waiting for that product, else 0
+    // and nobody (a purchase handed over from an earlier run, or one that came after its time-out).
+    int CallerFor(const std::string& productId) const;
+    eng::Routine PurchaseTimeoutCR(int serial);
     bool purchaseInFlight_ = false;
+    std::string purchaseProductId_;
+    int purchaseSerial_ = 0;
 };

@@ -7,12 +7,15 @@
 #include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "economy/InventoryItemDB.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 
 std::optional<std::vector<svc::backend::ItemInstance>> InventorySys::inventoryCache;
 
 namespace {
+const ResetRegistry::Keep kept{"InventorySys", InventorySys::inventoryCache};
+
 
 const InventoryItemDef* Def(const std::string& id) {
     const InventoryItemDB* db = InventoryItemDB::Get();

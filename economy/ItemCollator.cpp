@@ -6,14 +6,20 @@
 #include "economy/CatalogSys.h"
 #include "economy/CurrencySys.h"
 #include "economy/InventorySys.h"
+#include "economy/PurchasingSys.h"
 #include "economy/ShopItemSys.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "progression/ChallengesSys.h"
+#include "progression/GameEventSys.h"
+#include "progression/IngotQuestSys.h"
 
 ItemCollator::Sources ItemCollator::sources;
 
 namespace {
+const ResetRegistry::Keep kept{"ItemCollator", ItemCollator::sources};
+
 bool HasTag(const svc::backend::CatalogItem& item, const char* tag) {
     return std::find(item.Tags.begin(), item.Tags.end(), tag) != item.Tags.end();
 }
@@ -60,7 +66,17 @@ int ItemCollator::TestInventoryItemsCache() {
     return count;
 }
 
-int ItemCollator::TestGameEvents() { return sources.gameEvents ? sources.gameEvents() : 0; }
+int ItemCollator::TestGameEvents() {
+    if (sources.gameEvents) return sources.gameEvents();
+    if (!GameEventSys::IsGameEventWithinPlayableTime()) return 0;
+    GameEventSys::UpdateGameEventState();
+    switch (GameEventSys::GetGameEvent().GetState()) {
+        case GameEventState::Active_NotViewed:
+        case GameEventState::Won:
+        case GameEventState::Lost: return 1;
+        default: return 0;
+    }
+}
 
 int ItemCollator::TestBoosts() {
     const RemoteSettingsData2& tuning = RemoteSettings::Settings();
@@ -83,10 +99,21 @@ int ItemCollator::TestStamps() { return CurrencySys::GetCurrency(CurrencyType::S
 
 int ItemCollator::TestChallenges() { return ChallengesSys::GetNumChallengesInactive(); }
 
-int ItemCollator::TestPatterns() { return sources.ingotWaitOver && sources.ingotWaitOver() ? 1 : 0; }
+int ItemCollator::TestPatterns() {
+    const bool over = sources.ingotWaitOver ? sources.ingotWaitOver() : IngotQuestSys::TestIfWaitIsOver();
+    return over ? 1 : 0;
+}
 
-int ItemCollator::TestOffers() { return sources.dailyOffer && sources.dailyOffer() ? 1 : 0; }
+int ItemCollator::TestOffers() {
+    const bool available = sources.dailyOffer ? sources.dailyOffer() : PurchasingSys::IsDailyOfferAvailable();
+    return available ? 1 : 0;
+}
 
 int ItemCollator::TestShop() { return ShopItemSys::GetNumShopItemsAvailable() - ShopItemSys::GetNumShopItemsOwned(); }
 
-int ItemCollator::TestRealMoneyOffers() { return sources.realMoneyOffer && sources.realMoneyOffer() ? 1 : 0; }
+int ItemCollator::TestRealMoneyOffers() {
+    const bool running = sources.realMoneyOffer
+                             ? sources.realMoneyOffer()
+                             : PurchasingSys::IsFirstTimeOfferActive() || PurchasingSys::IsSpecialOfferActive();
+    return running ? 1 : 0;
+}

@@ -8,8 +8,8 @@
 // The badge counts of things waiting for the player, recomputed on every request.
 class ItemCollator {
 public:
-    // The counts that other subsystems own (game events, the ingot quest, the store's offers),
-    // installed by their owners; an absent one counts 0.
+    // Stand-ins for the counts that other subsystems own (game events, the ingot quest, the
+    // store's offers); an absent one asks the owning system itself.
     struct Sources {
         std::function<int()> gameEvents;       // 1 while the current event waits to be looked at
         std::function<bool()> ingotWaitOver;   // the ingot quest's wait is over

@@ -4,12 +4,28 @@
 #include <cstdlib>
 
 #include "economy/AppsFlyerController.h"
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace sa = svc::ads;
 
 eng::Ref<MaxSDKHandler> MaxSDKHandler::instance;
+
+std::string MaxSDKHandler::adUnitId_Interstitial;
+std::string MaxSDKHandler::bannerAdUnitId;
+std::string MaxSDKHandler::rewardedAdUnitId;
+std::string MaxSDKHandler::defaultSdkKey;
+std::function<void(bool, const std::string&)> MaxSDKHandler::successOrFailHandler;
+
+namespace {
+const ResetRegistry::Keep kept{"MaxSDKHandler",
+                               MaxSDKHandler::adUnitId_Interstitial,
+                               MaxSDKHandler::bannerAdUnitId,
+                               MaxSDKHandler::rewardedAdUnitId,
+                               MaxSDKHandler::defaultSdkKey,
+                               MaxSDKHandler::successOrFailHandler};
+}  // namespace
 
 MaxSDKHandler* MaxSDKHandler::Inst() {
     if (!instance) eng::GameObject::Create(kCreatedName)->AddComponent<MaxSDKHandler>();
@@ -198,6 +214,7 @@ bool MaxSDKHandler::IsRewardAdReady() const {
 void MaxSDKHandler::ShowRewardAd(std::function<void(bool, const std::string&)> handler) {
     // One rewarded request waits at a time: an earlier caller still waiting is told it got nothing.
     AnswerRewarded(false);
+    ++rewardedShows_;
     successOrFailHandler = std::move(handler);
     if (!setUp_) {
         // No unit to show yet and no network callback to come: answer on a later frame.
@@ -235,11 +252,17 @@ void MaxSDKHandler::OnRewardedDisplayFailed(const sa::AdError& error, const sa::
     LoadRewardedAd();
 }
 
-// Closed before the reward: the caller hears "no reward" instead of waiting for ever.
+// The reward may still follow the closing: the caller hears "no reward" only after a short grace,
+// instead of waiting for ever or losing a reward that comes second.
 void MaxSDKHandler::OnRewardedHidden(const sa::AdInfo&) {
     eng::Log::Info("MAXRewarded OnRewardedAdHiddenEvent");
-    AnswerRewarded(false);
+    if (successOrFailHandler) StartCoroutine(RewardGraceCR(rewardedShows_));
     LoadRewardedAd();
+}
+
+eng::Routine MaxSDKHandler::RewardGraceCR(int show) {
+    co_await eng::WaitForSecondsRealtime(kRewardGraceSeconds);
+    if (show == rewardedShows_) AnswerRewarded(false);
 }
 
 void MaxSDKHandler::OnRewardedReceivedReward(const sa::Reward&, const sa::AdInfo&) {

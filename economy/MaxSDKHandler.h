@@ -2,7 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/services/ads/AdNetwork.h"
 
 // The one object that talks to the ad network: it sets the units up once the network is
@@ -12,19 +13,21 @@ class MaxSDKHandler : public eng::Behaviour {
 public:
     static constexpr const char* kCreatedName = "MaxSDKHandler";
     static constexpr int kMaxBackOffExponent = 6;  // reloads wait 2, 4, ..., 64 seconds
+    // How long a closed rewarded video still waits for its reward, in real seconds.
+    static constexpr float kRewardGraceSeconds = 1.0f;
 
     // Settings of the operator's ad account; the local stand-in takes any value. The SDK key is
     // 86 letters, digits, '-' and '_'; the unit ids 16 hexadecimal digits. The key is never logged.
     std::string sdk_key;
-    static inline std::string adUnitId_Interstitial;
-    static inline std::string bannerAdUnitId;
-    static inline std::string rewardedAdUnitId;
+    static std::string adUnitId_Interstitial;
+    static std::string bannerAdUnitId;
+    static std::string rewardedAdUnitId;
     // The SDK key every new handler starts with.
-    static inline std::string defaultSdkKey;
+    static std::string defaultSdkKey;
 
     int interstitial_retryAttempt = 0;
     int rewarded_retryAttempt = 0;
-    static inline std::function<void(bool, const std::string&)> successOrFailHandler;
+    static std::function<void(bool, const std::string&)> successOrFailHandler;
 
     // The current handler; created (and initialising the network) when there is none.
     static MaxSDKHandler* Inst();
@@ -72,10 +75,14 @@ private:
     void OnRewardedHidden(const svc::ads::AdInfo& info);
     void OnRewardedReceivedReward(const svc::ads::Reward& reward, const svc::ads::AdInfo& info);
     void ScheduleReload(int& retryAttempt, void (MaxSDKHandler::*load)());
+    // "No reward" for show number `show` unless its reward came within the grace.
+    eng::Routine RewardGraceCR(int show);
 
     static eng::Ref<MaxSDKHandler> instance;
     bool setUp_ = false;
     bool bannerShown_ = false;
     // The banner asked for before the network was ready; shown once it is set up.
     bool bannerWanted_ = false;
+    // Counts rewarded shows, so a late "no reward" never answers a later caller.
+    int rewardedShows_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "economy/PowerupSys.h"
 
 #include "foundation/core/KXRandom.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/RemoteSettings.h"
 #include "platform/engine/Log.h"
 
@@ -11,6 +12,10 @@ constexpr int kMaxWeight = 10000;
 
 std::optional<std::vector<PowerupType>> PowerupSys::randPowerupCache_Standard;
 std::optional<std::vector<PowerupType>> PowerupSys::randPowerupCache_Premium;
+
+namespace {
+const ResetRegistry::Keep kept{"PowerupSys", PowerupSys::randPowerupCache_Standard, PowerupSys::randPowerupCache_Premium};
+}  // namespace
 
 std::vector<PowerupType> PowerupSys::BuildBag(const PowerupChanceTable& table) {
     std::vector<PowerupType> bag;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/CatalogItemHolder.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/io/DateTime.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // One line of an offer panel: a currency or an item of the bundle, with its amount.

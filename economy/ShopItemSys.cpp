@@ -48,18 +48,8 @@ const ShopItemDef* ShopItemSys::GetSingleSelectedShopItemByType(ShopItemType typ
 
 int ShopItemSys::GetNumShopItemsOwned() { return GameVars::saveState.ownedShopItems.Count(); }
 
-int ShopItemSys::GetNumShopItemsAvailable() {
-    int available = GetNumShopItemsOwned();
-    const ShopItemDB* db = ShopItemDB::Get();
-    if (!db) return available;
-    const int played = GameVars::saveState.progress.numGamesPlayed;
-    const int lastViewed = GameVars::saveState.lastViewedShopNumPlays;
-    for (const auto& item : db->allShopItems) {
-        const bool newlyUnlocked = item.startLocked && lastViewed < item.unlockAfter && item.unlockAfter <= played;
-        if (newlyUnlocked && !Contains(GameVars::saveState.ownedShopItems, item.uniqueIDString)) ++available;
-    }
-    return available;
-}
+// The owned count, as the game has always answered it: the Shop badge (available - owned) stays 0.
+int ShopItemSys::GetNumShopItemsAvailable() { return GetNumShopItemsOwned(); }
 
 void ShopItemSys::SetLastViewedShopNumPlays() {
     GameVars::saveState.lastViewedShopNumPlays = GameVars::saveState.progress.numGamesPlayed;

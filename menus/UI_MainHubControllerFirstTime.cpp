@@ -1,13 +1,11 @@
 #include "menus/UI_MainHubControllerFirstTime.h"
 
-#include "backend/PlayFabHelper.h"
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
-#include "progression/GameEventHelper.h"
-#include "progression/GameEventSys.h"
+#include "menus/UI_MainHubController.h"
 
 void UI_MainHubControllerFirstTime::Start() {
     eng::Ref<UI_MainHubControllerFirstTime> self(this);
@@ -32,15 +30,7 @@ void UI_MainHubControllerFirstTime::StartPostPlayfab() {
     GameVars::LocalSave();
 }
 
-void UI_MainHubControllerFirstTime::LoadPlayfabStuff() {
-    PlayFabHelper::StartDownloadCombinedInfo_Timed(false, [](const KXPlayFabWriteResult&) {
-        PlayFabHelper::GetActiveGameEvent_Timed([] {
-            PlayFabHelper::DownloadServerTime_Timed();
-            if (GameEventSys::IsGameEventExisting())
-                GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
-        });
-    });
-}
+void UI_MainHubControllerFirstTime::LoadPlayfabStuff() { UI_MainHubController::RefreshFromCombinedInfo(nullptr); }
 
 void UI_MainHubControllerFirstTime::IslandQuestPressed() {
     GameVars::LogFTUE(FTUE_step::FIRST_GAME);

@@ -3,7 +3,7 @@
 
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/UI_GenericSetup.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 // The lock on a feature button: while the feature is closed the button does not react and the lock

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/ui/UI_GenericSetup.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // On a screen that announces new features: once the player has played more than four games, each
 // unread announcement shows 2 seconds after the screen starts, one after the other.

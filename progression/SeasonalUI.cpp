@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphic.h"
 
+SeasonalUIOverlay SeasonalUI::activeSeason = SeasonalUIOverlay::None;
+
 namespace {
+const ResetRegistry::Keep kept{"SeasonalUI", SeasonalUI::activeSeason};
+
 // Days of the year of the reference dates in the leap year 2020.
 constexpr int kDec1 = 336;
 constexpr int kFeb7 = 38;

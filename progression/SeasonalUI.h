@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "progression/SeasonalUIOverlay.h"
 
 // Switches on the decoration of the season of the server date when its screen starts. The
@@ -7,7 +7,7 @@
 class SeasonalUI : public eng::Behaviour {
 public:
     // The last computed season, shared by every SeasonalUI.
-    static inline SeasonalUIOverlay activeSeason = SeasonalUIOverlay::None;
+    static SeasonalUIOverlay activeSeason;
 
     eng::Ref<eng::GameObject> overlay_xmas;
     eng::Ref<eng::GameObject> overlay_valentines;

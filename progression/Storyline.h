@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The scene's story singleton; it holds no state.
 class Storyline : public eng::Behaviour {

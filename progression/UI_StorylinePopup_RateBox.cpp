@@ -2,12 +2,19 @@
 
 #include "backend/PlayFabCustomEvent_link_clicked.h"
 #include "backend/PlayFabCustomEvent_rated_game.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "progression/UI_StorylinePopup.h"
+
+std::string UI_StorylinePopup_RateBox::iosRatingAddress;
+
+namespace {
+const ResetRegistry::Keep kept{"UI_StorylinePopup_RateBox", UI_StorylinePopup_RateBox::iosRatingAddress};
+}  // namespace
 
 void UI_StorylinePopup_RateBox::Start() {
     eng::Ref<UI_StorylinePopup_RateBox> self(this);

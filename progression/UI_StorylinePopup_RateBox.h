@@ -2,7 +2,7 @@
 #include <string>
 
 #include "foundation/ui/Buttoner.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 class UI_StorylinePopup;
 
@@ -14,7 +14,7 @@ public:
     eng::Ref<UI_StorylinePopup> popupScript;
 
     // The app's rating page in the iOS store; a setting of whoever operates the game.
-    static inline std::string iosRatingAddress;
+    static std::string iosRatingAddress;
 
     void Start() override;
     void RatePressed();

@@ -6,7 +6,10 @@
 #include "backend/UI_LoginAddFacebook.h"
 #include "backend/UI_TitleScreen.h"
 #include "backend/UI_TitleScreenLogin.h"
+#include "foundation/core/KXUtils.h"
+#include "foundation/core/PrefabDB.h"
 #include "foundation/ui/Buttoner.h"
+#include "foundation/ui/UI_InternetTestPanel.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -58,6 +61,7 @@ void Build() {
     GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = GameObject::Create("TitleScreen");
     root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasScaler>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
     auto* screen = root->AddComponent<UI_TitleScreen>();
@@ -105,6 +109,22 @@ void Build() {
     login->noInternetPanelGO = noInternet;
     MakeText("Message", noInternet->transform(), "No internet connection", {0, 80});
     login->buttonRetryConnection = MakeButton("Retry", noInternet->transform(), "Retry", {0, -140});
+
+    // The backend-error panel over everything: a failed step of Continue's chain waits here for
+    // Retry. Quit leaves the game, as the login error's Quit does: the hub without the player's
+    // data would save over the backend's copy.
+    if (PrefabDB* db = PrefabDB::Get())
+        if (GameObject* go = eng::Instantiate(PrefabDB::Resolve(db->internetTestPanel))) {
+            KXUtils::SetTransformParentAndReset(go->transform(), r);
+            if (auto* rect = eng::AsRect(go)) KXUtils::SetRectTransform(rect, 0, 0, 0, 0);
+            go->transform()->SetAsLastSibling();
+            if (auto* panel = go->GetComponent<UI_InternetTestPanel>()) {
+                eng::Ref<UI_TitleScreenLogin> quitter(login);
+                panel->quitAction = [quitter] {
+                    if (auto* l = quitter.Get()) l->LogInQuitClicked();
+                };
+            }
+        }
 }
 
 }  // namespace

@@ -330,6 +330,7 @@ void BuildGameplayScreen() {
     // The screen's own UI.
     auto* ui = GameObject::Create("GameScreenUI");
     ui->AddComponent<Canvas>()->sortingOrder = 2;
+    ui->AddComponent<CanvasScaler>();
     ui->AddComponent<RectTransform>();
     AsRect(ui)->Stretch();
     Transform* u = ui->transform();
@@ -495,6 +496,7 @@ BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
 
     auto* hud = GameObject::Create("Hud", r);
     hud->AddComponent<Canvas>()->sortingOrder = 1;
+    hud->AddComponent<CanvasScaler>();
     hud->AddComponent<RectTransform>();
     AsRect(hud)->Stretch();
     auto* countdown = hud->AddComponent<BingoCountdownController>();

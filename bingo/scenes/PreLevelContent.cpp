@@ -28,30 +28,8 @@ namespace {
 GameObject* ScreenWithBackground(const std::string& name) {
     auto* root = ScreenRoot(name);
     // Behind the panels: the bars' holder comes last, so it brings no background of its own.
-    auto* background = Filled("Background", root->transform())->AddComponent<eng::Image>();
-    background->sprite = "UI/background";
-    background->color = eng::Color(0.1f, 0.25f, 0.45f, 1);
-    background->raycastTarget = false;
+    Background(root->transform(), "UI/background", eng::Color(0.1f, 0.25f, 0.45f, 1));
     return root;
-}
-
-// The screen's bars and popups live under their own holder, so that rebuilding them leaves the
-// panels alone; it comes after the panels so that it is drawn over them.
-UI_GenericSetup* Furniture(Transform* parent, const std::string& title, std::vector<StandardButtonType> top,
-                           std::vector<StandardButtonType> bottom) {
-    auto* holder = Filled("Furniture", parent);
-    auto* setup = holder->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = holder->transform();
-    setup->usePopupContainer = true;
-    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
-    setup->topBarText = title;
-    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-    for (auto t : top) setup->topBarButtons.buttons.push_back({t, false});
-    setup->bottomBarMode = UI_GenericSetup::BottomBarMode::Visible;
-    setup->bottomBarButtons.layout = UI_PrefabButtonListLayout::Spread;
-    for (auto t : bottom) setup->bottomBarButtons.buttons.push_back({t, false});
-    return setup;
 }
 
 // Three tabs of group 1 with a picture each; the cards component is T.

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The base of every component that an animation instance animates: the instance animates the
 // object that carries it.

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"

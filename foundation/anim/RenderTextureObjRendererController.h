@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "foundation/anim/RenderTextureObjRenderer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Keeps several preview cameras apart: each renderer of the list gets a render layer of its own,
 // from "DauberAnimator0" on, so that its camera sees only its own model.

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Loops its object's first legacy animation clip from the start (popups shown as previews).
 class StandardAnimationLooper : public eng::Behaviour {

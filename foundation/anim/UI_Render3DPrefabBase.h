@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "foundation/anim/RenderTextureObjRenderer.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/Graphic.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The process-wide routine host: routines that must outlive the screen object that starts them, or
 // that are started by code that is no scene object, run on it. It survives every scene change.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/io/Json.h"
 
@@ -35,6 +36,7 @@ public:
 private:
     static std::map<std::string, std::unique_ptr<T>>& S() {
         static std::map<std::string, std::unique_ptr<T>> defs;
+        static const ResetRegistry::Entry resets{"DefLibrary", [] { defs.clear(); }};
         return defs;
     }
     static void Named(T& def, const std::string& name) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 namespace eng {
 class ScrollRect;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Removes its object when it starts (authoring-only helpers).
 class GenericRemoveOnPlay : public eng::Behaviour {

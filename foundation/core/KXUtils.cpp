@@ -1,4 +1,5 @@
 #include "foundation/core/KXUtils.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SystemInfo.h"
@@ -22,6 +23,8 @@ eng::Ref<eng::GameObject> KXUtils::foundTransformGO;
 std::string KXUtils::searchReplaceResult;
 
 namespace {
+const ResetRegistry::Keep kept{"KXUtils", KXUtils::gameObjectList, KXUtils::foundTransformGO, KXUtils::searchReplaceResult};
+
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int Sign(int v) { return (v > 0) - (v < 0); }

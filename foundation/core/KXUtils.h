@@ -10,27 +10,21 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/core/KXEnum.h"
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXSeededRandom.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/io/DateTime.h"
 #include "platform/render/RenderTexture.h"
 
-// Enumerations that KXUtils::ParseEnum can read by name list their names beside the enum, found by
-// argument-dependent lookup:
-//   constexpr auto KXEnumNames(Fruit) { return std::to_array<KXEnumName<Fruit>>({{Fruit::Apple, "Apple"}}); }
+// Enumerations that KXUtils::ParseEnum can read by name are declared with KX_ENUM (KXEnum.h), which
+// lists their names beside the enum, found by argument-dependent lookup.
 namespace eng {
 class RectTransform;
 class Animation;
 struct AnimationState;
 struct AnimationClip;
 }  // namespace eng
-
-template <class E>
-struct KXEnumName {
-    E value;
-    const char* name;
-};
 
 class KXUtils {
 public:

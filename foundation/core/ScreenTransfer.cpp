@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Log.h"
 
 bool ScreenTransfer::hasComeFromUI = false;
@@ -15,6 +16,21 @@ HelpPageType ScreenTransfer::helpPage = HelpPageType::None;
 int ScreenTransfer::amtQuestCurrencyWon = 0;
 std::string ScreenTransfer::inventoryItemIDToPerformActionOn;
 bool ScreenTransfer::premium_scratchcards = false;
+
+namespace {
+const ResetRegistry::Keep kept{"ScreenTransfer",
+                               ScreenTransfer::hasComeFromUI,
+                               ScreenTransfer::screenSwitchParameter0,
+                               ScreenTransfer::powerupTypesSelected,
+                               ScreenTransfer::viewProfilePlayerID,
+                               ScreenTransfer::creatureItemIndex,
+                               ScreenTransfer::albumInventoryItemID,
+                               ScreenTransfer::pictureIndex,
+                               ScreenTransfer::helpPage,
+                               ScreenTransfer::amtQuestCurrencyWon,
+                               ScreenTransfer::inventoryItemIDToPerformActionOn,
+                               ScreenTransfer::premium_scratchcards};
+}  // namespace
 
 void ScreenTransfer::SetParam(const std::string& text) { screenSwitchParameter0 = text; }
 

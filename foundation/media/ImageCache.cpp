@@ -1,7 +1,8 @@
 #include "foundation/media/ImageCache.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include <algorithm>
 
 #include "foundation/core/KXUtils.h"
 #include "foundation/media/ImageLoader.h"
@@ -9,6 +10,12 @@
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Http.h"
+#include "platform/render/ImageCodec.h"
+
+namespace {
+// Only the scheme of a refused address is logged: the rest may carry a player's details.
+std::string SchemeOf(const std::string& url) { return url.substr(0, std::min(url.find(':'), size_t{16})); }
+}  // namespace
 
 std::string ImageCache::GetUsableKey(const std::string& key, bool useHash) {
     if (useHash) return std::to_string(KXUtils::GetStableHashCode(key));
@@ -27,21 +34,31 @@ std::string ImageCache::GetCachedDownloadPath(const std::string& subFolder) {
 }
 
 std::string ImageCache::GetLocalKeyPath(const std::string& key, const std::string& subFolder) {
+    // The key is joined as it is, so it must name a file of this folder and nothing beyond it.
+    if (!IsSafeFileName(key)) return "";
     return GetCachedDownloadPath(subFolder) + key;
 }
 
 bool ImageCache::IsSafeFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return false;
+    // Control characters (a NUL, a line feed) make names that other tools and logs mangle.
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+bool ImageCache::IsWebAddress(const std::string& url) {
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
 }
 
 void ImageCache::DeleteKey(const std::string& key, const std::string& subFolder) {
     // The key is used as it is, so it must name a file of this folder and nothing beyond it.
-    if (!IsSafeFileName(key)) {
+    const std::string path = GetLocalKeyPath(key, subFolder);
+    if (path.empty()) {
         eng::Log::Warning("ImageCache: refusing to delete '" + key + "', not a file name");
         return;
     }
-    const std::string path = GetLocalKeyPath(key, subFolder);
     if (eng::Files::Exists(path)) eng::Files::Delete(path);
 }
 
@@ -55,10 +72,10 @@ bool ImageCache::SaveBytes(const std::string& folder, const std::string& path, s
         eng::Log::Info("DownloadAndSaveFile Creating directory " + folder);
         eng::Files::CreateDirectories(folder);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    // Written beside the file and renamed into place: a crash mid-write leaves no cut picture
+    // that later loads would take for a cached one.
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!eng::Files::WriteAtomic(path, text, false)) {
         eng::Log::Error("ImageCache: could not write " + path);
         return false;
     }
@@ -88,11 +105,22 @@ eng::Routine ImageCache::DownloadAndSaveFile(std::string key, std::string downlo
     const std::string folder = GetCachedDownloadPath(subFolder);
     const std::string path = folder + name;
     if (eng::Files::Exists(path) && !overwrite) co_return;
+    // Event picture addresses come from the server's data: only web addresses are fetched.
+    if (!IsWebAddress(downloadUrl)) {
+        eng::Log::Warning("DownloadAndSaveFile: not a web address, not fetched: " + SchemeOf(downloadUrl));
+        co_return;
+    }
     eng::AsyncOp request = eng::Http::Get(downloadUrl);
     co_await request;
     auto* get = static_cast<eng::HttpGet*>(request.get());
     if (get->failed()) {
         eng::Log::Error(get->error());
+        co_return;
+    }
+    // An error page served with 200, or a cut-off picture, is not kept: it would never be fetched again.
+    std::string reason;
+    if (!eng::ImageCodec::Decode(get->body(), &reason)) {
+        eng::Log::Warning("DownloadAndSaveFile: " + downloadUrl + " is not a picture (" + reason + "), not kept");
         co_return;
     }
     if (SaveBytes(folder, path, get->body()))
@@ -111,8 +139,8 @@ eng::Routine ImageCache::LoadPNGCR_DiskCache(std::string key, std::string downlo
     const std::string path = folder + name;
     const bool cached = eng::Files::Exists(path);
     // Picture addresses come from other players' profiles: only web addresses are fetched.
-    if (!cached && downloadUrl.rfind("https://", 0) != 0 && downloadUrl.rfind("http://", 0) != 0) {
-        eng::Log::Warning("ImageCache: not a web address, not fetched: " + downloadUrl.substr(0, downloadUrl.find(':')));
+    if (!cached && !IsWebAddress(downloadUrl)) {
+        eng::Log::Warning("ImageCache: not a web address, not fetched: " + SchemeOf(downloadUrl));
         if (callback) callback(nullptr);
         co_return;
     }
@@ -122,8 +150,12 @@ eng::Routine ImageCache::LoadPNGCR_DiskCache(std::string key, std::string downlo
     std::shared_ptr<eng::Texture2D> texture;
     if (!get->failed()) texture = ImageLoader::TextureFromBytes(get->body(), name, true);
     if (!texture) {
-        // A failed download stays silent; a cached file that will not read is worth a line.
-        if (cached) eng::Log::Error(get->failed() ? get->error() : "ImageCache: " + path + " is not a picture");
+        // A failed download stays silent; a cached file that will not read is worth a line, and
+        // goes, so that the next load fetches the picture again instead of failing for good.
+        if (cached) {
+            eng::Log::Error(get->failed() ? get->error() : "ImageCache: " + path + " is not a picture, removed");
+            if (!get->failed()) eng::Files::Delete(path);
+        }
         if (callback) callback(nullptr);
         co_return;
     }

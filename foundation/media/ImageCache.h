@@ -10,7 +10,7 @@
 
 // Pictures fetched from the internet (avatars, event pictures) or made by the game (photo
 // thumbnails), kept as one file per key under <data folder>/CachedDownloads/<kind>/. A kept file
-// is never fetched again; there is no expiry.
+// is never fetched again while it reads as a picture; there is no expiry.
 class ImageCache {
 public:
     ImageCache() = delete;
@@ -20,6 +20,7 @@ public:
     static std::string GetUsableKey(const std::string& key, bool useHash);
     // <data folder>/CachedDownloads/<subFolder>/ (the root itself for an empty sub-folder).
     static std::string GetCachedDownloadPath(const std::string& subFolder);
+    // The key joined unchanged; "" when the key is not a file name of the folder ("../x").
     static std::string GetLocalKeyPath(const std::string& key, const std::string& subFolder);
     static void DeleteKey(const std::string& key, const std::string& subFolder);
     static bool FileExists(const std::string& key, const std::string& subFolder, bool useHash);
@@ -32,8 +33,11 @@ public:
     static eng::Routine LoadPNGCR_DiskCache(std::string key, std::string downloadUrl, std::string subFolder,
                                             bool useHash, TextureCallback callback);
 
-    // A file name that stays inside its folder (not empty, no "." or "..", no separators).
+    // A file name that stays inside its folder (not empty, no "." or "..", no separators, no
+    // control characters).
     static bool IsSafeFileName(const std::string& name);
+    // Only these are fetched: "http://" and "https://" (picture addresses come from outside).
+    static bool IsWebAddress(const std::string& url);
 
 private:
     static bool SaveBytes(const std::string& folder, const std::string& path, std::span<const uint8_t> bytes);

@@ -4,11 +4,18 @@
 #include <filesystem>
 
 #include "foundation/core/CoroutineManager.h"
+#include "foundation/core/ResetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Http.h"
 
 eng::Ref<ImageLoader> ImageLoader::instance;
+
+namespace {
+// Numbers the loaded pictures' texture names, from 1 in each run.
+std::atomic<int> g_textureSerial{0};
+const ResetRegistry::Entry resets{"ImageLoader", [] { g_textureSerial = 0; }};
+}  // namespace
 
 ImageLoader* ImageLoader::Inst() {
     if (!instance) {
@@ -71,10 +78,9 @@ bool ImageLoader::DoesJpegExist(const std::string& fileName, FolderType folderTy
 
 std::shared_ptr<eng::Texture2D> ImageLoader::TextureFromBytes(std::span<const uint8_t> bytes, const std::string& name,
                                                               bool readable) {
-    static std::atomic<int> serial{0};
     auto texture = std::make_shared<eng::Texture2D>(2, 2);
     // Screens show textures by name: each loaded picture gets one of its own.
-    texture->name = "Loaded/" + name + "#" + std::to_string(++serial);
+    texture->name = "Loaded/" + name + "#" + std::to_string(++g_textureSerial);
     if (!texture->LoadImage(bytes, !readable)) return nullptr;
     return texture;
 }

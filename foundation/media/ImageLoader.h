@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Texture.h"
 

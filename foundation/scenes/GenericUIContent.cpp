@@ -109,6 +109,7 @@ GameObject* BuildUILoader() {
     auto* root = Stretched("UILoader");
     auto* curtain = Stretched("Curtain", root->transform());
     auto* canvas = curtain->AddComponent<Canvas>();
+    curtain->AddComponent<CanvasScaler>();
     auto* group = curtain->AddComponent<CanvasGroup>();
     AddImage(curtain, "UI/loading_curtain", Color(0.05f, 0.05f, 0.1f, 1));
     MakeText("LoadingText", curtain->transform(), "Loading...", {0, 0}, {600, 120}, 56);

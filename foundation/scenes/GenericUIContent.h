@@ -3,7 +3,7 @@
 #include <source_location>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 class Buttoner;

@@ -6,7 +6,7 @@
 #include "economy/MaxSDKHandler.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/ui/UI_SplashScreen.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
 void StartupScenes::Register() {

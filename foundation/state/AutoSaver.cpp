@@ -1,11 +1,16 @@
 #include "foundation/state/AutoSaver.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 
 eng::Ref<AutoSaver> AutoSaver::instance;
 bool AutoSaver::disableAllWrites = false;
 bool AutoSaver::canSaveDataOnApplicationPause = true;
+
+namespace {
+const ResetRegistry::Entry resets{"AutoSaver", &AutoSaver::ResetRunState};
+}  // namespace
 
 void AutoSaver::WriteSaveDataReturned() { eng::Log::Info("WriteSaveDataReturned"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Saves when the application is paused or quits. Supplied by the start-up scene and kept for the
 // whole run; a second one destroys itself.

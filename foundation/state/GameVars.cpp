@@ -18,6 +18,7 @@
 #include "economy/ShopItemSys.h"
 #include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/KXUtils.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/SKUHelper.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/state/SaveData.h"
@@ -54,6 +55,8 @@ SaveState_GameVars GameVars::saveState;
 std::string GameVars::storePageAddress;
 
 namespace {
+const ResetRegistry::Entry resets{"GameVars", &GameVars::ResetRunState};
+
 
 int SaturatingSum(int64_t a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -112,10 +115,8 @@ void GameVars::ResetRunState() {
     originalResolutionSaved = false;
     origResW = origResH = realResW = realResH = 0;
     saveState = {};
-    loginService.OnLoginSuccess = nullptr;
-    loginService.OnPlayFabError = nullptr;
-    loginService.sessionTicket.clear();
-    loginService.authTicket.clear();
+    loginService.ForgetSession();
+    storePageAddress.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "foundation/state/RemoteSettings.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettingsDB.h"
 #include "platform/engine/Log.h"
@@ -9,6 +10,14 @@
 std::unique_ptr<RemoteSettingsDataContainer> RemoteSettings::settingsInstance;
 bool RemoteSettings::firstTime = true;
 std::unique_ptr<RemoteSettingsDataContainer> RemoteSettings::titleDataRemoteSettings;
+
+namespace {
+bool missingAssetLogged = false;
+const ResetRegistry::Entry resets{"RemoteSettings", [] {
+                                      RemoteSettings::Reset();
+                                      missingAssetLogged = false;
+                                  }};
+}  // namespace
 
 const RemoteSettingsData2& RemoteSettings::Settings() {
     if (titleDataRemoteSettings) return titleDataRemoteSettings->GetABData();
@@ -25,9 +34,8 @@ const RemoteSettingsData2& RemoteSettings::Settings() {
     if (!settingsInstance) {
         // Every build ships the asset; without it the game runs on code defaults rather than crash.
         static const RemoteSettingsData2 kCodeDefaults;
-        static bool logged = false;
-        if (!logged) eng::Log::Error("RemoteSettings: no RemoteSettingsDB asset; using all-zero tuning values");
-        logged = true;
+        if (!missingAssetLogged) eng::Log::Error("RemoteSettings: no RemoteSettingsDB asset; using all-zero tuning values");
+        missingAssetLogged = true;
         return kCodeDefaults;
     }
     return settingsInstance->GetABData();

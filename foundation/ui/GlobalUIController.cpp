@@ -1,6 +1,7 @@
 #include "foundation/ui/GlobalUIController.h"
 
 #include "foundation/core/CoroutineManager.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/ui/UILoader.h"
 #include "foundation/ui/UI_OverlayLoader.h"
@@ -16,6 +17,10 @@ std::vector<eng::Ref<UI_Screen_Base>> GlobalUIController::overlayOwnerStack;
 eng::Ref<UI_Screen_Base> GlobalUIController::ownerScreen;
 bool GlobalUIController::canPressButton = true;
 eng::AsyncOp GlobalUIController::asyncLoad;
+
+namespace {
+const ResetRegistry::Entry resets{"GlobalUIController", &GlobalUIController::ResetState};
+}  // namespace
 
 void GlobalUIController::ResetState() {
     screenName = titleScreenName;

@@ -1,6 +1,14 @@
 #include "foundation/ui/GuiSkinImageItem.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/ui/GuiSkinDB.h"
+
+bool GuiSkinSys::showSkinNamesInScene = true;
+int GuiSkinSys::gizmoTextYOffset = 0;
+
+namespace {
+const ResetRegistry::Keep kept{"GuiSkinSys", GuiSkinSys::showSkinNamesInScene, GuiSkinSys::gizmoTextYOffset};
+}  // namespace
 
 GuiSkin* GuiSkinImageItem::Skin() {
     auto* db = GuiSkinDB::Get();

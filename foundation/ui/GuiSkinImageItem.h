@@ -19,9 +19,9 @@ public:
 // Editor settings of the skin system.
 class GuiSkinSys {
 public:
-    static inline bool showSkinNamesInScene = true;
+    static bool showSkinNamesInScene;
     static constexpr const char* GuiSkinTypePrefix = "GuiSkinType_";
-    static inline int gizmoTextYOffset = 0;
+    static int gizmoTextYOffset;
     // 10, 0, 10, 0 ...: staggers the labels the editor draws over images.
     static int GetGizmoTextYOffset();
 };

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // Puts a badge counting the named categories on any element.
 class StandardInfoOverlayHolder : public eng::Behaviour {

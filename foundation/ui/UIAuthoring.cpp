@@ -1,8 +1,11 @@
 #include "foundation/ui/UIAuthoring.h"
 
 #include "foundation/ui/Buttoner.h"
+#include "foundation/ui/UI_GenericSetup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Selectable.h"
 
 namespace UIAuthoring {
 
@@ -10,6 +13,7 @@ eng::GameObject* ScreenRoot(const std::string& name) {
     eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = eng::GameObject::Create(name);
     root->AddComponent<eng::Canvas>();
+    root->AddComponent<eng::CanvasScaler>();
     root->AddComponent<eng::RectTransform>();
     eng::AsRect(root)->Stretch();
     return root;
@@ -59,6 +63,48 @@ Buttoner* Button(const std::string& name, eng::Transform* parent, const std::str
         eng::AsRect(text->gameObject())->Stretch();
     }
     return b;
+}
+
+eng::Image* Background(eng::Transform* parent, const std::string& sprite, eng::Color color) {
+    auto* background = Filled("Background", parent)->AddComponent<eng::Image>();
+    background->sprite = sprite;
+    background->color = color;
+    background->raycastTarget = false;
+    return background;
+}
+
+eng::ScrollRect* VerticalScrollList(const std::string& name, eng::Transform* parent, float left, float bottom,
+                                    float right, float top, float spacing) {
+    auto* view = Filled(name, parent);
+    eng::AsRect(view)->Stretch(left, bottom, right, top);
+    auto* scroll = view->AddComponent<eng::ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = eng::GameObject::Create("Content", view->transform());
+    auto* rect = content->AddComponent<eng::RectTransform>();
+    rect->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto* layout = content->AddComponent<eng::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = eng::TextAnchor::UpperCenter;
+    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = rect;
+    return scroll;
+}
+
+UI_GenericSetup* Furniture(eng::Transform* parent, const std::string& title, std::vector<StandardButtonType> top,
+                           std::vector<StandardButtonType> bottom) {
+    auto* holder = Filled("Furniture", parent);
+    auto* setup = holder->AddComponent<UI_GenericSetup>();
+    setup->parentTransform = holder->transform();
+    setup->usePopupContainer = true;
+    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
+    setup->topBarText = title;
+    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
+    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
+    for (auto t : top) setup->topBarButtons.buttons.push_back({t, false});
+    setup->bottomBarMode = bottom.empty() ? UI_GenericSetup::BottomBarMode::None : UI_GenericSetup::BottomBarMode::Visible;
+    setup->bottomBarButtons.layout = UI_PrefabButtonListLayout::Spread;
+    for (auto t : bottom) setup->bottomBarButtons.buttons.push_back({t, false});
+    return setup;
 }
 
 }  // namespace UIAuthoring

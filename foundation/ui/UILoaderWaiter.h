@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // A screen element that can hold the loading curtain up until it has finished.
 class UILoaderWaiter : public eng::Behaviour {

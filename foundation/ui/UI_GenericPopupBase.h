@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // The base of the generic popups.
 class UI_GenericPopupBase : public eng::Behaviour {

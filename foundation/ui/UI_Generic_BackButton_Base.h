@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // A back or home element placed on or inside a standard button. On the frame the device back key
 // goes down it presses its standard button, when nothing covers the button at its own position.

@@ -1,11 +1,14 @@
 #include "foundation/ui/UI_InternetTestPanel.h"
 
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/ui/GlobalUIController.h"
 
 UI_InternetTestPanel::WriterState UI_InternetTestPanel::writerState;
 
 namespace {
+const ResetRegistry::Keep kept{"UI_InternetTestPanel", UI_InternetTestPanel::writerState};
+
 template <class Fn>
 void Bind(const eng::Ref<Buttoner>& button, eng::Ref<UI_InternetTestPanel> panel, Fn fn) {
     if (auto* b = button.Get())
@@ -43,6 +46,10 @@ void UI_InternetTestPanel::ShowInfoPressed() {
 }
 
 void UI_InternetTestPanel::QuitPressed() {
+    if (quitAction) {
+        quitAction();
+        return;
+    }
     // Like the home button: during a screen load the switch would be dropped after the reset.
     if (!GlobalUIController::canPressButton) return;
     ScreenTransfer::Clear();

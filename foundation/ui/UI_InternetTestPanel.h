@@ -5,7 +5,8 @@
 #include "foundation/ui/Buttoner.h"
 
 // The backend-error panel: shown while any retried backend write is in error, with Retry (resend
-// every waiting write now), Show info (the error text) and Quit (back to the main hub).
+// every waiting write now), Show info (the error text) and Quit (back to the main hub, unless the
+// screen gives Quit its own action).
 class UI_InternetTestPanel : public eng::Behaviour {
 public:
     eng::Ref<Buttoner> buttonerRetry;
@@ -13,6 +14,9 @@ public:
     eng::Ref<Buttoner> buttonerQuit;
     eng::Ref<eng::GameObject> innerGO;
     eng::Ref<eng::Text> textInfo;
+    // Set by a screen where the main hub is no way on (the title screen, before the player's data
+    // has arrived); empty: back to the main hub.
+    std::function<void()> quitAction;
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // A label that exists only while button texts are on.
 class UI_OptionalButtonText : public eng::Behaviour {

@@ -2,9 +2,14 @@
 
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/ui/GlobalUIController.h"
 
 std::function<void(std::function<void()>)> UI_Screen_Base::loginHook;
+
+namespace {
+const ResetRegistry::Keep kept{"UI_Screen_Base", UI_Screen_Base::loginHook};
+}  // namespace
 
 void UI_Screen_Base::LoginStart(std::function<void()> cb) {
     if (!cb) return;

@@ -2,6 +2,7 @@
 
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/Buttoner.h"
@@ -18,6 +19,10 @@
 #include "platform/engine/Log.h"
 
 std::function<void(const std::string&)> UI_StandardButton::specialButtonPressedHook;
+
+namespace {
+const ResetRegistry::Keep kept{"UI_StandardButton", UI_StandardButton::specialButtonPressedHook};
+}  // namespace
 
 void UI_StandardButton::InitFromController(UI_GenericSetup* setup, StandardButtonType type) {
     genericSetup = setup;

@@ -1,7 +1,14 @@
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"
 
+#include "foundation/core/ResetRegistry.h"
+
 std::function<int(StandardButtonType)> UI_StandardButtonInfoOverlay::waitingCountByButton;
 std::function<int(const std::string&)> UI_StandardButtonInfoOverlay::waitingCountByCategory;
+
+namespace {
+const ResetRegistry::Keep kept{"UI_StandardButtonInfoOverlay", UI_StandardButtonInfoOverlay::waitingCountByButton,
+                               UI_StandardButtonInfoOverlay::waitingCountByCategory};
+}  // namespace
 
 int UI_StandardButtonInfoOverlay::CountWaiting(StandardButtonType buttonType) {
     return waitingCountByButton ? waitingCountByButton(buttonType) : 0;

@@ -14,20 +14,39 @@
 namespace {
 // The screens a game of bingo leads to.
 const char* const kQuestScenes[] = {
-    SystemConsts::scene_island_quest,  SystemConsts::scene_forest_quest,   SystemConsts::scene_candy_quest,
-    SystemConsts::scene_city_quest,    SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest,
-    SystemConsts::scene_album_quest,   SystemConsts::scene_picture_album,  SystemConsts::scene_highroller_hub,
+    SystemConsts::scene_island_quest,   SystemConsts::scene_forest_quest, SystemConsts::scene_candy_quest,
+    SystemConsts::scene_city_quest,     SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest,
+    SystemConsts::scene_album_quest,    SystemConsts::scene_picture_album,
+};
+// The screens the hubs' buttons and bars lead to.
+const char* const kHubButtonScenes[] = {
+    SystemConsts::scene_funfair_hub, SystemConsts::scene_view_photos, SystemConsts::scene_social_friends,
+    SystemConsts::scene_shop,        SystemConsts::scene_view_stamps,
+};
+// The overlays the settings overlay and the bars open.
+const char* const kOverlayScenes[] = {
+    SystemConsts::scene_help_overlay, SystemConsts::scene_roadmap_overlay, SystemConsts::scene_releases_overlay,
+    SystemConsts::scene_credits,      SystemConsts::scene_log_viewer,
 };
 }  // namespace
 
 void Placeholders::RegisterScenes() {
-    HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
     RegisterQuestScenes();
-    // Partly built, marked with AddUnfinishedLabel: "scene_settings_overlay", "scene_scratchcards".
+    RegisterHubButtonScenes();
+    RegisterOverlayScenes();
+    // Partly built, marked with AddUnfinishedLabel: "scene_scratchcards".
 }
 
 void Placeholders::RegisterQuestScenes() {
-    for (const char* scene : kQuestScenes) HubPlaceholder::RegisterStandIn(scene, false);
+    for (const char* scene : kQuestScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
+}
+
+void Placeholders::RegisterHubButtonScenes() {
+    for (const char* scene : kHubButtonScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
+}
+
+void Placeholders::RegisterOverlayScenes() {
+    for (const char* scene : kOverlayScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Overlay);
 }
 
 void Placeholders::AddUnfinishedLabel(eng::Transform* parent, const std::string& scene) {
@@ -40,9 +59,14 @@ void Placeholders::AddUnfinishedLabel(eng::Transform* parent, const std::string&
 }
 
 void HubPlaceholder::Start() {
-    GenerateUILoader();
-    if (!isHub) {
-        if (label) label->text = sceneName + " placeholder\nQuest currency won: " + std::to_string(ScreenTransfer::amtQuestCurrencyWon);
+    if (kind == Kind::Overlay)
+        GenerateOverlayLoader();
+    else
+        GenerateUILoader();
+    if (auto* g = genericUI.Get()) g->InitFromController();
+    if (kind != Kind::Hub) {
+        if (label && kind == Kind::Screen)
+            label->text = sceneName + " placeholder\nQuest currency won: " + std::to_string(ScreenTransfer::amtQuestCurrencyWon);
         return;
     }
     GameVars::saveState.progress.firstTimeHubBeenShown = true;
@@ -50,14 +74,20 @@ void HubPlaceholder::Start() {
 }
 
 void HubPlaceholder::RegisterStandIn(const std::string& scene, bool hub) {
-    eng::SceneRegistry::Register(scene, [scene, hub] {
+    RegisterStandIn(scene, hub ? Kind::Hub : Kind::Screen);
+}
+
+void HubPlaceholder::RegisterStandIn(const std::string& scene, Kind kind) {
+    eng::SceneRegistry::Register(scene, [scene, kind] {
         const std::string objectName = scene + " placeholder";
         auto* root = eng::GameObject::Create(objectName);
-        root->AddComponent<eng::Canvas>();
+        auto* canvas = root->AddComponent<eng::Canvas>();
+        if (kind == Kind::Overlay) canvas->sortingOrder = 20;  // over the screen or overlay it opened on
+        root->AddComponent<eng::CanvasScaler>();
         root->AddComponent<eng::RectTransform>();
         eng::AsRect(root)->Stretch();
         auto* placeholder = root->AddComponent<HubPlaceholder>();
-        placeholder->isHub = hub;
+        placeholder->kind = kind;
         placeholder->sceneName = scene;
         // A label, so the terminal front end shows where the player arrived.
         auto* labelGo = eng::GameObject::Create("Label", root->transform());
@@ -68,5 +98,10 @@ void HubPlaceholder::RegisterStandIn(const std::string& scene, bool hub) {
         text->fontSize = 48;
         text->alignment = eng::TextAnchor::MiddleCenter;
         placeholder->label = text;
+        if (kind == Kind::Screen)
+            placeholder->genericUI =
+                UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::Back, StandardButtonType::Home}, {});
+        else if (kind == Kind::Overlay)
+            placeholder->genericUI = UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::CloseOverlay}, {});
     });
 }

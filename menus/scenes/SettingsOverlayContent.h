@@ -1,6 +1,8 @@
 #pragma once
 
+// The settings overlay's scene, "scene_settings_overlay".
 namespace SettingsOverlayContent {
-// "scene_settings_overlay": the toggles and a close button, with the rest of the overlay still to come.
 void RegisterScene();
+// The tab group of the overlay's tabs.
+constexpr int kTabGroup = 40;
 }  // namespace SettingsOverlayContent

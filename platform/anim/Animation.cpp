@@ -1,5 +1,7 @@
 #include "platform/anim/Animation.h"
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -137,6 +139,32 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     state_ = stateName;
     stateTime_ = normalizedTime;
     ++playCount_;
+    for (auto& b : behaviours_) b->OnStateMachineEnter(*this, stateName);
+}
+
+namespace {
+std::vector<std::string>& HashedNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+}  // namespace
+
+int Animator::StringToHash(const std::string& name) {
+    auto& names = HashedNames();
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it != names.end()) return static_cast<int>(it - names.begin()) + 1;
+    names.push_back(name);
+    return static_cast<int>(names.size());
+}
+
+void Animator::SetInteger(int id, int v) {
+    const auto& names = HashedNames();
+    if (id >= 1 && id <= static_cast<int>(names.size())) SetInteger(names[static_cast<size_t>(id - 1)], v);
+}
+
+int Animator::GetInteger(int id) const {
+    const auto& names = HashedNames();
+    return id >= 1 && id <= static_cast<int>(names.size()) ? GetInteger(names[static_cast<size_t>(id - 1)]) : 0;
 }
 
 void Animator::Update() { stateTime_ += Time::deltaTime() * speed; }

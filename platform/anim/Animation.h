@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/Curve.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 namespace eng {
 
@@ -67,8 +67,35 @@ private:
 };
 
 // The animation state machine: parameters by name and the current state.
+class Animator;
+
+// Logic attached to an animator's state machine (picking a random idle, say). The animator calls
+// the hook each time its state machine is entered: each Play of a state enters it anew.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateMachineEnter(Animator& /*animator*/, const std::string& /*stateName*/) {}
+};
+
 class Animator : public Behaviour {
 public:
+    // One id per parameter name for the whole run, so behaviours can keep it instead of the name.
+    static int StringToHash(const std::string& name);
+    void SetInteger(int id, int v);
+    int GetInteger(int id) const;
+
+    template <class T>
+    T* AddBehaviour() {
+        behaviours_.push_back(std::make_unique<T>());
+        return static_cast<T*>(behaviours_.back().get());
+    }
+    template <class T>
+    T* GetBehaviour() const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+
     std::string controller;  // name of the authored controller
     float speed = 1;
 
@@ -88,6 +115,7 @@ public:
     void Update() override;
 
 private:
+    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     std::map<std::string, int> ints_;
     std::map<std::string, float> floats_;
     std::map<std::string, bool> bools_;

@@ -9,6 +9,7 @@ std::string g_dataPath;
 std::string g_contentPath;
 bool g_quit = false;
 std::string g_openedUrl;
+std::optional<Rect> g_safeArea;
 
 std::string DefaultDataPath() {
     if (const char* d = std::getenv("TOLLYMERE_DATA"); d && *d) return d;
@@ -29,6 +30,39 @@ int Application::screenWidth = 1080;
 int Application::screenHeight = 1920;
 float Application::dpi = 440;
 
+namespace {
+// The settings as the process starts, for ResetSettings.
+struct InitialSettings {
+    std::string identifier, version;
+    int targetFrameRate, sleepTimeout;
+    bool multiTouchEnabled, isEditor, isPlaying;
+    int screenWidth, screenHeight;
+    float dpi;
+};
+const InitialSettings g_initial{Application::identifier,        Application::version,
+                                Application::targetFrameRate,   Application::sleepTimeout,
+                                Application::multiTouchEnabled, Application::isEditor,
+                                Application::isPlaying,         Application::screenWidth,
+                                Application::screenHeight,      Application::dpi};
+}  // namespace
+
+void Application::ResetSettings() {
+    identifier = g_initial.identifier;
+    version = g_initial.version;
+    targetFrameRate = g_initial.targetFrameRate;
+    sleepTimeout = g_initial.sleepTimeout;
+    multiTouchEnabled = g_initial.multiTouchEnabled;
+    isEditor = g_initial.isEditor;
+    isPlaying = g_initial.isPlaying;
+    screenWidth = g_initial.screenWidth;
+    screenHeight = g_initial.screenHeight;
+    dpi = g_initial.dpi;
+    g_dataPath.clear();
+    g_contentPath.clear();
+    g_quit = false;
+    g_openedUrl.clear();
+}
+
 std::string Application::persistentDataPath() {
     if (g_dataPath.empty()) g_dataPath = DefaultDataPath();
     return g_dataPath;
@@ -45,6 +79,12 @@ std::string Application::contentPath() {
 #endif
 }
 void Application::SetContentPath(const std::string& path) { g_contentPath = path; }
+
+Rect Application::safeArea() {
+    if (g_safeArea) return *g_safeArea;
+    return {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+}
+void Application::SetSafeArea(std::optional<Rect> area) { g_safeArea = area; }
 
 void Application::Quit() {
     Log::Info("Application quit requested");

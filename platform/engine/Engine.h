@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/engine/Math.h"
 
 namespace eng {
 
@@ -54,11 +57,17 @@ public:
     static bool isPlaying;
     static int screenWidth;
     static int screenHeight;
+    // The part of the screen clear of notches and rounded corners, in pixels from the bottom
+    // left; the whole screen unless set (tests, devices that have one).
+    static Rect safeArea();
+    static void SetSafeArea(std::optional<Rect> area);
     static float dpi;
     static void Quit();
     static bool quitRequested();
     static std::string OpenedURL();  // last URL the game asked the device to open
     static void OpenURL(const std::string& url);
+    // Every setting, path and request above as at process start (tests; a run is one process).
+    static void ResetSettings();
 };
 
 }  // namespace eng

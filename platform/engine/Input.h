@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+#include "platform/engine/Math.h"
+
 namespace eng {
 
 // The keys a front end can send. The device back key arrives as Escape.
@@ -20,6 +22,14 @@ enum class KeyCode {
     W = 119,
 };
 
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;  // screen pixels from the bottom left
+    TouchPhase phase = TouchPhase::Began;
+};
+
 // Key state as the game reads it during a frame. A front end queues presses between frames; the next
 // frame's input step takes them: the key is down (and held) for that frame and up on the frame after.
 class Input {
@@ -31,7 +41,22 @@ public:
 
     static void QueueKeyPress(KeyCode key);
     static std::size_t QueuedKeys();
-    // Forgets every key (engine reset, focus loss).
+    // Touch 0 and mouse button 0 as the game reads them. The terminal sends clicks through the UI
+    // hit test only; these are fed by tests (and later window front ends), one event a frame.
+    static int touchCount();
+    static Touch GetTouch(int index);  // a default touch for an index out of range
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+
+    // Touch 0 moves to the phase at the position in the next frame that takes an event; after
+    // Ended or Canceled it is gone the frame after. Between events it is Stationary.
+    static void QueueTouch(TouchPhase phase, Vector2 position);
+    // Button 0 goes down or up at the position in the next frame that takes an event.
+    static void QueueMouseButton(bool down, Vector2 position);
+
+    // Forgets every key, touch and button (engine reset, focus loss).
     static void ResetInputAxes();
 
     // Called by the frame loop at its input step.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
@@ -95,8 +97,22 @@ struct QuadSource {
     const GameObject* owner;
 };
 
-void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
+// A 3D text label reads as one quad at its position showing its text.
+class TextMeshQuads : public LabelledQuads {
+public:
+    explicit TextMeshQuads(const TextMesh* label) : label_(label) {}
+    std::vector<LabelledQuad> Quads() const override {
+        return {{label_->transform()->position(), label_->text(), false}};
+    }
+
+private:
+    const TextMesh* label_;
+};
+
+void CollectQuads(GameObject* go, std::vector<QuadSource>& out, std::deque<TextMeshQuads>& labels) {
     if (!go->activeSelf()) return;
+    for (auto* label : go->GetComponents<TextMesh>())
+        if (label->enabled()) out.push_back({labels.emplace_back(label).QuadSortingOrder(), &labels.back(), go});
     bool rendered = true;
     for (auto* r : go->GetComponents<Renderer>()) rendered = rendered && r->enabled;
     if (rendered)
@@ -106,7 +122,7 @@ void CollectQuads(GameObject* go, std::vector<QuadSource>& out) {
             if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
             out.push_back({q->QuadSortingOrder(), q, go});
         }
-    for (auto* child : go->transform()->children()) CollectQuads(child->gameObject(), out);
+    for (auto* child : go->transform()->children()) CollectQuads(child->gameObject(), out, labels);
 }
 
 int LayerOrder(const Graphic* g) {
@@ -193,6 +209,7 @@ std::vector<std::string> Glyphs(const std::string& s) {
 ScreenGrid::ScreenGrid(int cols, int rows) { Resize(cols, rows); }
 
 void ScreenGrid::Resize(int cols, int rows) {
+    // The cells and what they offer are redrawn; the numbers given out stay with their elements.
     cols_ = std::max(cols, 1);
     rows_ = std::max(rows, 1);
     cells_.assign(static_cast<size_t>(cols_ * rows_), " ");
@@ -283,7 +300,8 @@ void ScreenGrid::Draw() {
     auto graphics = ui::GraphicsInDrawOrder();
 
     std::vector<QuadSource> sources;
-    for (auto* root : AllRootObjects()) CollectQuads(root, sources);
+    std::deque<TextMeshQuads> textLabels;  // a deque keeps the sources' pointers valid as it grows
+    for (auto* root : AllRootObjects()) CollectQuads(root, sources, textLabels);
     std::stable_sort(sources.begin(), sources.end(), [](auto& a, auto& b) { return a.order < b.order; });
     size_t nextSource = 0;
     auto onScreen = [&](Vector2 p) { return p.x >= 0 && p.y >= 0 && p.x < W && p.y < H; };
@@ -296,10 +314,12 @@ void ScreenGrid::Draw() {
         std::string label;
         const GameObject* owner;
         size_t text;  // index into texts
+        int slot;
     };
     std::vector<PressQuad> pressQuads;
     auto drawQuadsBelow = [&](long long layerOrder) {
-        for (; nextSource < sources.size() && sources[nextSource].order <= layerOrder; ++nextSource)
+        for (; nextSource < sources.size() && sources[nextSource].order <= layerOrder; ++nextSource) {
+            size_t unslotted = 0;
             for (auto& q : sources[nextSource].quads->Quads()) {
                 auto p = ProjectToScreen(sources[nextSource].owner, q.worldCentre);
                 if (!p || q.label.empty() || !onScreen(*p)) continue;
@@ -310,8 +330,11 @@ void ScreenGrid::Draw() {
                 // Where DrawLines put the label's first glyph.
                 const int len = static_cast<int>(Glyphs(texts.back()).size());
                 const int start = std::max(0, std::min(col + FloorDiv(1 - len, 2), cols_ - len));
-                pressQuads.push_back({*p, start, row, texts.back(), sources[nextSource].owner, texts.size() - 1});
+                // A quad with no slot of its own is told apart by its place among its object's.
+                const int slot = q.slot >= 0 ? q.slot : -2 - static_cast<int>(unslotted++);
+                pressQuads.push_back({*p, start, row, texts.back(), sources[nextSource].owner, texts.size() - 1, slot});
             }
+        }
     };
 
     const int kNoText = -2;
@@ -353,16 +376,21 @@ void ScreenGrid::Draw() {
     };
     const std::vector<bool> labelShown = shownTexts();
 
-    // Numbers an element and puts its marker (none for a row below 0); col is where the marker
-    // starts, or where it ends (one before col) when before is set.
+    // The elements offered, in draw order; numbered once all are known.
+    struct Offer {
+        GameObject* handler;
+        std::string label;
+        std::optional<Vector2> point;
+        int col, row;  // where the marker starts, or ends (one before col) when before is set
+        bool before;
+        const GameObject* keyObject;
+        int slot;
+        std::string state;  // a control's state, shown after its number ("[x]": a toggle that is on)
+    };
+    std::vector<Offer> offers;
     auto number = [&](GameObject* handler, std::string label, std::optional<Vector2> point, int col, int row,
-                      bool before) {
-        clickables_.push_back({static_cast<int>(clickables_.size()) + 1, handler, std::move(label), point});
-        if (row < 0) return;
-        auto marker = Glyphs("[" + std::to_string(clickables_.back().number) + "]");
-        const int len = static_cast<int>(marker.size());
-        col = std::max(0, std::min(before ? col - len : col, cols_ - len));
-        for (int i = 0; i < len; ++i) Put(col + i, row, marker[static_cast<size_t>(i)], kNoText);
+                      bool before, const GameObject* keyObject = nullptr, int slot = -1) {
+        offers.push_back({handler, std::move(label), point, col, row, before, keyObject ? keyObject : handler, slot, {}});
     };
 
     // Number what a tap at its centre would reach, in draw order.
@@ -376,6 +404,7 @@ void ScreenGrid::Draw() {
         auto cells = cellsOf(r ? r->screenRect() : g->rectTransform()->screenRect());
         number(handler, LabelOf(handler), std::nullopt, cells ? cells->c0 : 0, cells ? (cells->r0 + cells->r1) / 2 : -1,
                false);
+        if (auto* toggle = handler->GetComponent<Toggle>()) offers.back().state = toggle->isOn() ? "[x]" : "[ ]";
     }
 
     // The world: a pressable quad whose label can be seen and whose press reaches its own object's
@@ -384,12 +413,15 @@ void ScreenGrid::Draw() {
                      [](const PressQuad& a, const PressQuad& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
     std::set<const GameObject*> withQuads;
     for (auto& q : pressQuads) {
-        if (!labelShown[q.text]) continue;
-        GameObject* handler = ui::FindPointerHandler(ui::PointerTarget(q.point));
-        if (!handler || handler != ui::FindPointerHandler(const_cast<GameObject*>(q.owner)) || !TakesClick(handler))
+        GameObject* handler = labelShown[q.text] ? ui::FindPointerHandler(ui::PointerTarget(q.point)) : nullptr;
+        if (!handler || handler != ui::FindPointerHandler(const_cast<GameObject*>(q.owner)) || !TakesClick(handler)) {
+            // A slotted tile that is drawn but covered still gets its number now, in reading order
+            // with the others, so that tiles uncovered later don't end up numbered out of order.
+            if (q.slot >= 0) offers.push_back({nullptr, q.label, q.point, q.col, q.row, true, q.owner, q.slot, {}});
             continue;
+        }
         withQuads.insert(handler);
-        number(handler, q.label, q.point, q.col, q.row, true);
+        number(handler, q.label, q.point, q.col, q.row, true, q.owner, q.slot);
     }
     // Then a collider whose handler takes a click and has no such quads, where the main camera shows
     // its centre, when a press there reaches it.
@@ -406,9 +438,61 @@ void ScreenGrid::Draw() {
                 number(handler, LabelOf(handler), p, colOf(*p), rowOf(*p), false);
             }
 
+    AssignNumbers(offers.size(), [&](size_t i) { return std::make_pair(offers[i].keyObject, offers[i].slot); });
+    for (size_t i = 0; i < offers.size(); ++i) {
+        Offer& o = offers[i];
+        const int n = numbers_[i];
+        if (!o.handler) continue;  // numbered, not offered
+        clickables_.push_back({n, o.handler, o.state.empty() ? std::move(o.label) : o.state + " " + o.label, o.point});
+        if (o.row < 0) continue;
+        auto marker = Glyphs("[" + std::to_string(n) + "]" + o.state);
+        const int len = static_cast<int>(marker.size());
+        const int col = std::max(0, std::min(o.before ? o.col - len : o.col, cols_ - len));
+        for (int k = 0; k < len; ++k) Put(col + k, o.row, marker[static_cast<size_t>(k)], kNoText);
+    }
+    std::sort(clickables_.begin(), clickables_.end(),
+              [](const Clickable& a, const Clickable& b) { return a.number < b.number; });
+
     const std::vector<bool> seenOwner = shownTexts();
     for (size_t i = 0; i < texts.size(); ++i)
         if (seenOwner[i]) visibleTexts_.push_back(texts[i]);
+}
+
+void ScreenGrid::AssignNumbers(size_t count, const std::function<std::pair<const GameObject*, int>(size_t)>& key) {
+    given_.erase(std::remove_if(given_.begin(), given_.end(), [](const Given& g) { return !g.object; }), given_.end());
+    numbers_.assign(count, 0);
+    std::set<int> taken;
+    std::vector<bool> kept(given_.size(), false);
+    auto find = [&](std::pair<const GameObject*, int> k) -> long {
+        for (size_t g = 0; g < given_.size(); ++g)
+            if (given_[g].object.Get() == k.first && given_[g].slot == k.second) return static_cast<long>(g);
+        return -1;
+    };
+    // An element offered again keeps its number, unless one earlier in draw order has it now.
+    std::vector<long> entry(count, -1);
+    for (size_t i = 0; i < count; ++i) {
+        entry[i] = find(key(i));
+        if (entry[i] < 0) continue;
+        const int n = given_[static_cast<size_t>(entry[i])].number;
+        if (!taken.insert(n).second) continue;
+        numbers_[i] = n;
+        kept[static_cast<size_t>(entry[i])] = true;
+    }
+    // A slot not offered now (a daubed tile) holds its number while its object is still up.
+    std::set<int> held = taken;
+    for (size_t g = 0; g < given_.size(); ++g)
+        if (!kept[g] && given_[g].slot >= 0 && given_[g].object->activeInHierarchy()) held.insert(given_[g].number);
+    int next = 1;
+    for (size_t i = 0; i < count; ++i) {
+        if (numbers_[i] > 0) continue;
+        while (held.count(next)) ++next;
+        numbers_[i] = next;
+        held.insert(next);
+        if (entry[i] >= 0)
+            given_[static_cast<size_t>(entry[i])].number = next;
+        else
+            given_.push_back({Ref<GameObject>(const_cast<GameObject*>(key(i).first)), key(i).second, next});
+    }
 }
 
 std::string ScreenGrid::Row(int row) const {
@@ -450,8 +534,9 @@ std::vector<std::string> ScreenGrid::Legend(int width) const {
 }
 
 const Clickable* ScreenGrid::clickable(int number) const {
-    if (number < 1 || number > static_cast<int>(clickables_.size())) return nullptr;
-    return &clickables_[static_cast<size_t>(number - 1)];
+    for (auto& c : clickables_)
+        if (c.number == number) return &c;
+    return nullptr;
 }
 
 bool ScreenGrid::ShowsText(const std::string& fragment) const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 namespace eng::frontend {
 
@@ -17,6 +17,10 @@ struct LabelledQuad {
     // A press here means something of its own to the object (a card's tile): the grid numbers the
     // quad where it shows, when a press there would reach the object's pointer handler.
     bool pressable = false;
+    // A press target that keeps its number for as long as its object lives (a card's tile keeps one
+    // number all game, and a daubed one's is not handed to another): its place among the object's
+    // targets, also while it is not pressable. -1 for none.
+    int slot = -1;
 };
 
 // Implemented by a component that draws atlas items on mesh quads (a card's tiles, the ball rack), so
@@ -40,7 +44,9 @@ void SetProjection(Projection projection);
 // draws it or the point is outside the camera's view.
 std::optional<Vector2> ProjectToScreen(const GameObject* owner, Vector3 world);
 
-// An element the player can press, numbered in draw order from 1.
+// An element the player can press. A number stays with its element while the element is offered
+// (a slotted quad's while its object lives and is active); new elements take the lowest free numbers
+// in draw order, so a player can read several numbers off one screen and type them in a row.
 struct Clickable {
     int number = 0;
     Ref<GameObject> object;  // the object that takes the click
@@ -54,9 +60,10 @@ struct Clickable {
 // screenHeight) is mapped onto cols x rows. Elements draw in draw order and later ones overwrite
 // earlier ones: texts as their text, images as blank (opaque) areas, boxed with their sprite's short
 // name where there is room, mesh quads as their items' labels, and every element the hit test would
-// hit and that takes a click is marked [n]. UI elements are numbered first, in draw order; then the
-// world: pressable quads in reading order, marked just before their label, then the colliders whose
-// pointer handler has no such quad, marked where the main camera shows their centre.
+// hit and that takes a click is marked [n]. UI elements come first, in draw order; then the world:
+// pressable quads in reading order, marked just before their label, then the colliders whose
+// pointer handler has no such quad, marked where the main camera shows their centre. The numbers
+// themselves are kept from one draw to the next (see Clickable).
 class ScreenGrid {
 public:
     ScreenGrid(int cols, int rows);
@@ -73,6 +80,7 @@ public:
     // The numbered elements as "[n] label" entries wrapped to width.
     std::vector<std::string> Legend(int width) const;
 
+    // In number order.
     const std::vector<Clickable>& clickables() const { return clickables_; }
     const Clickable* clickable(int number) const;
     // The texts and quad labels of which some part can still be seen after drawing.
@@ -92,11 +100,23 @@ private:
     void DrawImage(int c0, int r0, int c1, int r1, const std::string& name, int owner);
     void DrawLines(std::vector<std::string> lines, int c0, int r0, int c1, int r1, int hAlign, int vAlign, int owner);
 
+    // Gives numbers_[i] to the i-th element offered, whose key is key(i), keeping earlier numbers.
+    void AssignNumbers(size_t count, const std::function<std::pair<const GameObject*, int>(size_t)>& key);
+
     int cols_ = 0, rows_ = 0;
+    std::vector<int> numbers_;
     std::vector<std::string> cells_;
     std::vector<int> owners_;
     std::vector<Clickable> clickables_;
     std::vector<std::string> visibleTexts_;
+    // The numbers given out so far, by element (an object and its quad slot, -1 for the object
+    // itself), kept while the object lives.
+    struct Given {
+        Ref<GameObject> object;
+        int slot;
+        int number;
+    };
+    std::vector<Given> given_;
 };
 
 // The text split into characters (UTF-8 sequences); each takes one cell.

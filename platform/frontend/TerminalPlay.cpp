@@ -18,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/frontend/ChoiceReader.h"
 #include "platform/frontend/ScreenGrid.h"
+#include "platform/services/device/Device.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
@@ -131,6 +132,17 @@ int PlayInTerminal(const TerminalOptions& o) {
     uint64_t frames = 0;
     int64_t playedUs = 0, holdUntilUs = 0;  // game time run, and until when a wait holds the choices
 
+    // A scene loaded during a frame has not had its first Start and Update yet: panels it hides there
+    // would flash and take numbers, so such a frame is neither drawn nor offered.
+    bool loadedThisFrame = false;
+    const int loadListener = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { loadedThisFrame = true; });
+    // Piped choices wait for the screen they were read for: no scene on its way, the same elements
+    // offered for a moment of game time, and for a number something offered at all (a loading
+    // curtain offers nothing), up to a limit after which the choice is taken anyway.
+    std::string offered;
+    int64_t offeredSinceUs = 0, choiceDueSinceUs = -1;
+    constexpr int64_t kSettledUs = 500000, kGiveUpUs = 15000000, kPressShowsUs = 400000;
+
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto deadline = last;
@@ -140,13 +152,29 @@ int PlayInTerminal(const TerminalOptions& o) {
         Scene* s = SceneManager::GetActiveScene();
         return s ? s->name : std::string("no scene");
     };
+    // What a press did, told on the status line once it had a moment to show: a link it opened, text
+    // it copied, or that nothing offered changed (the same elements with the same labels).
+    struct Press {
+        int64_t atUs = -1;
+        std::string url, clipboard, screen;
+    } press;
+    auto pressEffect = [&]() -> std::string {
+        const std::string url = Application::OpenedURL();
+        if (url != press.url && !url.empty()) return "opens " + url;
+        const std::string clip = svc::device::Device::Current().ClipboardText();
+        if (clip != press.clipboard) return "copied \"" + clip + "\"";
+        if (offered == press.screen) return "nothing happened";
+        return {};
+    };
+
     auto apply = [&](Choice c) {
         if (c.kind == Choice::Kind::Line) c = ChoiceReader::FromLine(c.text, InputField::focused() != nullptr);
         switch (c.kind) {
             case Choice::Kind::Number:
-                if (const Clickable* k = grid.clickable(c.number); k && grid.QueueClick(c.number))
+                if (const Clickable* k = grid.clickable(c.number); k && grid.QueueClick(c.number)) {
                     status = "pressed [" + std::to_string(c.number) + "] " + k->label;
-                else
+                    press = {playedUs, Application::OpenedURL(), svc::device::Device::Current().ClipboardText(), offered};
+                } else
                     status = "nothing is numbered [" + std::to_string(c.number) + "]";
                 break;
             case Choice::Kind::Back:
@@ -189,9 +217,12 @@ int PlayInTerminal(const TerminalOptions& o) {
         last = now;
         // A long stall (the process was stopped) counts as a quarter second, not a jump in game time.
         const int64_t stepUs = std::min<int64_t>(us, 250000);
+        bool loaded = false;
         for (int i = 0; i < std::max(o.speed, 1) && !Application::quitRequested(); ++i) {
+            loadedThisFrame = false;
             Engine::TickUs(stepUs);
             playedUs += stepUs;
+            loaded = loadedThisFrame;
         }
         ++frames;
 
@@ -210,12 +241,23 @@ int PlayInTerminal(const TerminalOptions& o) {
                 choices.push_back(c);
         }
 
-        if (frames == 1 || frames % static_cast<uint64_t>(std::max(o.redrawEveryFrames, 1)) == 0) {
+        if (!loaded && (frames == 1 || frames % static_cast<uint64_t>(std::max(o.redrawEveryFrames, 1)) == 0)) {
             int c = 0, r = 0;
             gridSize(c, r);
             if (c != grid.cols() || r != grid.rows()) grid.Resize(c, r);
             grid.Draw();
             drawnSinceChoice = true;
+
+            std::string nowOffered = sceneName();
+            for (auto& k : grid.clickables()) nowOffered += "\n" + std::to_string(k.number) + " " + k.label;
+            if (nowOffered != offered) {
+                offered = std::move(nowOffered);
+                offeredSinceUs = playedUs;
+            }
+            if (press.atUs >= 0 && playedUs - press.atUs >= kPressShowsUs) {
+                if (auto effect = pressEffect(); !effect.empty()) status += ": " + effect;
+                press.atUs = -1;
+            }
             std::string frame;
             auto legend = grid.Legend(grid.cols());
             if (outTty) {
@@ -242,10 +284,21 @@ int PlayInTerminal(const TerminalOptions& o) {
         }
 
         // One choice per drawn screen, so that a number always means what the last screen showed.
-        if (drawnSinceChoice && !choices.empty() && playedUs >= holdUntilUs) {
+        bool ready = drawnSinceChoice && !choices.empty() && playedUs >= holdUntilUs;
+        if (ready && !keys.active()) {
+            if (choiceDueSinceUs < 0) choiceDueSinceUs = playedUs;
+            const bool number = ChoiceReader::FromLine(choices.front().text, InputField::focused() != nullptr).kind ==
+                                Choice::Kind::Number;
+            const bool settled = !SceneManager::IsLoading() && playedUs - offeredSinceUs >= kSettledUs &&
+                                 (!number || !grid.clickables().empty());
+            ready = settled || playedUs - choiceDueSinceUs >= kGiveUpUs;
+        }
+        if (ready) {
             apply(choices.front());
             choices.pop_front();
             drawnSinceChoice = false;
+            choiceDueSinceUs = -1;
+            offeredSinceUs = playedUs;  // what the choice does takes a moment to show
         }
         if (!inputOpen && choices.empty() && playedUs >= holdUntilUs) {
             if (inputEndedAt == Clock::time_point{}) inputEndedAt = now;
@@ -253,6 +306,7 @@ int PlayInTerminal(const TerminalOptions& o) {
         }
     }
 
+    SceneManager::RemoveSceneLoadedListener(loadListener);
     if (outTty) WriteAll(o.outputFd, "\x1b[?1049l");
     return 0;
 }

@@ -145,13 +145,13 @@ std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes
     }
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::string_view text) {
+bool Files::WriteAtomic(const fs::path& file, std::string_view text, bool keepBackup) {
     try {
         const fs::path folder = file.parent_path();
         if (!folder.empty() && !CreateDirectories(folder)) return false;
         const fs::path temporary = WithSuffix(file, ".tmp");
         if (!WriteTemporary(temporary, text)) return false;
-        KeepBackup(file);
+        if (keepBackup) KeepBackup(file);
         std::error_code ec;
         fs::rename(temporary, file, ec);
         if (ec) {

@@ -23,7 +23,8 @@ public:
     // in place: the text goes to "<name>.tmp" in the same folder and is synced, the previous file
     // is kept as "<name>.bak", the temporary is renamed over the file and the folder is synced.
     // Missing folders are created. False (logged) when the new contents could not be put in place.
-    static bool WriteAtomic(const std::filesystem::path& file, std::string_view text);
+    // Without keepBackup no "<name>.bak" is kept (caches, whose files can be fetched again).
+    static bool WriteAtomic(const std::filesystem::path& file, std::string_view text, bool keepBackup = true);
 
     enum class Source { File, Backup };
     struct Loaded {

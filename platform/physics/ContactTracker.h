@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 namespace eng::detail {
 

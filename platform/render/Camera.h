@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/LayerMask.h"
 #include "platform/render/RenderTexture.h"

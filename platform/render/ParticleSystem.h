@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 namespace eng {
 

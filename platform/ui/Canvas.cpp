@@ -1,5 +1,8 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/ui/LayoutGroup.h"
 
@@ -26,17 +29,41 @@ void Canvas::ForceUpdateCanvases() {
     for (auto* c : FindObjectsOfType<Canvas>()) {
         if (!c->isRootCanvas()) continue;
         auto* r = c->rectTransform();
+        const float W = static_cast<float>(Application::screenWidth), H = static_cast<float>(Application::screenHeight);
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) c->scaleFactor = scaler->ScaleFor(W, H);
+        // The canvas's own units: the screen divided by its scale.
+        const Vector2 grow = c->scaleFactor > 0 ? Vector2{W / c->scaleFactor - W, H / c->scaleFactor - H} : Vector2{0, 0};
         r->localRotation = Quaternion::identity();
         r->localScale = {c->scaleFactor, c->scaleFactor, 1};
         if (!r->parent()) {
             r->anchorMin = {0, 0};
             r->anchorMax = {1, 1};
             r->pivot = {0.5f, 0.5f};
-            r->sizeDelta = {0, 0};
+            r->sizeDelta = grow;
             r->localPosition = {Application::screenWidth / 2.0f, Application::screenHeight / 2.0f, 0};
+        } else {
+            // Under a moved, turned or scaled object (a screen's world root), the canvas still covers
+            // the screen itself.
+            r->SetRotation(Quaternion::identity());
+            const Vector3 ps = r->parent()->lossyScale();
+            r->localScale = {ps.x != 0 ? c->scaleFactor / ps.x : c->scaleFactor,
+                             ps.y != 0 ? c->scaleFactor / ps.y : c->scaleFactor, 1};
+            r->anchorMin = {0, 0};
+            r->anchorMax = {1, 1};
+            r->pivot = {0.5f, 0.5f};
+            r->sizeDelta = grow;
+            r->SetPosition({Application::screenWidth / 2.0f, Application::screenHeight / 2.0f, r->position().z});
         }
     }
     LayoutRebuilder::RebuildAll();
+}
+
+float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    const float logW = std::log2(screenWidth / referenceResolution.x);
+    const float logH = std::log2(screenHeight / referenceResolution.y);
+    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logW + (logH - logW) * m);
 }
 
 namespace ui {

@@ -7,6 +7,9 @@ namespace eng {
 // as a layer of its own, by its sortingOrder, among the root canvases.
 class Canvas : public Behaviour {
 public:
+    // How the canvas is drawn; headless it is kept as set (every canvas lays out on the screen).
+    enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
     float scaleFactor = 1;
@@ -22,6 +25,16 @@ public:
 
 protected:
     void OnAttached() override;
+};
+
+// On a root canvas: scales it so that a layout authored for referenceResolution covers a screen of
+// any size in the same proportions (the game renders below the device's resolution to save power).
+// The scale goes between the width's ratio and the height's, in log space, by matchWidthOrHeight.
+class CanvasScaler : public Behaviour {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    float ScaleFor(float screenWidth, float screenHeight) const;
 };
 
 // Opacity and interactivity of a subtree.

@@ -245,3 +245,19 @@ TEST_F(FrontEndTest, PlayWaitsWhenPipedInputSaysSoAndRunsFasterWhenAsked) {
         EXPECT_NE(refused.out.find("--speed needs a whole number from 1 to 100"), std::string::npos) << refused.out;
     }
 }
+
+// The title screen keeps its title whole at every terminal size from 80 x 24 up, before and after
+// the login lowers the game's rendering resolution.
+TEST_F(FrontEndTest, TheTitleScreenShowsItsTitleAtEverySize) {
+    for (const char* size : {"80x24", "100x30", "100x40", "120x40", "160x50"}) {
+        fs::remove_all(dir / "data");
+        auto r = RunCommand(Bin() + " run --size " + size + " --script " + WriteScript(R"(wait 3
+expect "Tollymere Bingo"
+click "Log In"
+wait 3
+expect "Tollymere Bingo"
+expect "Continue"
+)"));
+        EXPECT_EQ(r.code, 0) << size << "\n" << r.out;
+    }
+}

@@ -17,7 +17,6 @@ protected:
     void TearDown() override {
         unsetenv("TOLLYMERE_TITLE_ID");
         LocalBackend::Close();
-        SystemConsts::titleID.clear();
         GameTestWorld::TearDown();
     }
 };

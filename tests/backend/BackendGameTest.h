@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,13 @@ protected:
     static constexpr int kAlways = svc::backend::LocalServer::kAlways;
 
     // Runs the combined download and the frames until it reports; none when it never did.
+    // The result lives on the heap: a download that reports after this returns (a retry) must not
+    // write into a finished stack frame.
     std::optional<KXPlayFabWriteResult> DownloadCombined(bool getSaveState, int maxFrames = 30) {
-        std::optional<KXPlayFabWriteResult> got;
-        PlayFabHelper::StartDownloadCombinedInfo_Timed(getSaveState, [&got](const KXPlayFabWriteResult& r) { got = r; });
-        RunUntil([&] { return got.has_value(); }, maxFrames);
-        return got;
+        auto got = std::make_shared<std::optional<KXPlayFabWriteResult>>();
+        PlayFabHelper::StartDownloadCombinedInfo_Timed(getSaveState, [got](const KXPlayFabWriteResult& r) { *got = r; });
+        RunUntil([&] { return got->has_value(); }, maxFrames);
+        return *got;
     }
     // Runs frames until the client has no call in flight.
     void Settle(int maxFrames = 30) {

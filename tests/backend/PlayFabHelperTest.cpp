@@ -657,3 +657,82 @@ TEST_F(AddFacebookTest, TheSocialLoginIsLinkedToTheAccountOnce) {
     services.social->Script(svc::social::LocalSocialNetwork::kLogin, svc::social::LocalSocialNetwork::Outcome::Error("no"));
     EXPECT_EQ(Add()->error, AddFacebookToLoginResultError::FacebookError);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Operations no screen calls yet
+
+TEST_F(PlayFabHelperTest, TheInternetProbeAnswersWhetherTheBackendWasReached) {
+    struct Case {
+        const char* name;
+        std::optional<Fault> fault;
+        bool reached;
+    };
+    const Case cases[] = {{"answered", std::nullopt, true}, {"no connection", Fault::ConnectionLost(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fault) backend->InjectFault("GetTitleNews", *c.fault, 1);
+        std::optional<bool> got;
+        PlayFabHelper::UpdateIsInternetAvailable([&got](bool ok) { got = ok; });
+        ASSERT_TRUE(RunUntil([&got] { return got.has_value(); }, 10));
+        EXPECT_EQ(*got, c.reached);
+        EXPECT_EQ(PlayFabHelper::IsInternetAvailable(), c.reached);
+    }
+    EXPECT_TRUE(eng::Log::Contains("UpdateIsInternetAvailable Error "));
+}
+
+TEST_F(PlayFabHelperTest, ACustomEventIsWrittenAsOnePlayerEvent) {
+    PlayFabHelper::SendCustomEvent("level_reached", json{{"level", 4}});
+    Settle();
+    auto stored = backend->Telemetry();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, "level_reached");
+    EXPECT_EQ(stored[0].playFabId, me);
+    EXPECT_EQ(stored[0].payload["level"], 4);
+
+    PlayFabHelper::SendCustomEvent("not a name!", json::object());
+    Settle();
+    EXPECT_EQ(backend->Telemetry().size(), 1u) << "refused by the backend, logged";
+}
+
+TEST_F(PlayFabHelperTest, ATradeOffersAnOwnedItemToAnotherPlayerAndIsListed) {
+    sb::Client other;
+    other.SetTransport(backend);
+    other.SetTitleId(PlayFabHelper::Client().TitleId());
+    sb::LoginWithCustomIDRequest login;
+    login.CustomId = "another-player";
+    login.CreateAccount = true;
+    std::string friendId;
+    other.LoginWithCustomID(login, [&friendId](const sb::LoginResult& r) { friendId = r.PlayFabId; }, nullptr);
+    Settle();
+    ASSERT_FALSE(friendId.empty());
+    ASSERT_NE(friendId, me);
+    backend->GrantItem(me, "chest.gold");
+    const auto items = backend->Inventory(me);
+    ASSERT_EQ(items.size(), 1u);
+
+    PlayFabHelper::OpenTrade(friendId, items[0].ItemInstanceId);
+    Settle();
+    EXPECT_TRUE(eng::Log::Contains("OpenTrade: "));
+    EXPECT_TRUE(eng::Log::Contains(" chest.gold"));
+    PlayFabHelper::OpenTrade(friendId, items[0].ItemInstanceId);
+    Settle();
+    EXPECT_TRUE(eng::Log::Contains("is offered already"));
+    PlayFabHelper::OpenTrade(friendId, "no-such-instance");
+    Settle();
+    EXPECT_TRUE(eng::Log::Contains("The player owns no item no-such-instance"));
+
+    PlayFabHelper::GetTrades();
+    Settle();
+    EXPECT_TRUE(eng::Log::Contains("GetTrades: 1 opened, 0 accepted"));
+}
+
+TEST(PlayFabHelperTrades, TheTradeStringNamesIdDateAndFirstOfferedItem) {
+    sb::TradeInfo trade;
+    trade.TradeId = "T1";
+    trade.OfferedCatalogItemIds = {"chest.gold", "spinner.standard"};
+    trade.OpenedAt = sb::UtcTime{1767225600000};  // 2026-01-01 00:00 UTC
+    EXPECT_EQ(PlayFabHelper::GetTradeString(trade), "T1 opened at 2026-01-01 00:00:00 chest.gold");
+    trade.OfferedCatalogItemIds.clear();
+    trade.OpenedAt.reset();
+    EXPECT_EQ(PlayFabHelper::GetTradeString(trade), "T1 opened at  ");
+}

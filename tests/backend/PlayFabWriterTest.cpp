@@ -170,6 +170,69 @@ TEST_F(PlayFabWriterTest, AddingAServerCurrencyMirrorsTheReturnedBalance) {
     EXPECT_EQ(results.size(), 4u);
 }
 
+TEST_F(PlayFabWriterTest, AnAddOrGrantWhoseAnswersAreLostAfterTheBackendActedIsCarriedOutOnce) {
+    backend->InjectFault("Client_AddCurrency", Fault::ReplyLost(), 3);
+    PlayFabHelper::StartAddVirtualCurrency("CO", 100, Record());
+    RunUntil([this] { return !results.empty(); }, 60 * 20);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].numAttempts, 4) << "three lost answers, then the stored one";
+    EXPECT_EQ(backend->Balance(me, "CO"), 1100);
+    EXPECT_EQ(CurrencySys::GetCurrency(CurrencyType::Coins), 1100);
+
+    backend->InjectFault("GrantItems", Fault::ReplyLost(), 3);
+    PlayFabHelper::StartAwardItems("chest.bronze", 2, Record());
+    RunUntil([this] { return results.size() == 2; }, 60 * 20);
+    ASSERT_EQ(results.size(), 2u);
+    auto items = backend->Inventory(me);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].RemainingUses.value_or(0), 2);
+
+    backend->InjectFault("Client_SubCurrency", Fault::ReplyLost(), 2);
+    PlayFabHelper::StartSubtractVirtualCurrency("CO", 100, Record());
+    RunUntil([this] { return results.size() == 3; }, 60 * 20);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(backend->Balance(me, "CO"), 1000) << "a spend is taken once too";
+
+    // Two adds of the same amount are two requests.
+    PlayFabHelper::StartAddVirtualCurrency("CO", 100, Record());
+    PlayFabHelper::StartAddVirtualCurrency("CO", 100, Record());
+    RunUntil([this] { return results.size() == 5; }, 30);
+    EXPECT_EQ(backend->Balance(me, "CO"), 1200);
+}
+
+TEST_F(PlayFabWriterTest, ALaterWholeSaveDownloadOrWriteDropsTheOlderFailedOne) {
+    backend->InjectFault("GetPlayerCombinedInfo", Fault::Http(500), 1);
+    PlayFabHelper::StartDownloadCombinedInfo_Timed(true, Record());
+    RunFrames(3);
+    ASSERT_TRUE(PlayFabWriter::DownloadPlayerInfo_isInError);
+    PlayFabWriter::Spawn("later-download")->StartDownloadCombinedInfo(true, Record());
+    RunFrames(3);
+    ASSERT_EQ(results.size(), 1u) << "the dropped one's caller is not answered a second time";
+    EXPECT_TRUE(PlayFabWriter::LiveWriters().empty());
+    EXPECT_FALSE(PlayFabWriter::IsInError());
+    EXPECT_TRUE(eng::Log::Contains("PlayFabWriter-StartDownloadPlayerInfo dropped: a later one of its kind succeeded"));
+
+    // An older failed save is answered: the later write carried the newest state for both.
+    backend->InjectFault("UpdateUserData", Fault::Http(500), 1);
+    PlayFabHelper::StartWritePlayerInfo(Record());
+    RunFrames(3);
+    PlayFabHelper::StartWritePlayerInfo(Record());
+    RunFrames(3);
+    EXPECT_EQ(results.size(), 3u);
+    EXPECT_TRUE(PlayFabWriter::LiveWriters().empty());
+
+    // Adds are never dropped: each is its own amount.
+    backend->InjectFault("Client_AddCurrency", Fault::Http(500), 1);
+    PlayFabHelper::StartAddVirtualCurrency("CO", 10, Record());
+    RunFrames(3);
+    PlayFabHelper::StartAddVirtualCurrency("CO", 20, Record());
+    RunFrames(3);
+    ASSERT_EQ(PlayFabWriter::LiveWriters().size(), 1u);
+    PlayFabWriter::ForceRetryAll();
+    RunFrames(3);
+    EXPECT_EQ(backend->Balance(me, "CO"), 1030);
+}
+
 TEST_F(PlayFabWriterTest, KindFlagsAreSharedPerKind) {
     backend->InjectFault("Client_SubCurrency", Fault::Http(500));
     PlayFabHelper::StartSubtractVirtualCurrency("CO", 10, Record());

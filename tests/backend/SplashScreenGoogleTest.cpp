@@ -5,13 +5,7 @@
 
 namespace {
 
-class SplashScreenGoogleTest : public SocialBackendGameTest {
-protected:
-    void SetUp() override {
-        SocialBackendGameTest::SetUp();
-        GameVars::ingameNotifications.clear();
-    }
-};
+class SplashScreenGoogleTest : public SocialBackendGameTest {};
 
 TEST_F(SplashScreenGoogleTest, InstCreatesOneHolderThatSurvivesSceneChanges) {
     auto* first = SplashScreenGoogle::Inst();

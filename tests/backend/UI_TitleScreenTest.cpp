@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/GameContent.h"
+#include "app/PlayFabUIHooks.h"
+#include "backend/PlayFabWriter.h"
 #include "backend/SplashScreenGoogle.h"
 #include "backend/SystemConsts.h"
 #include "backend/UI_TitleScreen.h"
@@ -15,6 +17,7 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "foundation/ui/UI_InternetTestPanel.h"
 #include "menus/scenes/Placeholders.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Http.h"
@@ -31,7 +34,6 @@ class TitleScreenTest : public SocialBackendGameTest {
 protected:
     void SetUp() override {
         SocialBackendGameTest::SetUp();
-        GlobalUIController::ResetState();
         tollymere::RegisterSharedTemplates();  // the screens' loading curtain, which navigation needs
         TitleScreenContent::RegisterScene();
         HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
@@ -190,6 +192,51 @@ TEST_F(TitleScreenTest, ContinueRunsTheChainAndOpensTheFirstTimeHubOnce) {
     // The placeholder hub marks the first-time hub as shown, so the next Continue opens the main hub.
     RunFrames(1);
     EXPECT_TRUE(GameVars::saveState.progress.firstTimeHubBeenShown);
+}
+
+TEST_F(TitleScreenTest, AFailedDownloadOnContinueShowsTheErrorPanelAndRetryReachesTheHub) {
+    PlayFabUIHooks::Install();
+    ReturningPlayer("Marigold", false);
+    ASSERT_TRUE(OpenTitle());
+    auto* panel = eng::FindObjectOfType<UI_InternetTestPanel>(true);
+    ASSERT_NE(panel, nullptr) << "the title screen carries the backend-error panel";
+    ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }));
+    EXPECT_FALSE(Shown(panel->innerGO));
+
+    backend->InjectFault("GetPlayerCombinedInfo", Fault::Http(500), 1);
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return Shown(panel->innerGO); }, 60));
+    RunFrames(30);
+    EXPECT_TRUE(ActiveSceneIs(SystemConsts::scene_title)) << "the chain waits for Retry";
+    EXPECT_TRUE(Shown(panel->innerGO));
+
+    // A second press starts no second chain beside the waiting one.
+    Login()->OnContinueClicked();
+    RunFrames(30);
+    EXPECT_TRUE(ActiveSceneIs(SystemConsts::scene_title));
+
+    ASSERT_TRUE(eng::ui::Click(panel->buttonerRetry->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneIs(SystemConsts::scene_mainhub_first_time); }));
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 7);
+    EXPECT_FALSE(PlayFabWriter::IsInError());
+
+    // Nothing is left to be resent: a later Retry reads no save state over the game being played.
+    GameVars::saveState.progress.numGamesPlayed = 8;
+    PlayFabWriter::ForceRetryAll();
+    Settle();
+    RunFrames(5);
+    EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 8);
+    EXPECT_EQ(GlobalUIController::screenStack.size(), 1u) << "the hub was opened once";
+}
+
+TEST_F(TitleScreenTest, TheErrorPanelsQuitLeavesTheGameOnTheTitleScreen) {
+    ASSERT_TRUE(OpenTitle());
+    auto* panel = eng::FindObjectOfType<UI_InternetTestPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->QuitPressed();
+    EXPECT_TRUE(AutoSaver::disableAllWrites);
+    EXPECT_TRUE(eng::Application::quitRequested());
+    EXPECT_FALSE(ActiveSceneIs(SystemConsts::scene_mainhub));
 }
 
 TEST_F(TitleScreenTest, ContinueOpensMainHubOnceTheFirstTimeHubWasShown) {

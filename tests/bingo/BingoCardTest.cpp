@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "bingo/BingoCardClicked.h"
 #include "bingo/BingoPopup.h"
 #include "economy/BoostersSys.h"
+#include "platform/services/device/LocalDevice.h"
 #include "progression/IngotQuestDB.h"
 #include "tests/bingo/BingoTestWorld.h"
 
@@ -269,6 +271,42 @@ TEST_F(BingoCardTest, EveryLaterPopupWaitsAsLongAsTheFirst) {
     // The pattern popup lives 2 / 0.3 s, but the pause before the third is the first popup's 5 s.
     RunSeconds(5.0f);
     EXPECT_EQ(controller->numBingoPopupsShown, 3);
+}
+
+TEST_F(BingoCardTest, AShownPopupVibratesByTheSavedLevel) {
+    RemoteSettingsData2& t = Tuning();
+    t.vibrateTimeMin = 0.1f;
+    t.vibrateTimeMax = 0.5f;
+    t.vibrateAmplitudeMin = 10;
+    t.vibrateAmplitudeMax = 210;
+    struct Case {
+        float level;
+        bool vibrates;
+        int64_t milliseconds;
+        int amplitude;
+    };
+    const Case cases[] = {{0.0f, false, 0, 0}, {0.049f, false, 0, 0}, {0.05f, true, 120, 20}, {0.5f, true, 300, 110}, {1.0f, true, 500, 210}};
+    auto device = std::make_shared<svc::device::LocalDevice>();
+    svc::device::Device::Install(device);
+    BingoCard& card = OneCard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameVars::saveState.settings.vibrationLevel = c.level;
+        const size_t before = device->Vibrations().size();
+        card.AddFullSizeBingoPopup(BingoCardPopupType::Line, "");
+        ASSERT_TRUE(RunUntil([&] { return card.popupsQueue.empty(); }, 2000));
+        ASSERT_EQ(device->Vibrations().size(), before + (c.vibrates ? 1 : 0));
+        if (!c.vibrates) continue;
+        EXPECT_EQ(device->Vibrations().back().milliseconds, c.milliseconds);
+        EXPECT_EQ(device->Vibrations().back().amplitude, c.amplitude);
+    }
+    device->canVibrate = false;
+    GameVars::saveState.settings.vibrationLevel = 1;
+    const int shown = controller->numBingoPopupsShown;
+    card.AddFullSizeBingoPopup(BingoCardPopupType::Line, "");
+    ASSERT_TRUE(RunUntil([&] { return card.popupsQueue.empty(); }, 2000));
+    EXPECT_EQ(controller->numBingoPopupsShown, shown + 1) << "a device that cannot vibrate still shows the popup";
+    svc::device::Device::Install(std::make_shared<svc::device::LocalDevice>());
 }
 
 TEST_F(BingoCardTest, CardRoutinesEndWithTheCard) {

@@ -7,13 +7,6 @@
 
 void BingoTestWorld::SetUp() {
     TestWorld::SetUp();
-    GameVars::ResetRunState();
-    RemoteSettings::Reset();
-    StandardQuestDB::UnloadAll();
-    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
-    BingoGameResultTally::InitFromInGame();
-    BingoGameResultTally::InitFromPreLevel();
-    BingoGameResultTally::InitFromPowerups();
     ShopItemSys::SetDefaultShopItemsOwnedIfNothingOwned();
     BingoGameplayContent::RegisterTemplates();
     RebuildGame();
@@ -31,11 +24,7 @@ void BingoTestWorld::RebuildGame() {
     RunFrames(1);
 }
 
-void BingoTestWorld::TearDown() {
-    GameVars::ResetRunState();
-    RemoteSettings::Reset();
-    TestWorld::TearDown();
-}
+void BingoTestWorld::TearDown() { TestWorld::TearDown(); }
 
 RemoteSettingsData2& BingoTestWorld::Tuning() { return PublishedTuning(); }
 

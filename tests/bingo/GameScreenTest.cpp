@@ -162,6 +162,27 @@ TEST_F(GameScreenTest, BallsAreCalledUntilNoneIsLeftThenTheEndCountdownLeadsToTh
     EXPECT_FALSE(Links()->hud->debugButton->gameObject()->activeSelf());
 }
 
+TEST_F(GameScreenTest, ExtraBallsPastTheWholeBagStillReachTheLevelOver) {
+    // The island quest's 75 balls on one card with an ExtraBalls power-up: the bag holds 76 items,
+    // the power-up asks for more, and the counter must still reach 0 for the end countdown to start.
+    RemoteSettingsData2& t = Tuning();
+    t.gp_numballs_islandQuest = 75;
+    t.pw_numExtraBalls = 3;
+    t.endLevelNumSecondsCountdown = 1;
+    ASSERT_TRUE(EnterGame([] {
+        BingoController* c = BingoController::Inst();
+        c->test_gameplayMode = GameplayMode::IslandQuest;
+        c->test_layoutIndex = 0;
+        c->test_thisRoundPowerups = {PowerupType::ExtraBalls};
+        c->fastMode = true;
+    }));
+    ASSERT_EQ(Controller()->activeCards.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return LevelOverShown(); }, 40000, kStep));
+    EXPECT_EQ(Rack()->calledBalls.size(), 75u);
+    EXPECT_EQ(Rack()->GetNumBallsLeftInBag(), 0);
+    EXPECT_EQ(Countdown()->state, State::DoneQuit);
+}
+
 TEST_F(GameScreenTest, EndGameRunsOncePerGame) {
     ASSERT_TRUE(PlayToLevelOver(4));
     const auto games = GameVars::saveState.progress.numGamesPlayed;

@@ -10,22 +10,13 @@
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
+#include "menus/scenes/HighRollerHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "progression/StandardQuestDB.h"
 #include "tests/support/GameRunState.h"
 
 void GameScreenWorld::SetUp() {
     GameTestWorld::SetUp();
-    GlobalUIController::ResetState();
-    ScreenTransfer::Clear();
-    ScreenTransfer::hasComeFromUI = false;
-    ScreenTransfer::powerupTypesSelected.clear();
-    UI_Screen_Base::loginHook = nullptr;
-    StandardQuestDB::UnloadAll();
-    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
-    BingoGameResultTally::InitFromInGame();
-    BingoGameResultTally::InitFromPreLevel();
-    BingoGameResultTally::InitFromPowerups();
     GameVars::DoReset();
     tollymere::RegisterSharedTemplates();
     BingoGameplayContent::RegisterTemplates();
@@ -33,15 +24,10 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
+    HighRollerHubContent::RegisterScene();
 }
 
-void GameScreenWorld::TearDown() {
-    ScreenTransfer::Clear();
-    ScreenTransfer::hasComeFromUI = false;
-    ScreenTransfer::powerupTypesSelected.clear();
-    GlobalUIController::ResetState();
-    GameTestWorld::TearDown();
-}
+void GameScreenWorld::TearDown() { GameTestWorld::TearDown(); }
 
 RemoteSettingsData2& GameScreenWorld::Tuning() { return PublishedTuning(); }
 

@@ -136,6 +136,18 @@ TEST_F(HighRollerPreLevelTest, ThePrizeChestIsRenderedOnceIntoItsPicture) {
     EXPECT_EQ(model->transform()->position(), (eng::Vector3{1000, 10000, 0}));
 }
 
+TEST_F(HighRollerPreLevelTest, TheBarFillsByTicketsOverTicketsPerPrize) {
+    const int cases[][2] = {{3, 10}, {0, 10}, {10, 10}, {5, 20}};
+    for (const auto& c : cases) {
+        GameVars::saveState.highRollers.numTickets = c[0];
+        Tuning().gp_highroller_numTicketsPerPrize = c[1];
+        Open(SystemConsts::scene_prelevel_highrollers);
+        RunFrames(1);
+        ASSERT_NE(Bar()->fillBar.Get(), nullptr);
+        EXPECT_FLOAT_EQ(Bar()->fillBar->fillAmount(), static_cast<float>(c[0]) / static_cast<float>(c[1])) << c[0] << " of " << c[1];
+    }
+}
+
 TEST_F(HighRollerPreLevelTest, TicketsMoveIntoTheBarAndAFullBarPaysAChest) {
     GameVars::saveState.highRollers.numTickets = 8;
     CurrencySys::SetCurrencyLocal(CurrencyType::HighRollerAdvance, 5);

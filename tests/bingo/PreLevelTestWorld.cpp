@@ -24,12 +24,7 @@ constexpr const char* kStartScene = "scene_prelevel_test_start";
 void PreLevelTestWorld::SetUp() {
     GameTestWorld::SetUp();
     GameVars::DoReset();
-    GlobalUIController::ResetState();
-    ScreenTransfer::hasComeFromUI = false;
     ScreenTransfer::powerupTypesSelected = {PowerupType::ExtraBalls};  // stale: each exit replaces it
-    BingoGameplaySettings::mode = GameplayMode::IslandQuest;
-    BingoGameResultTally::InitFromPreLevel();
-    BingoGameResultTally::InitFromPowerups();
     tollymere::RegisterSharedTemplates();
     EconomyHooks::Install();
     PreLevelContent::RegisterScenes();
@@ -55,11 +50,7 @@ void PreLevelTestWorld::Restart() {
     RunUntilIdle();
 }
 
-void PreLevelTestWorld::TearDown() {
-    UnlocksDB::Unload();
-    ScreenTransfer::powerupTypesSelected.clear();
-    GameTestWorld::TearDown();
-}
+void PreLevelTestWorld::TearDown() { GameTestWorld::TearDown(); }
 
 RemoteSettingsData2& PreLevelTestWorld::Tuning() { return PublishedTuning(); }
 

@@ -140,4 +140,40 @@ TEST_F(MainRoadRun, AfterThreeGamesADrawnPowerupGoesIntoTheGame) {
     ExpectBalancesAgree(after, Player());
 }
 
+// After the first game the level over's Next and the quest screen's Home reach the main hub, whose
+// first-visit story comes once; the next start's Continue opens the main hub at once.
+TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsThere) {
+    const std::string first =
+        Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                     "click \"Play Bingo\"\nwait 9\n") +
+                             kSwitchAutoDaubOn + kPlayAGame +
+                             "click \"Home\"\nwait 3\nexpect-scene scene_mainhub\nexpect-not \"placeholder\"\n"
+                             "wait 2\nexpect \"Welcome to the Hub\"\nclick \"OK\"\nwait 2\n"
+                             "expect \"Island Quest\"\nexpect \"Forest Quest\"\nexpect \"Play 7 more games to unlock\"\n"
+                             "expect \"Settings\"\nexpect \"Shop\"\n");
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    SaveState_GameVars afterFirst;
+    ASSERT_TRUE(ReadSaveFile(data, afterFirst));
+    EXPECT_TRUE(afterFirst.progress.firstTimeHubBeenShown);
+
+    const std::string second =
+        Run("second.txt",
+            "wait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\nexpect-not \"Welcome to the Hub\"\n"
+            "expect \"Sandy Cove (1/4)\"\n"
+            // Settings from the hub: a slider, Auto Daub back off, the stats, and closed again.
+            "click \"Settings\"\nwait 2\nexpect-not \"placeholder\"\nclick \"Sound\"\nexpect \"Music  100%\"\n"
+            "click \"Music\"\nexpect \"Music  50%\"\nclick \"Game\"\nclick \"Auto Daub\"\n"
+            "click \"Info\"\nclick \"Stats\"\nwait 2\nexpect \"Games Played\"\nexpect-not \"placeholder\"\n"
+            "click \"Close\"\nwait 2\nclick \"Close\"\nwait 2\nexpect-scene scene_mainhub\n"
+            "click \"Island Quest\"\nwait 3\nexpect \"Island Quest\"\nclick \"OK\"\n"
+            "wait 3\nexpect-scene scene_island_quest_3d\n");
+    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
+    SaveState_GameVars afterSecond;
+    ASSERT_TRUE(ReadSaveFile(data, afterSecond));
+    EXPECT_FLOAT_EQ(afterSecond.settings.musicVolume, 0.5f) << "the slider wrote at once";
+    EXPECT_FALSE(afterSecond.settings.autoDaub) << "the toggle written when the overlay closed";
+    EXPECT_EQ(afterSecond.stats.games, 1);
+    ExpectBalancesAgree(afterSecond, Player());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/PlaySession.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
 namespace {
@@ -39,6 +40,24 @@ bool HasTile(const PlayScreen& s, int value) {
     for (auto& [n, v] : Tiles(s))
         if (v == value) return true;
     return false;
+}
+
+// The tiles still to daub as a terminal's grid marks them: "[7]19" gives 7 -> 19 (the legend there
+// has room for the first few choices only).
+std::vector<std::pair<int, int>> GridTiles(const PlayScreen& s) {
+    static const std::regex tile(R"(\[([0-9]+)\]([0-9]{1,2})(?![0-9]))");
+    std::vector<std::pair<int, int>> out;
+    for (auto it = std::sregex_iterator(s.grid.begin(), s.grid.end(), tile); it != std::sregex_iterator(); ++it)
+        out.emplace_back(std::stoi((*it)[1].str()), std::stoi((*it)[2].str()));
+    return out;
+}
+
+// The balls-left counter: a number alone on its line at the right of the game's top rows; -1 when
+// none shows.
+int BallsLeft(const PlayScreen& s) {
+    static const std::regex counter(R"((^|\n) {40,}([0-9]{1,2}) *(\n|$))");
+    std::smatch m;
+    return std::regex_search(s.grid, m, counter) ? std::stoi(m[2].str()) : -1;
 }
 
 class TerminalPlayRun : public ::testing::Test {
@@ -93,6 +112,14 @@ protected:
             return ::testing::AssertionFailure() << "the press of [" << n << "] " << label << " was not taken\n" << Seen(play);
         return ::testing::AssertionSuccess();
     }
+    // A new player's road to the first game: Log In, Continue, and the first-time hub's Play Bingo.
+    ::testing::AssertionResult ToTheFirstGame(PlaySession& play) {
+        if (auto login = Press(play, "Log In"); !login) return login;
+        if (auto go = Press(play, "Continue"); !go) return go;
+        if (auto hub = InScene(play, "scene_mainhub_first_time"); !hub) return hub;
+        if (auto press = Press(play, "Play Bingo"); !press) return press;
+        return InScene(play, "scene_bingo_gameplay");
+    }
     ::testing::AssertionResult InScene(PlaySession& play, const std::string& scene, double timeout = kScreenTimeout) {
         if (play.WaitFor([&](const PlayScreen& s) { return s.status.rfind(scene + " >", 0) == 0; }, timeout))
             return ::testing::AssertionSuccess();
@@ -111,11 +138,7 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     PlaySession play({"--data-dir", data.string(), "play", "--size", "100x" + std::to_string(kRows), "--speed", "10"},
                      kRows, errors);
     ASSERT_TRUE(play.running());
-    ASSERT_TRUE(Press(play, "Log In"));
-    ASSERT_TRUE(Press(play, "Continue"));
-    ASSERT_TRUE(InScene(play, "scene_mainhub_first_time"));
-    ASSERT_TRUE(Press(play, "Play Bingo"));
-    ASSERT_TRUE(InScene(play, "scene_bingo_gameplay"));
+    ASSERT_TRUE(ToTheFirstGame(play));
 
     // Press a tile whose number has been called, until one is daubed: its number leaves the
     // choices while the other tiles keep theirs.
@@ -165,6 +188,104 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     EXPECT_EQ(again.screen().Choice("Log In"), 0) << Seen(again);
     ASSERT_TRUE(InScene(again, "scene_mainhub"));
     EXPECT_EQ(again.CloseAndWait(20), 0) << Seen(again);
+}
+
+// Through a pseudo-terminal with frames timed by the clock: the first game from the first-time hub
+// is daubed by typing two numbers read off one screen in a row, and the settings overlay holds the
+// calls for as long as it is open while its toggle shows its new state. Game time runs four times
+// faster.
+TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettingsHoldTheCalls) {
+    PlaySession play({"--data-dir", data.string(), "play", "--speed", "4"}, PlaySession::Terminal{100, 50}, errors);
+    ASSERT_TRUE(play.running());
+    ASSERT_TRUE(ToTheFirstGame(play));
+
+    // Two tiles whose numbers have been called, read off one screen and typed without waiting.
+    std::pair<int, int> first{}, second{};
+    ASSERT_TRUE(play.WaitFor(
+        [&](const PlayScreen& s) {
+            const auto called = CalledNumbers(s);
+            std::vector<std::pair<int, int>> ready;
+            for (auto& t : GridTiles(s))
+                if (called.count(t.second)) ready.push_back(t);
+            if (ready.size() < 2) return false;
+            first = ready[0];
+            second = ready[1];
+            return true;
+        },
+        90))
+        << "no two called numbers on the card\n" << Seen(play);
+    play.Type(std::to_string(first.first) + "\r" + std::to_string(second.first) + "\r");
+    auto shows = [](const PlayScreen& s, int value) {
+        for (auto& t : GridTiles(s))
+            if (t.second == value) return true;
+        return false;
+    };
+    EXPECT_TRUE(play.WaitFor([&](const PlayScreen& s) { return !shows(s, first.second) && !shows(s, second.second); }, 10))
+        << "typed [" << first.first << "] " << first.second << " and [" << second.first << "] " << second.second
+        << "\n" << Seen(play);
+    // The other tiles kept their numbers.
+    EXPECT_GE(GridTiles(play.screen()).size(), 20u) << Seen(play);
+
+    // The balls left when the settings open, and when they have closed again.
+    int before = -1;
+    ASSERT_TRUE(play.WaitFor([&](const PlayScreen& s) { return (before = BallsLeft(s)) > 0; }, kScreenTimeout))
+        << "no balls-left counter\n" << Seen(play);
+    const int settings = play.screen().Choice("Settings");
+    ASSERT_GT(settings, 0) << Seen(play);
+    play.Send(std::to_string(settings));
+    ASSERT_TRUE(play.WaitFor(
+        [&](const PlayScreen& s) {
+            if (const int n = BallsLeft(s); n > 0) before = n;
+            return s.Choice("Auto Daub") > 0;
+        },
+        kScreenTimeout))
+        << Seen(play);
+    EXPECT_GT(play.screen().Choice("[ ] Auto Daub"), 0) << Seen(play);
+    for (auto& [n, label] : play.screen().choices)
+        EXPECT_NE(label, "Settings") << "the covered Settings button is offered as [" << n << "]\n" << Seen(play);
+    ASSERT_TRUE(Press(play, "Auto Daub"));
+    EXPECT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Choice("[x] Auto Daub") > 0; }, kScreenTimeout))
+        << Seen(play);
+    // Ten seconds of real time with the overlay open.
+    play.WaitFor([](const PlayScreen&) { return false; }, 10);
+    ASSERT_TRUE(Press(play, "Close"));
+    int after = -1;
+    ASSERT_TRUE(play.WaitFor([&](const PlayScreen& s) { return (after = BallsLeft(s)) > 0; }, kScreenTimeout))
+        << Seen(play);
+    // A ball may fall between a screen and the press that follows it; forty seconds of calls would be a dozen.
+    EXPECT_LE(before - after, 2) << "balls left " << before << " before the settings, " << after << " after\n"
+                                 << Seen(play);
+    EXPECT_EQ(play.CloseAndWait(20), 0) << Seen(play);
+}
+
+// Piped choices with no wait lines, as the README shows them: each waits for the screen it was
+// read for, so a fresh data folder goes through Log In, Continue and Play Bingo. The data folder
+// comes after the command, as scripts/play passes it on.
+TEST_F(TerminalPlayRun, PipedChoicesWithoutWaitsPlayFromLogInToTheFirstGame) {
+    auto r = RunCommand("printf '2\\n3\\n1\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " + data.string() +
+                        " --size 100x40 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << r.out;
+    const size_t login = r.out.find("> pressed [2] Log In");
+    const size_t go = r.out.find("> pressed [3] Continue", login);
+    const size_t play = r.out.find("scene_bingo_gameplay > pressed [1] Play Bingo", go);
+    EXPECT_NE(login, std::string::npos) << r.out;
+    EXPECT_NE(go, std::string::npos) << r.out;
+    EXPECT_NE(play, std::string::npos) << r.out;
+    EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(> pressed \[[0-9]+\] Connect)"))) << r.out;
+    // The panels the title screen hides at its start are never drawn.
+    EXPECT_EQ(r.out.find("No internet connection"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(data / "local-backend" / "backend.db"));
+}
+
+// Presses that change nothing on the screen say on the status line what they did: the id that was
+// copied, the address a link opens, or that nothing happened.
+TEST_F(TerminalPlayRun, PressesWithoutAVisibleEffectSayWhatTheyDid) {
+    auto r = RunCommand("printf '1\\n2\\n2\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " + data.string() +
+                        " --size 100x40 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << r.out;
+    // No privacy address is set for the local game, so the link has nothing to open.
+    EXPECT_NE(r.out.find("> pressed [1] Privacy: nothing happened"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(> pressed \[2\] Copy ID: copied "[0-9A-F]+")"))) << r.out;
 }
 
 }  // namespace

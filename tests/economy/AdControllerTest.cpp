@@ -42,7 +42,8 @@ protected:
     std::optional<bool> WatchReward(Placement placement = Placement::SCRATCHCARD) {
         std::optional<bool> got;
         AdController::ShowReward(placement, "1", [&got](bool ok) { got = ok; });
-        RunUntil([&got] { return got.has_value(); }, 30);
+        // A closed video waits a second for a late reward before it answers "no reward".
+        RunUntil([&got] { return got.has_value(); }, 120);
         return got;
     }
     svc::ads::LocalAdNetwork& Ads() { return *services.ads; }
@@ -177,6 +178,50 @@ TEST_F(AdControllerTest, RewardedVideoWithoutItsRewardAnswersFalseAndCountsNothi
     }
     EXPECT_EQ(EventCount("reward_ad_complete"), 0);
     EXPECT_EQ(GameVars::saveState.stats.reward_ads_watched, 0);
+}
+
+TEST_F(AdControllerTest, TheRewardIsPaidOnceWhicheverOrderItAndTheClosingArriveIn) {
+    struct Case {
+        const char* name;
+        Show outcome;
+        bool rewarded;
+    };
+    const Case cases[] = {
+        {"reward, then hidden", Show::Watched(), true},
+        {"hidden, then reward", Show::WatchedRewardAfterHidden(), true},
+        {"hidden without a reward", Show::ClosedEarly(), false},
+    };
+    StartAds();
+    int paid = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntil([] { return AdController::IsRewardAvailable(); }, 10));
+        Ads().ScriptShow(kRewarded, c.outcome);
+        int answers = 0;
+        bool answer = !c.rewarded;
+        AdController::ShowReward(Placement::SCRATCHCARD, "", [&](bool ok) {
+            ++answers;
+            answer = ok;
+        });
+        RunSeconds(MaxSDKHandler::kRewardGraceSeconds + 0.5f);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(answer, c.rewarded);
+        paid += c.rewarded;
+        EXPECT_EQ(GameVars::saveState.stats.reward_ads_watched, paid);
+    }
+}
+
+TEST_F(AdControllerTest, AClosedVideoWaitsItsGraceForTheRewardAndNoLonger) {
+    StartAds();
+    Ads().ScriptShow(kRewarded, Show::ClosedEarly());
+    std::optional<bool> got;
+    AdController::ShowReward(Placement::SCRATCHCARD, "", [&got](bool ok) { got = ok; });
+    ASSERT_TRUE(RunUntil([] { return eng::Log::Contains("MAXRewarded OnRewardedAdHiddenEvent"); }, 30));
+    RunSeconds(MaxSDKHandler::kRewardGraceSeconds - 0.1f);
+    EXPECT_FALSE(got.has_value()) << "a reward may still follow the closing";
+    RunSeconds(0.2f);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_FALSE(*got);
 }
 
 TEST_F(AdControllerTest, RewardedAskedForBeforeTheNetworkIsUpAnswersFalse) {

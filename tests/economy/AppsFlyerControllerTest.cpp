@@ -15,10 +15,6 @@ using Conversion = svc::attribution::LocalAttribution::ConversionOutcome;
 
 class AppsFlyerControllerTest : public SocialBackendGameTest {
 protected:
-    void TearDown() override {
-        AppsFlyerController::developerKey.clear();
-        SocialBackendGameTest::TearDown();
-    }
     // The start-up scene's attribution objects, run until the conversion answer has arrived.
     void StartAttribution() {
         auto* go = eng::GameObject::Create("AppsFlyer");

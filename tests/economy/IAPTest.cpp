@@ -137,6 +137,45 @@ TEST_F(IAPTest, SecondBuyWhileTheFirstIsOpenIsRefusedAndTheFirstCallerKeepsItsAn
     EXPECT_TRUE(first->success) << first->error;
 }
 
+TEST_F(IAPTest, AStoreThatNeverAnswersTimesOutAndItsLateCompletionIsCreditedLikeAPendingOne) {
+    tollymere::RegisterSharedTemplates();
+    auto* setup = AddPlainScreenSetup();
+    setup->InitFromController();
+    ASSERT_TRUE(InitStore());
+    const auto* item = CatalogSys::GetCatalogItem("currency.multioffer.1");
+    ASSERT_NE(item, nullptr);
+    auto* go = eng::Instantiate(eng::PrefabRegistry::Get("purchaseItem_Offers_Multi3"), setup->gameObject()->transform());
+    auto* panel = go->GetComponent<Purchasing_Item_MultiOffer>();
+    panel->InitFromController(setup, 0, *item, true);
+
+    services.store->ScriptPurchase(Outcome::Hold());
+    panel->BuyPressed();
+    RunSeconds(IAP::kPurchaseTimeoutSeconds - 1);
+    EXPECT_EQ(eng::FindObjectOfType<UI_PurchaseFailedPopup>(), nullptr) << "still waiting for the store";
+    RunSeconds(2);
+    auto* failed = eng::FindObjectOfType<UI_PurchaseFailedPopup>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_NE(failed->textError->text.find(IAP::kTimedOut), std::string::npos) << failed->textError->text;
+
+    // The next purchase reaches the store again (which answers for itself while its sheet is open).
+    auto next = Buy(kCoins);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NE(next->error, IAP::kBusy);
+
+    // The store completes the first after all: credited and finished, and nobody is answered twice.
+    const int before = CoinsOnBackend();
+    ASSERT_TRUE(services.store->HasHeldPurchase());
+    services.store->AnswerHeld(Outcome::Succeed());
+    ASSERT_TRUE(RunUntil([&] { return services.store->PendingTransactions().empty() && CoinsOnBackend() > before; }));
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+    EXPECT_EQ(eng::FindObjectsOfType<UI_PurchaseSuccessPopup>().size(), 0u);
+
+    auto after = Buy(kCoins);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_TRUE(after->success) << after->error;
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 2u);
+}
+
 TEST_F(IAPTest, PurchaseLeftPendingIsCreditedOnceAtTheNextInitialisation) {
     ASSERT_TRUE(InitStore());
     backend->InjectFault("ValidateGooglePlayPurchase", svc::backend::Fault::ConnectionLost(), 1);
@@ -154,6 +193,51 @@ TEST_F(IAPTest, PurchaseLeftPendingIsCreditedOnceAtTheNextInitialisation) {
     const int once = CoinsOnBackend();
     EXPECT_GT(once, before);
     EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+}
+
+TEST_F(IAPTest, APurchaseCreditedButUnansweredIsConfirmedAtTheNextStartAndCanBeBoughtAgain) {
+    ASSERT_TRUE(InitStore());
+    const int before = CoinsOnBackend();
+    backend->InjectFault("ValidateGooglePlayPurchase", svc::backend::Fault::ReplyLost(), 1);
+    auto lost = Buy(kCoins);
+    ASSERT_TRUE(lost.has_value());
+    EXPECT_FALSE(lost->success);
+    const int credited = CoinsOnBackend();
+    ASSERT_GT(credited, before) << "the backend acted before its answer was lost";
+    ASSERT_EQ(services.store->PendingTransactions().size(), 1u);
+
+    // The next start: the store hands the purchase over again and the backend knows its receipt.
+    eng::DestroyImmediate(IAP::Inst()->gameObject());
+    IAP::ResetRunState();
+    ASSERT_TRUE(InitStore());
+    ASSERT_TRUE(RunUntil([&] { return services.store->PendingTransactions().empty(); }));
+    EXPECT_EQ(services.store->CompletedTransactions().size(), 1u);
+    EXPECT_EQ(CoinsOnBackend(), credited) << "credited once";
+    EXPECT_TRUE(eng::Log::Contains("Purchase already credited to this player: "));
+
+    auto again = Buy(kCoins);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(again->success) << again->error;
+    EXPECT_EQ(CoinsOnBackend(), credited + (credited - before));
+}
+
+TEST_F(IAPTest, AReceiptCreditedToAnotherPlayerStaysRefusedAndPending) {
+    ASSERT_TRUE(InitStore());
+    svc::backend::Error used = svc::backend::MakeError(svc::backend::ErrorCode::ReceiptAlreadyUsed, "used");
+    EXPECT_FALSE(IAP::IsCreditedToThisPlayer(used));
+    used.errorDetails[svc::backend::kCreditedToDetail] = {"Someone"};
+    EXPECT_FALSE(IAP::IsCreditedToThisPlayer(used));
+    used.errorDetails[svc::backend::kCreditedToDetail] = {svc::backend::kCreditedToCaller};
+    EXPECT_TRUE(IAP::IsCreditedToThisPlayer(used));
+
+    backend->InjectFault("ValidateGooglePlayPurchase",
+                         svc::backend::Fault::Backend(svc::backend::ErrorCode::ReceiptAlreadyUsed, "credited already"), 1);
+    auto refused = Buy(kCoins);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->success);
+    EXPECT_NE(refused->error.find("Purchase report refused"), std::string::npos) << refused->error;
+    EXPECT_EQ(services.store->PendingTransactions().size(), 1u);
+    EXPECT_TRUE(services.store->CompletedTransactions().empty());
 }
 
 TEST_F(IAPTest, WaitForInitialisationEndsAfterOneFrameWhenReadyAndAfterTheLimitOtherwise) {

@@ -16,14 +16,15 @@ protected:
     void SetUp() override {
         BackendEconomyTestWorld::SetUp();
         DownloadAll();
-        // Nothing waits: no challenge to start, nothing affordable, no offer.
+        // Nothing waits: no challenge to start, nothing affordable, no offer, the daily offer taken
+        // today and the ingot quest's wait still running.
         for (auto& challenge : GameVars::saveState.timedChallenges) challenge.state = SingleTimedChallengeState::Active;
         CurrencySys::SetCurrencyLocal(CurrencyType::Coins, 0);
         CurrencySys::SetCurrencyLocal(CurrencyType::Powerups, 0);
-    }
-    void TearDown() override {
-        ItemCollator::sources = {};
-        BackendEconomyTestWorld::TearDown();
+        Tuning().firsttimeoffer_hours = 0;
+        Tuning().specialoffer_hours = 0;
+        GameVars::saveState.videoAdProgressiveReward.lastDayWatched = GameVars::GetServerAbsoluteDay();
+        GameVars::saveState.ingotQuest.lastTime = GameVars::GetServerDateTimeNow().ToBinary();
     }
     static void Cache(std::initializer_list<std::pair<const char*, const char*>> instances) {
         std::vector<svc::backend::ItemInstance> list;
@@ -110,9 +111,9 @@ TEST_F(ItemCollatorTest, TheBoostsBadgeAsksForABoosterWhenOneIsAffordableAndNone
     EXPECT_TRUE(BoostersSys::GetBoosterByType(BoosterType::CentreDaub, false)->isActive);
 }
 
-TEST_F(ItemCollatorTest, TheShopBadgeCountsNewlyUnlockedItems) {
+TEST_F(ItemCollatorTest, TheShopBadgeStaysAtZeroWhateverHasUnlocked) {
     GameVars::saveState.progress.numGamesPlayed = 10;  // dauber_star and hat_party have unlocked
-    EXPECT_EQ(ItemCollator::Test(StandardButtonType::Shop), 2);
+    EXPECT_EQ(ItemCollator::Test(StandardButtonType::Shop), 0);
     ShopItemSys::SetLastViewedShopNumPlays();
     EXPECT_EQ(ItemCollator::Test(StandardButtonType::Shop), 0);
 }

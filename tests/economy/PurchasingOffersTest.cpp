@@ -25,10 +25,6 @@ protected:
         setup = AddPlainScreenSetup();
         setup->InitFromController();
     }
-    void TearDown() override {
-        CatalogSys::ClearCatalog();
-        EconomyTestWorld::TearDown();
-    }
     // A "currency" offer priced in "RM" with a bundle of currencies and items.
     static sb::CatalogItem Offer(const std::string& id, uint32_t rm, std::map<std::string, uint32_t> currencies,
                                  std::vector<std::string> items = {}, std::string tag = "multioffer") {

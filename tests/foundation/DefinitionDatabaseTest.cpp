@@ -18,12 +18,6 @@ protected:
         GlobalDatabase::Unload();
         PrefabDB::Unload();
     }
-    void TearDown() override {
-        GlobalDatabase::Unload();
-        PrefabDB::Unload();
-        eng::Application::SetContentPath("");
-        TestWorld::TearDown();
-    }
     void WriteDef(const std::string& name, const std::string& text) {
         std::ofstream(content / "defs" / (name + ".json"), std::ios::binary) << text;
     }

@@ -7,6 +7,7 @@
 
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/media/ImageLoader.h"
+#include "platform/io/Files.h"
 #include "platform/io/Http.h"
 #include "platform/render/ImageCodec.h"
 #include "tests/support/TestWorld.h"
@@ -118,6 +119,148 @@ TEST_F(ImageCacheTest, DownloadAndSaveFileKeepsWhatIsThereUnlessOverwriting) {
     run(true);
     EXPECT_EQ(requests, 2);
     EXPECT_TRUE(eng::Log::Contains("DownloadAndSaveFile SAVING DONE  " + url));
+}
+
+// ---- what servers and other players can send ----
+
+// The standard CRC-32 of PNG chunks, so a test can forge a header that reads as well formed.
+uint32_t Crc32(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A PNG whose header claims 100000 x 100000 pixels, its checksum made right.
+std::vector<uint8_t> HugePng() {
+    auto png = Png();
+    const size_t ihdr = 8 + 4;  // signature, then the first chunk's length
+    for (size_t at : {ihdr + 4, ihdr + 8}) {
+        png[at] = 0x00, png[at + 1] = 0x01, png[at + 2] = 0x86, png[at + 3] = 0xA0;
+    }
+    const uint32_t crc = Crc32(&png[ihdr], 4 + 13);
+    for (int i = 0; i < 4; ++i) png[ihdr + 17 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> BrokenPictures() {
+    const auto png = Png(8, 8);
+    const auto jpeg = eng::ImageCodec::EncodeJpeg({8, 8, false, std::vector<eng::Color32>(64)}, 80);
+    const std::string html = "<html><body>Sign in to continue</body></html>";
+    auto jpegLabelledPng = jpeg;
+    std::copy(png.begin(), png.begin() + 8, jpegLabelledPng.begin());
+    return {
+        {"empty", {}},
+        {"html page", std::vector<uint8_t>(html.begin(), html.end())},
+        {"truncated png", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
+        {"truncated jpeg", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2))},
+        {"jpeg under a png signature", jpegLabelledPng},
+        {"png claiming a huge size", HugePng()},
+    };
+}
+
+int WarningsAndErrors() {
+    int n = 0;
+    for (const auto& line : eng::Log::Recent()) n += line.type != eng::LogType::Log;
+    return n;
+}
+
+TEST_F(ImageCacheTest, ControlCharactersAndPathsMakeNoFileName) {
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    const Case cases[] = {{"pic_1", true},  {"1099313834", true}, {"a\nb", false}, {std::string("a\0b", 3), false},
+                          {"tab\there", false}, {"del\x7f", false}, {"../x", false},   {"..", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ImageCache::IsSafeFileName(c.name), c.safe);
+        EXPECT_EQ(ImageCache::GetLocalKeyPath(c.name, "Selfies").empty(), !c.safe);
+    }
+    EXPECT_EQ(ImageCache::GetLocalKeyPath("../x", "Avatars"), "");
+}
+
+TEST_F(ImageCacheTest, AKeyWithALineFeedIsNeitherWrittenNorDownloaded) {
+    const std::string url = "https://pictures.example/e.png";
+    Serve(url, Png());
+    ImageCache::WriteFileNow("photo\n1", "Selfies", Png());
+    CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev\nx", url, "GameEvents", false, false));
+    RunFrames(5);
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(eng::Files::ListFolder(dataDir / "CachedDownloads/Selfies").empty());
+    EXPECT_TRUE(eng::Files::ListFolder(dataDir / "CachedDownloads/GameEvents").empty());
+}
+
+TEST_F(ImageCacheTest, DownloadAndSaveFileFetchesOnlyWebAddresses) {
+    WriteFile(dataDir / "secret.png", Png());
+    eng::Http::SetResponder([this](const std::string&) -> std::optional<eng::Http::Response> {
+        ++requests;
+        return std::nullopt;
+    });
+    for (std::string url : {"file://" + (dataDir / "secret.png").string(), std::string("ftp://host/p.png"),
+                            std::string("/etc/hostname")}) {
+        SCOPED_TRACE(url);
+        eng::Log::ClearRecent();
+        CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
+        RunFrames(5);
+        EXPECT_EQ(WarningsAndErrors(), 1);
+        EXPECT_TRUE(eng::Log::Contains("not a web address"));
+        EXPECT_FALSE(eng::Log::Contains("secret"));
+        EXPECT_FALSE(ImageCache::FileExists("ev.png", "GameEvents", false));
+    }
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(ImageCacheTest, BrokenPicturesAreNeverKept) {
+    const std::string url = "https://pictures.example/broken";
+    for (auto& [what, bytes] : BrokenPictures()) {
+        SCOPED_TRACE(what);
+        Serve(url, bytes);
+        eng::Log::ClearRecent();
+        CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
+        RunFrames(5);
+        EXPECT_EQ(WarningsAndErrors(), 1);
+        EXPECT_FALSE(ImageCache::FileExists("ev.png", "GameEvents", false));
+
+        eng::Log::ClearRecent();
+        EXPECT_FALSE(LoadAvatar("player-1", url));
+        EXPECT_EQ(WarningsAndErrors(), 1);
+        EXPECT_FALSE(ImageCache::FileExists("player-1", "Avatars", true));
+    }
+    EXPECT_TRUE(eng::Files::ListFolder(dataDir / "CachedDownloads/GameEvents").empty());
+}
+
+TEST_F(ImageCacheTest, AWriteLeavesNoTemporaryFileBehind) {
+    const std::string url = "https://pictures.example/e.png";
+    Serve(url, Png());
+    CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", false, false));
+    RunFrames(5);
+    ImageCache::WriteFileNow("ev.png", "GameEvents", Png(2, 2));
+    const auto entries = eng::Files::ListFolder(dataDir / "CachedDownloads/GameEvents");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].filename(), "ev.png");
+}
+
+TEST_F(ImageCacheTest, ACachedFileTurnedToJunkIsRemovedAndFetchedAgain) {
+    const std::string url = "https://pictures.example/p.png";
+    Serve(url, Png(4, 4));
+    ASSERT_TRUE(LoadAvatar("player-1", url));
+    const auto path = dataDir / "CachedDownloads/Avatars" / ImageCache::GetUsableKey("player-1", true);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    auto bytes = Png(4, 4);
+    bytes.resize(bytes.size() / 2);  // cut off, as a crash of an older build could leave it
+    WriteFile(path, bytes);
+
+    EXPECT_FALSE(LoadAvatar("player-1", url));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(requests, 1);
+    auto again = LoadAvatar("player-1", url);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 4);
+    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 class ImageLoaderTest : public ImageCacheTest {

@@ -15,17 +15,7 @@
 using eng::GameObject;
 
 namespace {
-class PlatformHelpersTest : public TestWorld {
-protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        GlobalDatabase::Unload();
-    }
-    void TearDown() override {
-        GlobalDatabase::Unload();
-        TestWorld::TearDown();
-    }
-};
+class PlatformHelpersTest : public TestWorld {};
 }  // namespace
 
 TEST_F(PlatformHelpersTest, MixerVolumesInDecibels) {

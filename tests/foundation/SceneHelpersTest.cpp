@@ -26,10 +26,6 @@ protected:
         xy = GameObject::Create("y", x->transform());
         eng::Application::isPlaying = true;
     }
-    void TearDown() override {
-        eng::Application::isPlaying = true;
-        TestWorld::TearDown();
-    }
 };
 }  // namespace
 

@@ -155,6 +155,41 @@ TEST_F(LocalServerTest, RemoteDebugIsReadOnlyToTheClientAndPrivateDataStaysPriva
     EXPECT_EQ(seen.result->Data.at("SaveState").Value, "public text");
 }
 
+TEST_F(LocalServerTest, AnotherPlayersCombinedInfoHasOnlyTheirPublicFace) {
+    std::string me = NewPlayer("device-1");
+    ASSERT_TRUE(WriteData("SaveState", "public text", UserDataPermission::Public).result);
+    ASSERT_TRUE(WriteData("DebugLog", "private text", UserDataPermission::Private).result);
+
+    NewPlayer("device-2");
+    GetPlayerCombinedInfoRequest r;
+    r.PlayFabId = me;
+    r.InfoRequestParameters = Everything();
+    r.InfoRequestParameters.ProfileConstraints->ShowLinkedAccounts = true;
+    auto seen = Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
+    ASSERT_TRUE(seen.result);
+    EXPECT_EQ(seen.result->PlayFabId, me);
+    ASSERT_TRUE(seen.result->InfoResultPayload);
+    const auto& payload = *seen.result->InfoResultPayload;
+    ASSERT_EQ(payload.UserData.size(), 1u) << "never a private key";
+    EXPECT_EQ(payload.UserData.at("SaveState").Value, "public text");
+    ASSERT_TRUE(payload.AccountInfo);
+    EXPECT_EQ(payload.AccountInfo->PlayFabId, me);
+    EXPECT_FALSE(payload.AccountInfo->CustomIdInfo || payload.AccountInfo->AndroidDeviceInfo ||
+                 payload.AccountInfo->PrivateInfo || payload.AccountInfo->FacebookInfo)
+        << "no login ids";
+    ASSERT_TRUE(payload.PlayerProfile);
+    EXPECT_TRUE(payload.PlayerProfile->LinkedAccounts.empty());
+    EXPECT_FALSE(payload.PlayerProfile->TotalValueToDateInUSD);
+    EXPECT_TRUE(payload.UserInventory.empty());
+    EXPECT_TRUE(payload.UserVirtualCurrency.empty());
+    EXPECT_TRUE(payload.UserReadOnlyData.empty());
+
+    r.PlayFabId = "NO-SUCH-PLAYER";
+    auto missing = Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->error, ErrorCode::AccountNotFound);
+}
+
 TEST_F(LocalServerTest, LinksMoveOnlyWhenForced) {
     std::string a = NewPlayer("custom-a");
     LinkAndroidDeviceIDRequest link;
@@ -321,6 +356,80 @@ TEST_F(LocalServerTest, AStorePurchaseIsCreditedOnce) {
     auto info = Combined();
     ASSERT_TRUE(info.result && info.result->InfoResultPayload->PlayerProfile);
     EXPECT_EQ(info.result->InfoResultPayload->PlayerProfile->TotalValueToDateInUSD, 99u);
+}
+
+TEST_F(LocalServerTest, AReceiptUsedAgainSaysWhetherItWasCreditedToTheCaller) {
+    ValidateGooglePlayPurchaseRequest r;
+    r.ReceiptJson = R"({"orderId": "GPA.7", "productId": "currency.coins.1", "purchaseToken": "t"})";
+    r.Signature = "sig";
+    auto report = [&] {
+        return Await<ValidateGooglePlayPurchaseResult>(
+            [&](auto ok, auto err) { client().ValidateGooglePlayPurchase(r, ok, err); });
+    };
+    std::string me = NewPlayer("device-1");
+    backend->InjectFault("ValidateGooglePlayPurchase", Fault::ReplyLost());
+    auto lost = report();
+    ASSERT_TRUE(lost.error);
+    EXPECT_EQ(lost.error->httpCode, 400) << "the answer never arrived";
+    EXPECT_EQ(backend->Balance(me, "CO"), 6000) << "but the purchase was credited";
+
+    auto mine = report();
+    ASSERT_TRUE(mine.error);
+    EXPECT_EQ(mine.error->error, ErrorCode::ReceiptAlreadyUsed);
+    EXPECT_EQ(mine.error->errorDetails[svc::backend::kCreditedToDetail],
+              std::vector<std::string>{svc::backend::kCreditedToCaller});
+    EXPECT_EQ(backend->Balance(me, "CO"), 6000);
+
+    std::string other = NewPlayer("device-2");
+    auto theirs = report();
+    ASSERT_TRUE(theirs.error);
+    EXPECT_EQ(theirs.error->error, ErrorCode::ReceiptAlreadyUsed);
+    EXPECT_TRUE(theirs.error->errorDetails.empty()) << "nothing is said about who holds it";
+    EXPECT_EQ(backend->Balance(other, "CO"), 1000);
+}
+
+TEST_F(LocalServerTest, AFunctionRequestIdIsCarriedOutOnceAndItsResendAnsweredTheSame) {
+    std::string me = NewPlayer("device-1");
+    const json add = {{"VirtualCurrency", "CO"}, {"Amount", 100}, {"RequestId", "r-1"}};
+    backend->InjectFault("Client_AddCurrency", Fault::ReplyLost(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto lost = Execute("Client_AddCurrency", add);
+        ASSERT_TRUE(lost.error);
+        EXPECT_EQ(lost.error->httpCode, 400);
+    }
+    json answer = Run("Client_AddCurrency", add);
+    EXPECT_EQ(answer["Balance"], 1100) << "the stored answer of the first send";
+    EXPECT_EQ(backend->Balance(me, "CO"), 1100);
+
+    struct Case {
+        const char* name;
+        json parameter;
+        int balance;
+    };
+    const Case cases[] = {
+        {"another id", {{"VirtualCurrency", "CO"}, {"Amount", 100}, {"RequestId", "r-2"}}, 1200},
+        {"no id: carried out each time", {{"VirtualCurrency", "CO"}, {"Amount", 100}}, 1300},
+        {"no id again", {{"VirtualCurrency", "CO"}, {"Amount", 100}}, 1400},
+        {"an empty id is no id", {{"VirtualCurrency", "CO"}, {"Amount", 100}, {"RequestId", ""}}, 1500},
+        {"the first id once more", add, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run("Client_AddCurrency", c.parameter);
+        EXPECT_EQ(backend->Balance(me, "CO"), c.balance);
+    }
+
+    // A refusal is not kept: once the player can pay, the same id is carried out.
+    const json spend = {{"VirtualCurrency", "CO"}, {"Amount", 2000}, {"RequestId", "s-1"}};
+    EXPECT_NE(Run("Client_SubCurrency", spend)["error"], "");
+    backend->SetBalance(me, "CO", 2500);
+    EXPECT_EQ(Run("Client_SubCurrency", spend)["error"], "");
+    EXPECT_EQ(backend->Balance(me, "CO"), 500);
+
+    // Ids belong to their player.
+    std::string other = NewPlayer("device-2");
+    Run("Client_AddCurrency", add);
+    EXPECT_EQ(backend->Balance(other, "CO"), 1100);
 }
 
 TEST_F(LocalServerTest, StatisticsAggregateResetAndRankOnLeaderboards) {

@@ -41,3 +41,60 @@ TEST_F(InputTest, AnEngineResetForgetsQueuedAndHeldKeys) {
     RunFrames(1);
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
 }
+
+namespace {
+
+class PointerInputTest : public TestWorld {};
+
+TEST_F(PointerInputTest, TouchZeroTakesOnePhaseAFrameAndIsGoneAfterItEnds) {
+    Input::QueueTouch(TouchPhase::Began, {10, 20});
+    Input::QueueTouch(TouchPhase::Ended, {30, 20});
+    EXPECT_EQ(Input::touchCount(), 0);
+    RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 20}));
+    RunFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{30, 20}));
+    RunFrames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouch(3).fingerId, 0);  // out of range: a default touch
+}
+
+TEST_F(PointerInputTest, ATouchHeldBetweenEventsIsStationary) {
+    Input::QueueTouch(TouchPhase::Began, {5, 5});
+    RunFrames(3);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}
+
+TEST_F(PointerInputTest, MouseButtonZeroGoesDownHoldsAndComesUp) {
+    Input::QueueMouseButton(true, {100, 200});
+    Input::QueueMouseButton(false, {150, 200});
+    RunFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 200}));
+    RunFrames(1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{150, 200}));
+    RunFrames(1);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(PointerInputTest, AnEngineResetForgetsTouchesAndButtons) {
+    Input::QueueTouch(TouchPhase::Began, {1, 1});
+    Input::QueueMouseButton(true, {1, 1});
+    RunFrames(1);
+    Engine::Reset();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    RunFrames(2);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+}  // namespace

@@ -31,11 +31,6 @@ protected:
         setup->InitFromController();
         RunFrames(1);
     }
-    void TearDown() override {
-        GlobalDatabase::Unload();
-        DefLibrary<NewGameFeatureAsset>::Reset();
-        ProgressionTestWorld::TearDown();
-    }
     ButtonLock* MakeLock() {
         auto* go = eng::GameObject::Create("Lock", setup->transform());
         auto* lock = go->AddComponent<ButtonLock>();

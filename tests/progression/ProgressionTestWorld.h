@@ -8,17 +8,9 @@
 #include "progression/UnlocksDB.h"
 #include "tests/support/GameRunState.h"
 
-// A fresh game state with the shipped content; databases a test provides are unloaded afterwards.
+// A fresh game state with the shipped content; databases a test provides go with the run-state reset.
 class ProgressionTestWorld : public GameTestWorld {
 protected:
-    void TearDown() override {
-        ChallengesDB::Unload();
-        CreaturesDB::Unload();
-        IngotQuestDB::Unload();
-        PictureAlbumDB::Unload();
-        UnlocksDB::Unload();
-        GameTestWorld::TearDown();
-    }
 
     // The server clock reads t now and runs on from there.
     static void SetServerNow(eng::DateTime t) {

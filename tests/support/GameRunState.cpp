@@ -1,50 +1,18 @@
 #include "tests/support/GameRunState.h"
 
 #include "backend/PlayFabHelper.h"
-#include "backend/PlayFabWriter.h"
-#include "economy/CatalogSys.h"
-#include "economy/IAP.h"
-#include "economy/CurrencyDB.h"
-#include "economy/ConsumableItemDef.h"
-#include "foundation/ui/UI_GenericSetup.h"
-#include "platform/ui/Canvas.h"
-#include "economy/InventoryItemDB.h"
-#include "economy/InventorySys.h"
-#include "economy/ItemCollator.h"
-#include "economy/LootBoxDB.h"
-#include "economy/PowerupSys.h"
-#include "economy/ShopItemDB.h"
-#include "foundation/core/GlobalDatabase.h"
-#include "foundation/state/AutoSaver.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/ui/UI_GenericSetup.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/LocalServices.h"
-#include "progression/UnlocksDB.h"
+#include "platform/ui/Canvas.h"
 
 void ResetGameRunState() {
-    GameVars::ResetRunState();
-    AutoSaver::ResetRunState();
-    RemoteSettings::Reset();
-    UnlocksDB::Unload();
-    GlobalDatabase::Unload();
-    LootBoxDB::Unload();
-    CurrencyDB::Unload();
-    PlayFabHelper::ResetRunState();
-    PlayFabWriter::ResetRunState();
-    InventorySys::inventoryCache.reset();
-    CatalogSys::ClearCatalog();
-    IAP::ResetRunState();
-    InventoryItemDB::Unload();
-    ShopItemDB::Unload();
-    DefLibrary<ConsumableItemDef>::Reset();
-    PowerupSys::ClearRandPowerupCache();
-    ItemCollator::sources = {};
+    eng::Application::ResetSettings();
     svc::ResetServices();
-    eng::Application::screenWidth = 1080;
-    eng::Application::screenHeight = 1920;
-    eng::Application::targetFrameRate = 60;
-    eng::Application::sleepTimeout = -1;
-    eng::Application::multiTouchEnabled = true;
+    ResetRegistry::ResetAll();
 }
 
 RemoteSettingsData2& PublishedTuning() {
@@ -59,14 +27,10 @@ RemoteSettingsData2& PublishedTuning() {
 
 void GameTestWorld::SetUp() {
     TestWorld::SetUp();
-    ResetGameRunState();
     eng::Time::SetTimeScale(1);
 }
 
-void GameTestWorld::TearDown() {
-    ResetGameRunState();
-    TestWorld::TearDown();
-}
+void GameTestWorld::TearDown() { TestWorld::TearDown(); }
 
 std::string GameTestWorld::LogIn(const std::string& customId, bool createAccount) {
     auto& service = GameVars::loginService;

@@ -4,9 +4,9 @@
 #include "foundation/state/RemoteSettingsData2.h"
 #include "tests/support/TestWorld.h"
 
-// Puts every process-wide part of the game back as at process start: the game-state hub, the
-// auto-saver's switches, the tuning values, the backend client's state and writers, the cached
-// inventory and catalog, the loaded prize and currency tables, and the device's screen settings.
+// Puts every process-wide part of the game back as at process start: whatever joined the reset
+// registry, the installed service stand-ins and the application's settings. Every test starts
+// from it (the test main runs it before each test, TestWorld again after its engine reset).
 void ResetGameRunState();
 
 // The tuning values in force, as a published copy of the built-in ones that a test may change (the

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,19 @@ int PlayScreen::Choice(const std::string& label) const {
         if (l == label) return n;
     for (auto& [n, l] : choices)
         if (l.find(label) != std::string::npos) return n;
+    // A terminal's legend has room for the first few only: then the marker before the label on its
+    // grid row.
+    static const std::regex marker(R"(\[([0-9]+)\])");
+    std::istringstream rows(grid);
+    for (std::string row; std::getline(rows, row);) {
+        const size_t at = row.find(label);
+        if (at == std::string::npos) continue;
+        const std::string before = row.substr(0, at);
+        int n = 0;
+        for (auto it = std::sregex_iterator(before.begin(), before.end(), marker); it != std::sregex_iterator(); ++it)
+            n = std::stoi((*it)[1].str());
+        if (n > 0) return n;
+    }
     return 0;
 }
 
@@ -73,14 +87,42 @@ PlaySession::PlaySession(const std::vector<std::string>& args, int gridRows, con
     }
 }
 
+PlaySession::PlaySession(const std::vector<std::string>& args, Terminal terminal, const std::string& errorPath)
+    : terminal_(true), rows_(terminal.rows - 3) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> argv{TOLLYMERE_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (auto& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    winsize ws{};
+    ws.ws_col = static_cast<unsigned short>(terminal.cols);
+    ws.ws_row = static_cast<unsigned short>(terminal.rows);
+    int fd = -1;
+    pid_ = forkpty(&fd, nullptr, nullptr, &ws);
+    if (pid_ == 0) {
+        int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) {
+            dup2(err, 2);
+            close(err);
+        }
+        execv(cargs[0], cargs.data());
+        _exit(127);
+    }
+    if (pid_ < 0) return;
+    in_ = fd;
+    out_ = fd;
+}
+
 PlaySession::~PlaySession() {
     if (pid_ > 0) CloseAndWait(5);
     if (out_ >= 0) close(out_);
 }
 
-bool PlaySession::Send(const std::string& line) {
+bool PlaySession::Send(const std::string& line) { return Type(line + (terminal_ ? "\r" : "\n")); }
+
+bool PlaySession::Type(const std::string& text) {
     if (in_ < 0) return false;
-    const std::string text = line + "\n";
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = write(in_, text.data() + done, text.size() - done);
@@ -94,8 +136,20 @@ bool PlaySession::Send(const std::string& line) {
 bool PlaySession::NextScreen(double timeoutSeconds) {
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     for (;;) {
+        // On a terminal a redraw goes from the cursor's trip home to the clearing of what is below.
+        if (terminal_) {
+            const size_t end = output_.find("\x1b[J", parsed_);
+            const size_t home = end == std::string::npos ? end : output_.rfind("\x1b[H", end);
+            if (end != std::string::npos && home != std::string::npos && home >= parsed_) {
+                screen_ = ParseTerminal(output_.substr(home + 3, end - home - 3));
+                hasScreen_ = true;
+                if (statuses_.empty() || statuses_.back() != screen_.status) statuses_.push_back(screen_.status);
+                parsed_ = end + 3;
+                return true;
+            }
+        }
         // The next separator after what has been split already ends a screen.
-        for (size_t start = parsed_, nl; (nl = output_.find('\n', start)) != std::string::npos; start = nl + 1) {
+        for (size_t start = parsed_, nl; !terminal_ && (nl = output_.find('\n', start)) != std::string::npos; start = nl + 1) {
             if (!IsSeparator(output_.substr(start, nl - start))) continue;
             screen_ = Parse(output_.substr(parsed_, start - parsed_));
             hasScreen_ = true;
@@ -151,7 +205,35 @@ PlayScreen PlaySession::Parse(const std::string& text) const {
     return s;
 }
 
+PlayScreen PlaySession::ParseTerminal(const std::string& frame) const {
+    // Rows end in "erase to the end of the line" and a line break; the last line is
+    // "scene | status > typed", read as the piped front end's "scene > status".
+    std::string text;
+    for (size_t i = 0; i < frame.size();) {
+        if (frame.compare(i, 3, "\x1b[K") == 0) {
+            i += 3;
+        } else if (frame[i] == '\r') {
+            ++i;
+        } else {
+            text += frame[i++];
+        }
+    }
+    const size_t lastNl = text.rfind('\n');
+    std::string status = lastNl == std::string::npos ? text : text.substr(lastNl + 1);
+    if (const size_t bar = status.find(" | "); bar != std::string::npos) {
+        const size_t prompt = status.rfind(" > ");
+        status = status.substr(0, bar) + " > " + status.substr(bar + 3, prompt == std::string::npos || prompt < bar ? std::string::npos : prompt - bar - 3);
+    }
+    PlayScreen s = Parse(text.substr(0, lastNl == std::string::npos ? 0 : lastNl + 1) + "-\n");
+    s.status = status;
+    return s;
+}
+
 int PlaySession::CloseAndWait(double timeoutSeconds) {
+    if (terminal_ && in_ >= 0) {
+        Type("q");
+        in_ = -1;  // the same descriptor reads the screens; it is closed with the session
+    }
     if (in_ >= 0) {
         close(in_);
         in_ = -1;

@@ -23,20 +23,28 @@ struct PlayScreen {
 class PlaySession {
 public:
     PlaySession(const std::vector<std::string>& args, int gridRows, const std::string& errorPath);
+    // The same through a pseudo-terminal of cols x rows, typed at key by key as a player would; its
+    // screens are read from the redraws the front end sends to a terminal.
+    struct Terminal {
+        int cols, rows;
+    };
+    PlaySession(const std::vector<std::string>& args, Terminal terminal, const std::string& errorPath);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 
     bool running() const { return pid_ > 0; }
-    // Types one line.
+    // Types one line (on a terminal: the keys, then Enter).
     bool Send(const std::string& line);
+    // Types these bytes as they are.
+    bool Type(const std::string& bytes);
     // Reads screens until one satisfies pred, starting with the screen as it is now (the last one
     // read: the front end prints a screen only when it changes); false when none does within
     // timeoutSeconds of real time or the game ends first.
     bool WaitFor(const std::function<bool(const PlayScreen&)>& pred, double timeoutSeconds);
     // The last screen read.
     const PlayScreen& screen() const { return screen_; }
-    // Ends the input; the game then stops on its own. Answers its exit code, -1 when it did not
+    // Ends the input (on a terminal: types q); the game then stops on its own. Answers its exit code, -1 when it did not
     // stop within timeoutSeconds (it is then stopped).
     int CloseAndWait(double timeoutSeconds);
     // The status lines read so far, each once where it changed, for failure messages.
@@ -46,6 +54,8 @@ private:
     bool NextScreen(double timeoutSeconds);
     PlayScreen Parse(const std::string& text) const;
 
+    PlayScreen ParseTerminal(const std::string& frame) const;
+    bool terminal_ = false;
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1;
     int rows_;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "tests/support/GameRunState.h"
+
 #include "platform/io/DateTime.h"
 #include "platform/io/Http.h"
 #include "platform/ui/EventSystem.h"
@@ -11,6 +13,8 @@
 
 void TestWorld::SetUp() {
     eng::Engine::Reset();
+    // After the engine's reset: objects destroyed there may still have written run state.
+    ResetGameRunState();
     eng::SceneRegistry::Clear();
     eng::PrefabRegistry::Clear();
     eng::Random::InitState(12345);
@@ -19,6 +23,7 @@ void TestWorld::SetUp() {
     eng::Log::ClearRecent();
     eng::ui::ClearQueuedInput();
     eng::ui::ResetPointer();
+    eng::Application::SetSafeArea(std::nullopt);
     static std::atomic<int> counter{0};
     dataDir = std::filesystem::temp_directory_path() /
               ("tollymere-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -47,6 +52,7 @@ void TestWorld::InstallBackend(const std::string& contentBaseUrl) {
 
 void TestWorld::TearDown() {
     eng::Engine::Reset();
+    ResetGameRunState();
     eng::Http::SetResponder(nullptr);
     svc::backend::Client::Default().SetTransport(nullptr);
     backend.reset();

@@ -142,11 +142,13 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const st
         steps->push_back([this, format, adUnitId, info] { Emit(format, &AdEvents::onRevenuePaid, adUnitId, info); });
         if (outcome.clicked)
             steps->push_back([this, format, adUnitId, info] { Emit(format, &AdEvents::onClicked, adUnitId, info); });
-        if (format == AdFormat::Rewarded && outcome.kind == ShowOutcome::Kind::Watched)
-            steps->push_back([this, format, adUnitId, info, reward = outcome.reward] {
-                Emit(format, &AdEvents::onRewardReceived, adUnitId, reward, info);
-            });
+        const bool rewarded = format == AdFormat::Rewarded && outcome.kind == ShowOutcome::Kind::Watched;
+        auto reward = [this, format, adUnitId, info, reward = outcome.reward] {
+            Emit(format, &AdEvents::onRewardReceived, adUnitId, reward, info);
+        };
+        if (rewarded && !outcome.rewardAfterHidden) steps->push_back(reward);
         steps->push_back([this, format, adUnitId, info] { Emit(format, &AdEvents::onHidden, adUnitId, info); });
+        if (rewarded && outcome.rewardAfterHidden) steps->push_back(reward);
     }
     Play(steps, 0);
 }

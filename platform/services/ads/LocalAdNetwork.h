@@ -35,6 +35,8 @@ public:
         enum class Kind { Watched, ClosedEarly, DisplayFailed, Hold };
         Kind kind = Kind::Watched;
         bool clicked = false;
+        // Networks deliver a rewarded video's reward and its closing in either order.
+        bool rewardAfterHidden = false;
         double revenue = 0.01;
         Reward reward{"reward", 1};
         AdError error;
@@ -46,6 +48,11 @@ public:
         static ShowOutcome Watched(bool clicked = false) {
             ShowOutcome o;
             o.clicked = clicked;
+            return o;
+        }
+        static ShowOutcome WatchedRewardAfterHidden() {
+            ShowOutcome o;
+            o.rewardAfterHidden = true;
             return o;
         }
         static ShowOutcome ClosedEarly() { return Of(Kind::ClosedEarly); }

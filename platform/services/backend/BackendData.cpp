@@ -171,6 +171,12 @@ CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY, player_id TEXT N
 CREATE TABLE IF NOT EXISTS values_to_date (player_id TEXT NOT NULL, currency TEXT NOT NULL, total INTEGER NOT NULL,
   PRIMARY KEY (player_id, currency));
 CREATE TABLE IF NOT EXISTS referrals (redeemer TEXT PRIMARY KEY, referrer TEXT NOT NULL, redeemed INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS trades (trade_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, status TEXT NOT NULL,
+  trade TEXT NOT NULL, position INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS trade_items (instance_id TEXT NOT NULL, trade_id TEXT NOT NULL,
+  PRIMARY KEY (instance_id, trade_id));
+CREATE TABLE IF NOT EXISTS requests (player_id TEXT NOT NULL, function TEXT NOT NULL, request_id TEXT NOT NULL,
+  result TEXT NOT NULL, done INTEGER NOT NULL, PRIMARY KEY (player_id, function, request_id));
 INSERT OR IGNORE INTO meta(key, value) VALUES('schema', '1');
 )");
 }
@@ -861,6 +867,57 @@ bool BackendData::UseReceipt(const std::string& orderId, const std::string& play
     Statement(db_, "INSERT INTO receipts(order_id, player_id, item_id, used) VALUES(?, ?, ?, ?)")
         .Bind(1, orderId).Bind(2, player).Bind(3, itemId).Bind(4, now.unixMs).Run();
     return true;
+}
+
+std::optional<std::string> BackendData::ReceiptPlayer(const std::string& orderId) {
+    Statement q(db_, "SELECT player_id FROM receipts WHERE order_id = ?");
+    q.Bind(1, orderId);
+    if (!q.Step()) return std::nullopt;
+    return q.Text(0);
+}
+
+void BackendData::StoreTrade(const TradeInfo& trade) {
+    Statement(db_, "INSERT INTO trades(trade_id, player_id, status, trade, position) "
+                   "VALUES(?, ?, ?, ?, (SELECT COUNT(*) FROM trades))")
+        .Bind(1, trade.TradeId).Bind(2, trade.OfferingPlayerId).Bind(3, trade.Status).Bind(4, json(trade).dump()).Run();
+    for (const auto& id : trade.OfferedInventoryInstanceIds)
+        Statement(db_, "INSERT OR IGNORE INTO trade_items(instance_id, trade_id) VALUES(?, ?)")
+            .Bind(1, id).Bind(2, trade.TradeId).Run();
+}
+
+std::vector<TradeInfo> BackendData::TradesOpenedBy(const std::string& player) {
+    Statement q(db_, "SELECT trade FROM trades WHERE player_id = ? ORDER BY position");
+    q.Bind(1, player);
+    std::vector<TradeInfo> out;
+    while (q.Step()) {
+        json j = json::parse(q.Text(0), nullptr, false);
+        if (j.is_object()) out.push_back(j.get<TradeInfo>());
+    }
+    return out;
+}
+
+std::optional<std::string> BackendData::OpenTradeOffering(const std::string& instanceId) {
+    Statement q(db_, "SELECT t.trade_id FROM trade_items i JOIN trades t ON t.trade_id = i.trade_id "
+                     "WHERE i.instance_id = ? AND t.status = 'Open'");
+    q.Bind(1, instanceId);
+    if (!q.Step()) return std::nullopt;
+    return q.Text(0);
+}
+
+std::optional<json> BackendData::RequestResult(const std::string& player, const std::string& function,
+                                               const std::string& requestId) {
+    Statement q(db_, "SELECT result FROM requests WHERE player_id = ? AND function = ? AND request_id = ?");
+    q.Bind(1, player).Bind(2, function).Bind(3, requestId);
+    if (!q.Step()) return std::nullopt;
+    json result = json::parse(q.Text(0), nullptr, false);
+    if (result.is_discarded()) return std::nullopt;
+    return result;
+}
+
+void BackendData::StoreRequestResult(const std::string& player, const std::string& function,
+                                     const std::string& requestId, const json& result, UtcTime now) {
+    Statement(db_, "INSERT OR REPLACE INTO requests(player_id, function, request_id, result, done) VALUES(?, ?, ?, ?, ?)")
+        .Bind(1, player).Bind(2, function).Bind(3, requestId).Bind(4, result.dump()).Bind(5, now.unixMs).Run();
 }
 
 void BackendData::AddValueToDate(const std::string& player, const std::string& currency, uint32_t amount) {

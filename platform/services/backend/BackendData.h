@@ -21,6 +21,7 @@ class ApiError : public std::runtime_error {
 public:
     ApiError(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
     ErrorCode code;
+    std::map<std::string, std::vector<std::string>> details;  // the refusal's errorDetails
 };
 
 enum class StatisticReset { Never, Day, Week, Month };
@@ -135,6 +136,17 @@ public:
     std::vector<GetSegmentResult> Segments(const std::string& player);
     void AddSegmentMember(const std::string& segment, const std::string& player);
     bool UseReceipt(const std::string& orderId, const std::string& player, const std::string& itemId, UtcTime now);
+    // The player a receipt was credited to; none for a receipt never used.
+    std::optional<std::string> ReceiptPlayer(const std::string& orderId);
+    // Trades a player opened, newest last; and the open trade that offers an item instance.
+    void StoreTrade(const TradeInfo& trade);
+    std::vector<TradeInfo> TradesOpenedBy(const std::string& player);
+    std::optional<std::string> OpenTradeOffering(const std::string& instanceId);
+    // The stored answer of a server-side function's request id, once carried out.
+    std::optional<nlohmann::json> RequestResult(const std::string& player, const std::string& function,
+                                                const std::string& requestId);
+    void StoreRequestResult(const std::string& player, const std::string& function, const std::string& requestId,
+                            const nlohmann::json& result, UtcTime now);
     void AddValueToDate(const std::string& player, const std::string& currency, uint32_t amount);
     std::optional<std::string> ReferrerOf(const std::string& redeemer);
     int ReferralCount(const std::string& referrer);

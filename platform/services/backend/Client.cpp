@@ -389,6 +389,18 @@ void Client::WriteTelemetryEvents(const WriteEventsRequest& r, OnResult<WriteEve
 void Client::GetTime(OnResult<GetTimeResult> ok, OnError err) {
     CallWithoutRequest(state_, "GetTime", std::move(ok), std::move(err));
 }
+void Client::GetTitleNews(const GetTitleNewsRequest& r, OnResult<GetTitleNewsResult> ok, OnError err) {
+    Call(state_, "GetTitleNews", r, std::move(ok), std::move(err));
+}
+void Client::WritePlayerEvent(const WriteClientPlayerEventRequest& r, OnResult<WriteEventResponse> ok, OnError err) {
+    Call(state_, "WritePlayerEvent", r, std::move(ok), std::move(err));
+}
+void Client::GetPlayerTrades(const GetPlayerTradesRequest& r, OnResult<GetPlayerTradesResponse> ok, OnError err) {
+    Call(state_, "GetPlayerTrades", r, std::move(ok), std::move(err));
+}
+void Client::OpenTrade(const OpenTradeRequest& r, OnResult<OpenTradeResponse> ok, OnError err) {
+    Call(state_, "OpenTrade", r, std::move(ok), std::move(err));
+}
 void Client::GetPlayerSegments(OnResult<GetPlayerSegmentsResult> ok, OnError err) {
     CallWithoutRequest(state_, "GetPlayerSegments", std::move(ok), std::move(err));
 }

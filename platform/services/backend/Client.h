@@ -121,6 +121,13 @@ public:
     void WriteTelemetryEvents(const WriteEventsRequest& request, OnResult<WriteEventsResponse> onResult,
                               OnError onError);
     void GetTime(OnResult<GetTimeResult> onResult, OnError onError);
+    void GetTitleNews(const GetTitleNewsRequest& request, OnResult<GetTitleNewsResult> onResult, OnError onError);
+    void WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnResult<WriteEventResponse> onResult,
+                          OnError onError);
+    // Trades of items between players.
+    void GetPlayerTrades(const GetPlayerTradesRequest& request, OnResult<GetPlayerTradesResponse> onResult,
+                         OnError onError);
+    void OpenTrade(const OpenTradeRequest& request, OnResult<OpenTradeResponse> onResult, OnError onError);
     void GetPlayerSegments(OnResult<GetPlayerSegmentsResult> onResult, OnError onError);
     void AndroidDevicePushNotificationRegistration(const AndroidDevicePushNotificationRegistrationRequest& request,
                                                    OnResult<EmptyResult> onResult, OnError onError);

@@ -62,6 +62,11 @@ struct Error {
     std::string Report() const;
 };
 
+// The errorDetails entry of a ReceiptAlreadyUsed refusal whose receipt was credited to the caller
+// itself: {"CreditedTo": ["Caller"]}.
+inline constexpr const char* kCreditedToDetail = "CreditedTo";
+inline constexpr const char* kCreditedToCaller = "Caller";
+
 // An error report for a refusal with the usual HTTP status of its code.
 Error MakeError(ErrorCode code, std::string message, std::string apiEndpoint = "");
 

@@ -78,6 +78,12 @@ Fault Fault::BrokenAnswer(std::string body) {
     return f;
 }
 
+Fault Fault::ReplyLost() {
+    Fault f;
+    f.kind = Kind::ReplyLost;
+    return f;
+}
+
 namespace {
 
 // Stored texts that are not UTF-8 (a damaged store) are answered with U+FFFD in place of the bad
@@ -371,7 +377,8 @@ struct LocalServer::Impl {
                 script.FunctionResult = {{"error", f.text}};
                 return Answer(script);
             case Fault::Kind::BrokenAnswer: return Reply{true, 200, f.text, ""};
-            case Fault::Kind::Hold: break;
+            case Fault::Kind::Hold:
+            case Fault::Kind::ReplyLost: break;
         }
         return Reply{false, 0, "", "held"};
     }
@@ -396,7 +403,9 @@ struct LocalServer::Impl {
             tx.Commit();
             return Answer(out);
         } catch (const ApiError& e) {
-            return Refusal(MakeError(e.code, e.what()));
+            Error refusal = MakeError(e.code, e.what());
+            refusal.errorDetails = e.details;
+            return Refusal(refusal);
         } catch (const json::exception& e) {
             return Refusal(MakeError(ErrorCode::InvalidParams, std::string("Invalid request: ") + e.what()));
         } catch (const std::exception& e) {
@@ -410,6 +419,11 @@ struct LocalServer::Impl {
         if (auto fault = TakeFault(api, function)) {
             if (fault->kind == Fault::Kind::Hold) {
                 held.push_back({api, function, body, ticket, std::move(reply)});
+                return;
+            }
+            if (fault->kind == Fault::Kind::ReplyLost) {
+                Process(api, body, ticket);
+                reply(Faulted(Fault::ConnectionLost(), function));
                 return;
             }
             reply(Faulted(*fault, function));
@@ -578,9 +592,37 @@ struct LocalServer::Impl {
     }
 
     GetPlayerCombinedInfoResult GetCombined(const std::string& p, const GetPlayerCombinedInfoRequest& r) {
-        if (!r.PlayFabId.empty() && r.PlayFabId != p)
-            throw ApiError(ErrorCode::NotAuthorized, "Only the logged-in player's combined info can be read");
-        return {p, Combined(p, r.InfoRequestParameters)};
+        if (r.PlayFabId.empty() || r.PlayFabId == p) return {p, Combined(p, r.InfoRequestParameters)};
+        return {r.PlayFabId, OtherPlayersCombined(r.PlayFabId, r.InfoRequestParameters)};
+    }
+
+    // What one player may read of another: the account's public face (no login ids, no private
+    // details), the profile, and only the player data written with public permission.
+    GetPlayerCombinedInfoResultPayload OtherPlayersCombined(const std::string& other,
+                                                           const GetPlayerCombinedInfoRequestParams& q) {
+        if (!data.AccountExists(other)) throw ApiError(ErrorCode::AccountNotFound, "User not found");
+        GetPlayerCombinedInfoResultPayload out;
+        if (q.GetUserAccountInfo) {
+            const UserAccountInfo full = data.AccountInfo(other);
+            UserAccountInfo shown;
+            shown.PlayFabId = full.PlayFabId;
+            shown.Created = full.Created;
+            shown.TitleInfo = full.TitleInfo;
+            out.AccountInfo = shown;
+        }
+        if (q.GetUserData) {
+            out.UserData = data.UserData(other, false, q.UserDataKeys, true);
+            out.UserDataVersion = data.DataVersion(other, false);
+        }
+        if (q.GetPlayerProfile) {
+            const PlayerProfileViewConstraints asked = q.ProfileConstraints.value_or(NameOnly());
+            PlayerProfileViewConstraints allowed;
+            allowed.ShowDisplayName = asked.ShowDisplayName;
+            allowed.ShowAvatarUrl = asked.ShowAvatarUrl;
+            allowed.ShowCreated = asked.ShowCreated;
+            out.PlayerProfile = data.Profile(other, allowed);
+        }
+        return out;
     }
 
     // ---- Player data and title data ----
@@ -645,8 +687,13 @@ struct LocalServer::Impl {
         std::string productId = receipt["productId"];
         auto item = data.FindCatalogItem(productId);
         if (!item) throw ApiError(ErrorCode::InvalidReceipt, "The receipt is for " + productId + ", which is not sold");
-        if (!data.UseReceipt(receipt["orderId"], p, productId, Now()))
-            throw ApiError(ErrorCode::ReceiptAlreadyUsed, "That purchase has been credited already");
+        if (!data.UseReceipt(receipt["orderId"], p, productId, Now())) {
+            // The caller may have lost the answer to its own report; it is told so, and credited
+            // nothing more. Who else holds a receipt is never said.
+            ApiError used(ErrorCode::ReceiptAlreadyUsed, "That purchase has been credited already");
+            if (data.ReceiptPlayer(receipt["orderId"]) == p) used.details[kCreditedToDetail] = {kCreditedToCaller};
+            throw used;
+        }
         if (!r.CurrencyCode.empty() && r.PurchasePrice) data.AddValueToDate(p, r.CurrencyCode, *r.PurchasePrice);
         return {data.Grant(p, *item, Now(), r.CurrencyCode, r.PurchasePrice.value_or(0))};
     }
@@ -764,12 +811,24 @@ struct LocalServer::Impl {
             return out;
         }
         auto started = std::chrono::steady_clock::now();
+        // A request id is carried out once: a resend whose first answer was lost gets that answer again.
+        std::string requestId;
+        if (r.FunctionParameter.is_object())
+            if (auto id = r.FunctionParameter.find(kRequestIdField); id != r.FunctionParameter.end() && id->is_string())
+                requestId = id->get<std::string>();
+        if (!requestId.empty()) {
+            if (auto done = data.RequestResult(p, r.FunctionName, requestId)) {
+                out.FunctionResult = *done;
+                return out;
+            }
+        }
         FunctionContext ctx{data, p, Now(), random, out.Logs};
         {
             // The function's own transaction: a refusal takes back everything it changed.
             Database::Transaction tx(db);
             try {
                 out.FunctionResult = ServerFunctions::Run(r.FunctionName, r.FunctionParameter, ctx);
+                if (!requestId.empty()) data.StoreRequestResult(p, r.FunctionName, requestId, out.FunctionResult, Now());
                 tx.Commit();
             } catch (const FunctionRefused& e) {
                 out.FunctionResult = {{"error", e.what()}};
@@ -800,6 +859,67 @@ struct LocalServer::Impl {
     }
 
     GetTimeResult GetTime(const std::string&, const EmptyRequest&) { return {Now()}; }
+
+    // The seed's "titleNews" setting: a list of {NewsId, Title, Body}; newest first, as authored.
+    GetTitleNewsResult GetNews(const std::string&, const GetTitleNewsRequest& r) {
+        GetTitleNewsResult out;
+        json news = data.Setting("titleNews");
+        const int count = r.Count.value_or(10);
+        if (count < 0) throw ApiError(ErrorCode::InvalidParams, "Count must not be negative");
+        if (!news.is_array()) return out;
+        for (const auto& item : news) {
+            if (static_cast<int>(out.News.size()) >= count) break;
+            if (!item.is_object()) continue;
+            TitleNewsItem n;
+            n.NewsId = item.value("NewsId", "");
+            n.Title = item.value("Title", "");
+            n.Body = item.value("Body", "");
+            n.Timestamp = Now();
+            out.News.push_back(std::move(n));
+        }
+        return out;
+    }
+
+    WriteEventResponse WritePlayerEvent(const std::string& p, const WriteClientPlayerEventRequest& r) {
+        if (!IsEventName(r.EventName)) throw ApiError(ErrorCode::InvalidParams, "Event names are letters, digits and _");
+        if (!r.Body.is_null() && !r.Body.is_object()) throw ApiError(ErrorCode::InvalidParams, "An event's body is an object");
+        return {data.StoreTelemetry(p, EventContents{"title.player", r.EventName, r.Body}, Now())};
+    }
+
+    GetPlayerTradesResponse GetTrades(const std::string& p, const GetPlayerTradesRequest& r) {
+        GetPlayerTradesResponse out;
+        for (auto& trade : data.TradesOpenedBy(p))
+            if (!r.StatusFilter || *r.StatusFilter == trade.Status) out.OpenedTrades.push_back(std::move(trade));
+        return out;
+    }
+
+    // The backend's own checks: only the caller's own items, each in one open trade at a time, to
+    // players who exist, for items that are sold.
+    OpenTradeResponse OpenTrade(const std::string& p, const OpenTradeRequest& r) {
+        if (r.OfferedInventoryInstanceIds.empty()) throw ApiError(ErrorCode::InvalidParams, "A trade offers at least one item");
+        TradeInfo trade;
+        const auto owned = data.Inventory(p);
+        for (const auto& id : r.OfferedInventoryInstanceIds) {
+            auto it = std::find_if(owned.begin(), owned.end(), [&](const ItemInstance& i) { return i.ItemInstanceId == id; });
+            if (it == owned.end()) throw ApiError(ErrorCode::ItemNotFound, "The player owns no item " + id);
+            if (data.OpenTradeOffering(id)) throw ApiError(ErrorCode::InvalidParams, "Item " + id + " is offered already");
+            trade.OfferedCatalogItemIds.push_back(it->ItemId);
+        }
+        for (const auto& other : r.AllowedPlayerIds)
+            if (other == p || !data.AccountExists(other))
+                throw ApiError(ErrorCode::AccountNotFound, "No other player " + other);
+        for (const auto& item : r.RequestedCatalogItemIds)
+            if (!data.FindCatalogItem(item)) throw ApiError(ErrorCode::ItemNotFound, "No catalog item " + item);
+        trade.TradeId = data.NewId();
+        trade.OfferingPlayerId = p;
+        trade.Status = "Open";
+        trade.AllowedPlayerIds = r.AllowedPlayerIds;
+        trade.OfferedInventoryInstanceIds = r.OfferedInventoryInstanceIds;
+        trade.RequestedCatalogItemIds = r.RequestedCatalogItemIds;
+        trade.OpenedAt = Now();
+        data.StoreTrade(trade);
+        return {trade};
+    }
 
     GetPlayerSegmentsResult GetSegments(const std::string& p, const EmptyRequest&) { return {data.Segments(p)}; }
 
@@ -849,6 +969,10 @@ struct LocalServer::Impl {
         Add("WriteTelemetryEvents", &Impl::WriteEvents);
         Add("GetTime", &Impl::GetTime);
         Add("GetPlayerSegments", &Impl::GetSegments);
+        Add("GetTitleNews", &Impl::GetNews);
+        Add("WritePlayerEvent", &Impl::WritePlayerEvent);
+        Add("GetPlayerTrades", &Impl::GetTrades);
+        Add("OpenTrade", &Impl::OpenTrade);
         Add("AndroidDevicePushNotificationRegistration", &Impl::RegisterPush);
     }
 };

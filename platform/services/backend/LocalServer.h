@@ -26,6 +26,7 @@ struct Fault {
         FunctionError,     // a function's result carries this `error` text; not carried out
         Hold,              // the call waits until the test releases it, then is carried out
         BrokenAnswer,      // an HTTP 200 whose body is this unreadable text; not carried out
+        ReplyLost,         // carried out, then the answer never arrives: the client reports HTTP 400
     };
     Kind kind = Kind::ConnectionLost;
     int httpCode = 0;
@@ -41,6 +42,7 @@ struct Fault {
     static Fault FunctionError(std::string error);
     static Fault Hold();
     static Fault BrokenAnswer(std::string body = "{\"code\": 200, \"data\": ");
+    static Fault ReplyLost();
 };
 
 // The embedded backend: accounts and their logins, player data, currencies, catalog and items,

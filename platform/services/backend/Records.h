@@ -444,6 +444,10 @@ struct GetFriendsListResult {
 
 // ---- Server-side functions ----
 
+// A function parameter's field that names one request: the backend carries out each id once and
+// answers a resend with the stored result.
+inline constexpr const char* kRequestIdField = "RequestId";
+
 struct ExecuteCloudScriptRequest {
     std::string FunctionName;
     nlohmann::json FunctionParameter;  // null: no parameter
@@ -489,6 +493,56 @@ struct WriteEventsResponse {
 
 struct GetTimeResult {
     UtcTime Time;
+};
+
+struct GetTitleNewsRequest {
+    std::optional<int> Count;
+};
+struct TitleNewsItem {
+    std::string NewsId;
+    std::string Title;
+    std::string Body;
+    UtcTime Timestamp;
+};
+struct GetTitleNewsResult {
+    std::vector<TitleNewsItem> News;
+};
+
+// One event about the player, written on its own.
+struct WriteClientPlayerEventRequest {
+    std::string EventName;  // letters, digits and _
+    nlohmann::json Body;    // an object, or null
+};
+struct WriteEventResponse {
+    std::string EventId;
+};
+
+// ---- Trades ----
+
+struct TradeInfo {
+    std::string TradeId;
+    std::string OfferingPlayerId;
+    std::string Status;  // "Open"
+    std::vector<std::string> AllowedPlayerIds;
+    std::vector<std::string> OfferedInventoryInstanceIds;
+    std::vector<std::string> OfferedCatalogItemIds;
+    std::vector<std::string> RequestedCatalogItemIds;
+    std::optional<UtcTime> OpenedAt;
+};
+struct GetPlayerTradesRequest {
+    std::optional<std::string> StatusFilter;  // none: every status
+};
+struct GetPlayerTradesResponse {
+    std::vector<TradeInfo> OpenedTrades;
+    std::vector<TradeInfo> AcceptedTrades;
+};
+struct OpenTradeRequest {
+    std::vector<std::string> AllowedPlayerIds;
+    std::vector<std::string> OfferedInventoryInstanceIds;
+    std::vector<std::string> RequestedCatalogItemIds;
+};
+struct OpenTradeResponse {
+    TradeInfo Trade;
 };
 
 struct GetSegmentResult {

@@ -10,10 +10,6 @@ namespace {
 
 class RemoteSettingsTest : public StateTestWorld {
 protected:
-    void TearDown() override {
-        RemoteSettingsDB::Unload();
-        StateTestWorld::TearDown();
-    }
     // A published container stamped `offset` ticks after the build, island balls A/B as given.
     static std::string Container(int64_t offset, int ballsA, int ballsB) {
         RemoteSettingsDataContainer c;

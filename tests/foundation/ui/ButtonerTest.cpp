@@ -48,10 +48,6 @@ protected:
         d.skinType_BG = "GuiSkinType_ButtonBG";
         def = DefLibrary<ButtonerDef>::Add("Test_ButtonDef", d);
     }
-    void TearDown() override {
-        GuiSkinDB::Unload();
-        TestWorld::TearDown();
-    }
     // A button as a screen builder makes it: a background image with its skin item and the button.
     Buttoner* MakeButton(const std::string& name, Vector2 pos, Color bg = Color(1, 0, 0)) {
         ConstructionScope scope;

@@ -333,6 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FurnitureTest, APressWithNothingAboveOrNoContainerLogsAndShowsNothing) {
     ChangeRows([](auto& rows) {
         Row(rows, T::Settings).popupSceneName = "scene_test_overlay";
+        Row(rows, T::Help).popupSceneName = "";  // the authored help overlay would come first
         Row(rows, T::Help).popupPrefab = "genericSpinnerPopup";
     });
     UI_GenericSetup* setup = MakeSetup({T::Settings, T::Help}, Layout::LeftToRight, false);

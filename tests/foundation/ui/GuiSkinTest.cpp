@@ -21,13 +21,7 @@ GuiSkinEntry Entry(const char* type, int flags, const char* sprite, Color color)
     return e;
 }
 
-class GuiSkinTest : public TestWorld {
-protected:
-    void TearDown() override {
-        GuiSkinDB::Unload();
-        TestWorld::TearDown();
-    }
-};
+class GuiSkinTest : public TestWorld {};
 }  // namespace
 
 TEST_F(GuiSkinTest, FlagsChooseWhatAppliesAndTheLaterEntryWins) {

@@ -14,37 +14,13 @@
 #include "progression/StandardQuestDB.h"
 #include "tests/support/GameRunState.h"
 
-void ResetGenericUIStatics() {
-    GlobalUIController::ResetState();
-    GameVars::ResetRunState();
-    ScreenTransfer::Clear();
-    ScreenTransfer::hasComeFromUI = false;
-    ScreenTransfer::helpPage = HelpPageType::None;
-    UI_Screen_Base::loginHook = nullptr;
-    UI_StandardButton::specialButtonPressedHook = nullptr;
-    UI_StandardButtonInfoOverlay::waitingCountByButton = nullptr;
-    UI_StandardButtonInfoOverlay::waitingCountByCategory = nullptr;
-    UI_InternetTestPanel::writerState = {};
-    CurrencyHooks::getCurrency = nullptr;
-    CurrencyHooks::getCurrencySprite = nullptr;
-    BingoGameplaySettings::mode = GameplayMode::None;
-    ButtonsDB::Unload();
-    IngotQuestDB::Unload();
-    StandardQuestDB::islandAsset.Unload();
-    StandardQuestDB::forestAsset.Unload();
-    StandardQuestDB::candyAsset.Unload();
-}
-
 void ScreenTestWorld::SetUp() {
     TestWorld::SetUp();
-    ResetGenericUIStatics();
+    BingoGameplaySettings::mode = GameplayMode::None;  // the generic screens are tried outside any game mode
     tollymere::RegisterSharedTemplates();
 }
 
-void ScreenTestWorld::TearDown() {
-    ResetGenericUIStatics();
-    TestWorld::TearDown();
-}
+void ScreenTestWorld::TearDown() { TestWorld::TearDown(); }
 
 namespace {
 UI_PrefabButtonList ListOf(const std::vector<StandardButtonType>& types, UI_PrefabButtonListLayout layout) {

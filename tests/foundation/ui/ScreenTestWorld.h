@@ -76,5 +76,3 @@ protected:
     static std::vector<std::string> Stack() { return GlobalUIController::screenStack; }
 };
 
-// Resets every static the generic UI keeps between runs.
-void ResetGenericUIStatics();

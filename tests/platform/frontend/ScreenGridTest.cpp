@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/EventSystem.h"
@@ -91,6 +92,25 @@ protected:
         AsRect(t->gameObject())->Stretch();
         b->onClick.push_back([clicks] { ++*clicks; });
         return b;
+    }
+    // An orthographic camera that shows world units as screen pixels.
+    static Camera* MakeWorldCamera() {
+        auto* camGo = GameObject::Create("Camera");
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1000;
+        camGo->transform()->localPosition = {500, 1000, -10};
+        return cam;
+    }
+    // An orthographic main camera that shows world units as screen pixels.
+    static GameObject* MainCamera() {
+        auto* camGo = GameObject::Create("Main Camera");
+        camGo->tag = "MainCamera";
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1000;
+        camGo->transform()->localPosition = {500, 1000, -10};
+        return camGo;
     }
     static std::string Cols(int n, const std::string& s) { return std::string(static_cast<size_t>(n), ' ') + s; }
     std::vector<std::string> Labels(const ScreenGrid& g) {
@@ -265,11 +285,7 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     EXPECT_TRUE(grid.visibleTexts().empty());
 
     // An orthographic camera that shows world units as screen pixels.
-    auto* camGo = GameObject::Create("Camera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    Camera* cam = MakeWorldCamera();
     grid.Draw();
     EXPECT_EQ(grid.Row(0), Cols(9, "B7"));
     EXPECT_EQ(grid.Row(9), Cols(1, "O75"));
@@ -327,13 +343,7 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
 }
 
 TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraShowsThem) {
-    // An orthographic main camera that shows world units as screen pixels.
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 1000;
-    camGo->transform()->localPosition = {500, 1000, -10};
+    GameObject* camGo = MainCamera();
 
     // A card: one collider, its tiles' labels as pressable quads, one label that is only shown.
     auto* card = GameObject::Create("Card");
@@ -373,16 +383,116 @@ TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraSh
     auto* popup = MakeCanvas("Popup", 2);
     Image* cover = MakeImage("Cover", popup, "", {0, 1500, 1000, 500});
     cover->raycastTarget = false;
+    // What stays offered keeps its number.
     grid.Draw();
-    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[2] 56", "[3] Ball"}));
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[4] 56", "[5] Ball"}));
     cover->raycastTarget = true;
     AsRect(cover->gameObject())->Place({0, 0}, {0, 0}, {0, 0}, {0, 1000}, {1000, 1000});
     grid.Draw();
-    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[2] Ball"}));
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK", "[5] Ball"}));
 
     // Nothing of the world is offered without a main camera.
     popup->SetActive(false);
     camGo->tag = "Untagged";
     grid.Draw();
     EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] OK"}));
+}
+
+namespace {
+
+TEST_F(ScreenGridTest, A3DTextLabelShowsWhereItsCameraProjectsIt) {
+    auto* labelGo = GameObject::Create("NodeLabel");
+    labelGo->transform()->localPosition = {525, 1900, 0};
+    auto* label = labelGo->AddComponent<TextMesh>();
+    label->SetText("12/40");
+    grid.Draw();
+    EXPECT_FALSE(grid.ShowsText("12/40"));  // no camera draws the world
+
+    Camera* cam = MakeWorldCamera();
+    grid.Draw();
+    EXPECT_EQ(grid.Row(0), Cols(8, "12/40"));
+    // It moves with its object; a label that is off, or on a layer the camera leaves out, is not seen.
+    labelGo->transform()->localPosition = {125, 100, 0};
+    grid.Draw();
+    EXPECT_EQ(grid.Row(9), Cols(0, "12/40"));
+    label->SetEnabled(false);
+    grid.Draw();
+    EXPECT_FALSE(grid.ShowsText("12/40"));
+    label->SetEnabled(true);
+    cam->cullingMask = ~(1 << 8);
+    labelGo->layer = 8;
+    grid.Draw();
+    EXPECT_FALSE(grid.ShowsText("12/40"));
+}
+
+}  // namespace
+
+// Numbers a player read off one screen still mean the same elements on the next: an element keeps
+// its number while offered, a card's slotted tile keeps its number while its card is up (pressed or
+// not), and new elements take the lowest free numbers.
+TEST_F(ScreenGridTest, NumbersStayWithTheirElementsFromOneDrawToTheNext) {
+    MainCamera();
+    auto* card = GameObject::Create("Card");
+    card->transform()->localPosition = {500, 1500, 0};
+    card->AddComponent<BoxCollider>()->size = {1000, 200, 1};
+    card->AddComponent<Presser>();
+    auto* tiles = card->AddComponent<Balls>();
+    auto tile = [](float x, const char* label, int slot, bool pressable = true) {
+        frontend::LabelledQuad q{{x, 1500, 0}, label, pressable};
+        q.slot = slot;
+        return q;
+    };
+    tiles->quads = {tile(100, "1", 0), tile(400, "19", 1), tile(700, "38", 2)};
+    auto* card2 = GameObject::Create("Card2");
+    card2->transform()->localPosition = {500, 500, 0};
+    card2->AddComponent<BoxCollider>()->size = {1000, 200, 1};
+    card2->AddComponent<Presser>();
+    auto* tiles2 = card2->AddComponent<Balls>();
+    tiles2->quads = {tile(100, "5", 0)};
+    tiles2->quads[0].worldCentre = {100, 500, 0};
+    int clicks = 0;
+    MakeButton("Settings", MakeCanvas("Hud"), "Settings", {0, 0, 500, 200}, &clicks);
+
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Settings", "[2] 1", "[3] 19", "[4] 38", "[5] 5"}));
+
+    // The first tile daubed: it is offered no more, and no one else takes its number.
+    tiles->quads[0] = tile(100, "X", -1, false);
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Settings", "[3] 19", "[4] 38", "[5] 5"}));
+    EXPECT_EQ(grid.Row(7).find("[2]"), std::string::npos) << grid.Row(7);
+    EXPECT_EQ(grid.clickable(2), nullptr);
+    EXPECT_EQ(grid.Click(3), card);
+
+    // A popup's button comes up: it takes the lowest free number that no tile holds.
+    int oks = 0;
+    auto* popup = MakeButton("Ok", MakeCanvas("Popup", 3), "OK", {500, 0, 500, 200}, &oks);
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Settings", "[3] 19", "[4] 38", "[5] 5", "[6] OK"}));
+    DestroyImmediate(popup->gameObject());
+
+    // A card that goes away frees its numbers; the button that shows again keeps its own.
+    DestroyImmediate(card2);
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Settings", "[3] 19", "[4] 38"}));
+    int more = 0;
+    MakeButton("More", MakeCanvas("Extra", 4), "More", {500, 0, 500, 200}, &more);
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Settings", "[3] 19", "[4] 38", "[5] More"}));
+}
+
+// A toggle shows whether it is on, after its number and in its label.
+TEST_F(ScreenGridTest, AToggleShowsItsState) {
+    auto* canvas = MakeCanvas("Screen");
+    auto* go = MakeImage("AutoDaub", canvas, "toggle_bg", {0, 1600, 1000, 400})->gameObject();
+    auto* toggle = go->AddComponent<Toggle>();
+    MakeText("Label", go, "Auto Daub", {0, 0, 1000, 400}, TextAnchor::MiddleCenter);
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] [ ] Auto Daub"}));
+    EXPECT_EQ(grid.Row(0).rfind("[1][ ]", 0), 0u) << grid.Row(0);
+    grid.Click(1);
+    EXPECT_TRUE(toggle->isOn());
+    grid.Draw();
+    EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] [x] Auto Daub"}));
+    EXPECT_EQ(grid.Row(0).rfind("[1][x]", 0), 0u) << grid.Row(0);
 }

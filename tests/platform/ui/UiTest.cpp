@@ -279,3 +279,51 @@ TEST_F(UiTest, LayoutGroupsPlaceChildrenWithSpacing) {
     EXPECT_EQ(rows[0]->screenRect(), (Rect{355, 1000 - 20 - 50, 100, 50}));
     EXPECT_EQ(rows[2]->screenRect(), (Rect{355, 1000 - 20 - 50 - 10 - 50, 100, 50}));
 }
+
+// A canvas made under a screen's world root covers the screen wherever that root stands.
+TEST_F(UiTest, ARootCanvasUnderAMovedObjectStillCoversTheScreen) {
+    auto* root = GameObject::Create("WorldRoot");
+    root->transform()->localPosition = {-140, -249, 3};
+    root->transform()->localScale = {2, 2, 2};
+    auto* hud = GameObject::Create("Hud", root->transform());
+    hud->AddComponent<Canvas>();
+    Canvas::ForceUpdateCanvases();
+    auto* button = MakeButton("Settings", hud, {0, 0}, {240, 100});
+    AsRect(button)->Place({0, 0}, {0, 0}, {0, 0}, {40, 30}, {240, 100});
+    Canvas::ForceUpdateCanvases();
+    const Rect s = AsRect(hud)->screenRect();
+    EXPECT_NEAR(s.x, 0, 1e-3f);
+    EXPECT_NEAR(s.y, 0, 1e-3f);
+    EXPECT_NEAR(s.width, 1000, 1e-3f);
+    EXPECT_NEAR(s.height, 2000, 1e-3f);
+    const Rect b = AsRect(button)->screenRect();
+    EXPECT_NEAR(b.x, 40, 1e-3f);
+    EXPECT_NEAR(b.y, 30, 1e-3f);
+    EXPECT_NEAR(b.width, 240, 1e-3f);
+}
+
+// A screen laid out for 1080 x 1920 keeps its proportions when the game renders at a lower
+// resolution: the corner button stays in its corner.
+TEST_F(UiTest, AScaledCanvasKeepsItsLayoutAtAnotherResolution) {
+    struct Case {
+        int w, h;
+        float scale;
+    } cases[] = {{1080, 1920, 1}, {800, 1422, 0.7407f}, {540, 960, 0.5f}};
+    for (auto& c : cases) {
+        Application::screenWidth = c.w;
+        Application::screenHeight = c.h;
+        auto* root = MakeCanvas("Screen");
+        root->AddComponent<CanvasScaler>();
+        Canvas::ForceUpdateCanvases();
+        auto* button = MakeButton("Settings", root, {-380, -880}, {240, 100});
+        Canvas::ForceUpdateCanvases();
+        const Rect b = AsRect(button)->screenRect();
+        EXPECT_NEAR(root->GetComponent<Canvas>()->scaleFactor, c.scale, 1e-3f) << c.w;
+        EXPECT_NEAR(b.x, 40 * c.scale, 0.5f) << c.w;
+        EXPECT_NEAR(b.y, 30 * c.scale, 0.5f) << c.w;
+        EXPECT_NEAR(b.width, 240 * c.scale, 0.5f) << c.w;
+        const Rect s = AsRect(root)->screenRect();
+        EXPECT_NEAR(s.width, static_cast<float>(c.w), 0.5f) << c.w;
+        DestroyImmediate(root);
+    }
+}

@@ -1,7 +1,0 @@
-#include "foundation/ui/StandardButtonType.h"
-
-std::string ToString(StandardButtonType type) {
-    for (const auto& entry : KXEnumNames(type))
-        if (entry.value == type) return entry.name;
-    return std::to_string(static_cast<int>(type));
-}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The social hub's scene, "scene_social_hub".
+namespace SocialHubContent {
+void RegisterScene();
+}

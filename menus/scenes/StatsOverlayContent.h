@@ -1,0 +1,6 @@
+#pragma once
+
+// The stats overlay's scene, "scene_stats".
+namespace StatsOverlayContent {
+void RegisterScene();
+}
