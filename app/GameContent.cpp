@@ -25,6 +25,7 @@
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
+#include "sidegames/scenes/ScratchcardsContent.h"
 
 namespace tollymere {
 const char* const kGameName = "Tollymere Bingo";
@@ -59,6 +60,8 @@ bool RegisterGameContent() {
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
+    PurchasingContent::RegisterScene();
+    ScratchcardsContent::RegisterScene();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     MapAmbienceContent::RegisterTemplates();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "backend/PlayFabHelper.h"
 #include "economy/CatalogSys.h"
+#include "economy/IAP.h"
 #include "economy/Purchasing_Item_MultiOffer.h"
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/core/KXUtils.h"
@@ -135,4 +137,23 @@ void PurchasingSys::PurchaseFail(UI_GenericSetup* genericUI, const svc::backend:
 eng::Routine PurchasingSys::PurchaseFailCR(eng::Ref<UI_GenericSetup> genericUI) {
     co_await eng::WaitForSeconds(kFailPopupSeconds);
     if (auto* ui = genericUI.Get()) ui->ShowPurchaseFailedPopup(false, "");
+}
+
+void PurchasingSys::BuyFromPanel(UI_GenericSetup* genericUI, const svc::backend::CatalogItem& item, bool isInPopup,
+                                 bool logBundle) {
+    eng::Ref<UI_GenericSetup> ui(genericUI);
+    IAP::Inst()->BuyProductID(item.ItemId, [ui, item, isInPopup, logBundle](bool complete, const std::string& error) {
+        if (!complete) {
+            PurchaseFail(ui.Get(), item, error);
+            eng::Log::Info("Buy Product Fail");
+            return;
+        }
+        eng::Log::Info("Buy Product Success");
+        if (logBundle && item.Bundle)
+            for (const auto& [code, amount] : item.Bundle->BundledVirtualCurrencies)
+                eng::Log::Info(code + " : " + std::to_string(amount));
+        PlayFabHelper::DownloadPlayerCurrencies_Always(nullptr);
+        if (ui) PurchaseSuccess(ui.Get(), item, nullptr, isInPopup);
+        IncrementBuyStat(item, isInPopup);
+    });
 }

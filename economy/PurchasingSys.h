@@ -43,6 +43,12 @@ public:
                                 std::function<void()> cb, bool isInPopup);
     static void PurchaseFail(UI_GenericSetup* genericUI, const svc::backend::CatalogItem& item,
                              const std::string& errorStr);
+    // Buys item through the store for a pack or offer panel. A completed purchase always downloads
+    // the balances and is counted, even when its panel or screen has gone before the store
+    // answered (the backend has credited it); the popups only show while genericUI exists.
+    // logBundle also logs each bundled currency and its amount.
+    static void BuyFromPanel(UI_GenericSetup* genericUI, const svc::backend::CatalogItem& item, bool isInPopup,
+                             bool logBundle);
     static constexpr float kSuccessPopupSeconds = 3;
     static constexpr float kFailPopupSeconds = 8;
 

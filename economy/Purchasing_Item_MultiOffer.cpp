@@ -1,6 +1,5 @@
 #include "economy/Purchasing_Item_MultiOffer.h"
 
-#include "backend/PlayFabHelper.h"
 #include "economy/IAP.h"
 #include "economy/PurchasingSys.h"
 #include "foundation/core/KXUtils.h"
@@ -91,22 +90,4 @@ std::optional<CatalogItemUserData> Purchasing_Item_MultiOffer::GetCustomData() c
     return CatalogItemUserData::FromCustomData(item.CustomData);
 }
 
-void Purchasing_Item_MultiOffer::BuyPressed() {
-    eng::Ref<Purchasing_Item_MultiOffer> self(this);
-    IAP::Inst()->BuyProductID(item.ItemId, [self](bool complete, const std::string& error) {
-        auto* p = self.Get();
-        if (!p) return;
-        if (complete) {
-            eng::Log::Info("Buy Product Success");
-            if (p->item.Bundle)
-                for (const auto& [code, amount] : p->item.Bundle->BundledVirtualCurrencies)
-                    eng::Log::Info(code + " : " + std::to_string(amount));
-            PlayFabHelper::DownloadPlayerCurrencies_Always(nullptr);
-            PurchasingSys::PurchaseSuccess(p->genericUI.Get(), p->item, nullptr, p->isInPopup);
-            PurchasingSys::IncrementBuyStat(p->item, p->isInPopup);
-        } else {
-            PurchasingSys::PurchaseFail(p->genericUI.Get(), p->item, error);
-            eng::Log::Info("Buy Product Fail");
-        }
-    });
-}
+void Purchasing_Item_MultiOffer::BuyPressed() { PurchasingSys::BuyFromPanel(genericUI.Get(), item, isInPopup, true); }

@@ -35,7 +35,7 @@ void Placeholders::RegisterScenes() {
     RegisterQuestScenes();
     RegisterHubButtonScenes();
     RegisterOverlayScenes();
-    PurchasingOverlayPlaceholder::RegisterStandIn();
+    // Partly built, marked with AddUnfinishedLabel: "scene_scratchcards".
 }
 
 void Placeholders::RegisterQuestScenes() {
@@ -48,6 +48,15 @@ void Placeholders::RegisterHubButtonScenes() {
 
 void Placeholders::RegisterOverlayScenes() {
     for (const char* scene : kOverlayScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Overlay);
+}
+
+void Placeholders::AddUnfinishedLabel(eng::Transform* parent, const std::string& scene) {
+    auto* go = eng::GameObject::Create("Placeholder", parent);
+    go->AddComponent<eng::RectTransform>()->Place({0.1f, 0.75f}, {0.9f, 0.83f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* label = go->AddComponent<eng::Text>();
+    label->text = scene + " placeholder";
+    label->fontSize = 36;
+    label->alignment = eng::TextAnchor::MiddleCenter;
 }
 
 void HubPlaceholder::Start() {
@@ -95,38 +104,5 @@ void HubPlaceholder::RegisterStandIn(const std::string& scene, Kind kind) {
                 UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::Back, StandardButtonType::Home}, {});
         else if (kind == Kind::Overlay)
             placeholder->genericUI = UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::CloseOverlay}, {});
-    });
-}
-
-void PurchasingOverlayPlaceholder::Start() {
-    openedOnTab = ScreenTransfer::GetParamInt();
-    static const char* const kTabs[] = {"Bingo Tokens", "Coins", "Power-Up Tokens"};
-    const std::string tab = openedOnTab >= 0 && openedOnTab <= 2 ? kTabs[openedOnTab] : std::to_string(openedOnTab);
-    if (auto* t = tabText.Get()) t->text = "Store (placeholder): " + tab;
-    eng::Ref<PurchasingOverlayPlaceholder> self(this);
-    LoginStart([self] {
-        auto* s = self.Get();
-        if (!s) return;
-        s->GenerateOverlayLoader();
-        if (auto* g = s->genericUI.Get()) g->InitFromController();
-    });
-}
-
-void PurchasingOverlayPlaceholder::RegisterStandIn() {
-    eng::SceneRegistry::Register(SystemConsts::scene_purchasing_overlay, [] {
-        auto* root = eng::GameObject::Create("PurchasingOverlay placeholder");
-        root->AddComponent<eng::Canvas>()->sortingOrder = 10;  // over the screen it opened on
-        root->AddComponent<eng::CanvasScaler>();
-        root->AddComponent<eng::RectTransform>();
-        eng::AsRect(root)->Stretch();
-        auto* setup = root->AddComponent<UI_GenericSetup>();
-        setup->parentTransform = root->transform();
-        setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-        setup->topBarText = "Store";
-        setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-        setup->topBarButtons.buttons.push_back({StandardButtonType::CloseOverlay, false});
-        auto* overlay = root->AddComponent<PurchasingOverlayPlaceholder>();
-        overlay->genericUI = setup;
-        overlay->tabText = UIAuthoring::Label("Tab", root->transform(), "", {0, 0}, {1000, 100}, 44);
     });
 }

@@ -33,20 +33,6 @@ public:
     static void RegisterStandIn(const std::string& scene, Kind kind);
 };
 
-// Stands in for the real-money purchase overlay ("scene_purchasing_overlay") until it is built: it
-// names the tab it was opened on (ScreenTransfer's parameter: 0 bingo tokens, 1 coins, 2 power-up
-// tokens) and closes again. It sells nothing.
-class PurchasingOverlayPlaceholder : public UI_Overlay_Base {
-public:
-    eng::Ref<UI_GenericSetup> genericUI;
-    eng::Ref<eng::Text> tabText;
-    int openedOnTab = -1;
-
-    void Start() override;
-
-    static void RegisterStandIn();
-};
-
 namespace Placeholders {
 // Every placeholder scene of the game.
 void RegisterScenes();
@@ -56,4 +42,6 @@ void RegisterQuestScenes();
 void RegisterHubButtonScenes();
 // The overlays the settings overlay and the bars open that are not built yet.
 void RegisterOverlayScenes();
+// The "<scene> placeholder" line on a screen that is partly built.
+void AddUnfinishedLabel(eng::Transform* parent, const std::string& scene);
 }  // namespace Placeholders

@@ -3,6 +3,8 @@
 #include "app/EconomyHooks.h"
 #include "app/GameContent.h"
 #include "bingo/scenes/PreLevelContent.h"
+#include "economy/UI_Purchasing.h"
+#include "economy/scenes/PurchasingContent.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/backend/Client.h"
@@ -26,7 +28,7 @@ void PreLevelTestWorld::SetUp() {
     tollymere::RegisterSharedTemplates();
     EconomyHooks::Install();
     PreLevelContent::RegisterScenes();
-    PurchasingOverlayPlaceholder::RegisterStandIn();
+    PurchasingContent::RegisterScene();
     eng::SceneRegistry::Register(SystemConsts::scene_bingo_gameplay, [] {
         auto* root = eng::GameObject::Create("GameStandIn");
         root->AddComponent<eng::Canvas>();
@@ -90,8 +92,15 @@ eng::GameObject* PreLevelTestWorld::FindActive(const std::string& objectName) {
 }
 
 bool PreLevelTestWorld::PurchaseOverlayOpen(int tab) {
-    auto* overlay = eng::FindObjectOfType<PurchasingOverlayPlaceholder>();
-    return overlay && overlay->openedOnTab == tab;
+    // The overlay shows its opening tab once the store is ready (at most 1000 frames).
+    // (its scroll positions are set in the same step).
+    RunUntil(
+        [] {
+            auto* overlay = eng::FindObjectOfType<UI_Purchasing>();
+            return overlay && !overlay->scrollPositions.empty();
+        },
+        1100);
+    return eng::FindObjectOfType<UI_Purchasing>() && UI_Purchasing::CurrentTab() == tab;
 }
 
 void PreLevelTestWorld::Settle() {

@@ -41,7 +41,7 @@ protected:
     // The first active object of that name in the loaded scenes.
     static eng::GameObject* FindActive(const std::string& objectName);
     static bool GameOpened() { return GlobalUIController::screenName == SystemConsts::scene_bingo_gameplay; }
-    static bool PurchaseOverlayOpen(int tab);
+    bool PurchaseOverlayOpen(int tab);
     // Runs frames until nothing is on its way to or from the backend.
     void Settle();
 
