@@ -11,10 +11,12 @@
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "platform/engine/Log.h"
+#include "platform/services/backend/Records.h"
 
 namespace {
 int CardsInPack(const svc::backend::CatalogItem& item) {

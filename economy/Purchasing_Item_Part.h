@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "economy/CurrencyType.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 
 // One currency's look on the shared pack panel: its holder, a picture per pack position and its
 // icon. Only the panel's own currency shows, with the picture of the pack's position.

@@ -4,6 +4,7 @@
 
 #include "economy/Inventory_Scratchcard.h"
 #include "foundation/core/PrefabDB.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UI_GenericInfoPopup.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_Screen_Base.h"

@@ -11,11 +11,13 @@
 #include "economy/Purchasing_Item_MultiOffer.h"
 #include "economy/UI_Purchasing.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/TabButtoner.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "foundation/ui/UI_GenericSpinner.h"
 #include "foundation/ui/UI_PurchaseFailedPopup.h"
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
+#include "platform/services/backend/Records.h"
 #include "tests/economy/StoreTestWorld.h"
 
 namespace {
