@@ -330,9 +330,11 @@ TEST_F(TitleScreenTest, StoredAvatarAddressIsFetchedIntoTheCacheAndShown) {
 TEST_F(TitleScreenTest, ContinueFetchesTheActiveGameEventsPicturesOnce) {
     InstallBackend("https://content.example/");
     std::vector<std::string> asked;
+    // The cache keeps only what decodes as a picture.
+    const auto jpeg = eng::ImageCodec::EncodeJpeg({2, 2, false, std::vector<eng::Color32>(4)}, 90);
     eng::Http::SetResponder([&](const std::string& url) -> std::optional<eng::Http::Response> {
         asked.push_back(url);
-        return eng::Http::Response{200, {'p', 'i', 'c'}, ""};
+        return eng::Http::Response{200, jpeg, ""};
     });
     // The server clock before its first download is the device's.
     const int64_t now = 1780315200000;  // kClockStart
