@@ -52,9 +52,9 @@ std::string OneLine(std::string s) {
     return s;
 }
 
-// What a pressable element shows: its texts, else its image's authored label; never its object's or
-// sprite's name, which are internal.
-std::string LabelOf(const GameObject* go) {
+// What a pressable element shows: its texts, else its image's authored label; never a sprite's name.
+// A world object with no graphics of its own (a collider) goes by its object's name.
+std::string LabelOf(const GameObject* go, bool byName = false) {
     std::vector<std::string> texts;
     std::string image;
     for (auto* g : go->GetComponentsInChildren<Graphic>()) {
@@ -65,7 +65,7 @@ std::string LabelOf(const GameObject* go) {
             image = g->Label();
     }
     if (!texts.empty()) return Joined(texts);
-    return image;
+    return image.empty() && byName ? go->name : image;
 }
 
 bool ShowsPicture(const Graphic* g) {
@@ -437,7 +437,7 @@ void ScreenGrid::Draw() {
                 auto p = SeenBy(cam, c->bounds().center);
                 if (!p || !onScreen(*p) || ui::FindPointerHandler(ui::PointerTarget(*p)) != handler) continue;
                 seen.insert(handler);
-                number(handler, LabelOf(handler), p, colOf(*p), rowOf(*p), false);
+                number(handler, LabelOf(handler, true), p, colOf(*p), rowOf(*p), false);
             }
 
     AssignNumbers(offers.size(), [&](size_t i) { return std::make_pair(offers[i].keyObject, offers[i].slot); });

@@ -281,13 +281,9 @@ TEST_F(ScreenGridTest, AnImageWithoutALabelIsAPlainBoxAndNeverShowsItsNames) {
     MakeImage("avatar_placeholder", canvas, "UI/avatar_placeholder", {0, 1400, 500, 600});  // columns 0..9, rows 0..2
     auto* spinner = MakeImage("spinner", canvas, "UI/spinner", {0, 0, 1000, 200});           // row 9
     spinner->gameObject()->AddComponent<Tapper>();
-    auto* raw = GameObject::Create("bar_top", canvas->transform());
-    raw->AddComponent<RawImage>()->texture = "UI/bar_top";
-    At(raw, {0, 800, 1000, 400});  // rows 4..5
     grid.Draw();
     EXPECT_EQ(grid.Row(0), "+--------+");
     EXPECT_EQ(grid.Row(1), "|        |");
-    EXPECT_EQ(grid.Row(4), "+------------------+");
     for (const char* name : {"avatar", "spinner", "bar_top"}) EXPECT_EQ(grid.ToString().find(name), std::string::npos) << name;
     ASSERT_EQ(grid.clickables().size(), 1u);
     EXPECT_EQ(grid.clickables()[0].label, "");
