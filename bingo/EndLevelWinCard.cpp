@@ -13,6 +13,7 @@ void EndLevelWinCard::InitFromController(CurrencyType type) {
     newMaterial = std::make_shared<eng::Material>();
     newMaterial->name = def ? def->genericMaterial : "";
     if (quadMeshRenderer) quadMeshRenderer->SetMaterial(newMaterial);
+    if (currencyNameText) currencyNameText->text = def ? def->displayName : "";
     SetNumber(0);
     if (startEndLevelAnimer) {
         startEndLevelAnimer->InitAll();

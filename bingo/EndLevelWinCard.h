@@ -15,6 +15,8 @@ class EndLevelWinCard : public eng::Behaviour {
 public:
     eng::Ref<eng::MeshRenderer> quadMeshRenderer;
     eng::Ref<eng::Text> numberText;
+    // Names the currency the picture shows, for a front end that draws no pictures.
+    eng::Ref<eng::Text> currencyNameText;
     eng::Ref<eng::GameObject> boostHolderGO;
     eng::Prefab boostCardPrefab;
     eng::Ref<KXAnim::Animer> startEndLevelAnimer;

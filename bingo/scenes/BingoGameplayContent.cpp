@@ -281,6 +281,7 @@ GameObject* BuildEndLevelWinCard() {
     auto* card = go->AddComponent<EndLevelWinCard>();
     card->quadMeshRenderer = MeshChild("Picture", go->transform())->GetComponent<MeshRenderer>();
     card->numberText = GenericUIContent::MakeText("Number", go->transform(), "0", {0, -90}, {260, 80}, 48);
+    card->currencyNameText = GenericUIContent::MakeText("Currency", go->transform(), "", {0, -170}, {260, 60}, 28);
     card->boostHolderGO = GenericUIContent::Centred("Boost", go->transform(), {0, 110}, {120, 120});
     card->boostCardPrefab = PrefabRegistry::Get("IngameBoostCard");
     return go;

@@ -23,12 +23,6 @@ Projection& CustomProjection() {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// The last part of a sprite path: "UI/Buttons/btn_play" reads as "btn_play".
-std::string ShortName(const std::string& name) {
-    size_t slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
 float Alpha(const Graphic* g) { return g->color.a * ui::GroupAlpha(g->gameObject()); }
 
 bool Shows(const Graphic* g) {
@@ -58,8 +52,9 @@ std::string OneLine(std::string s) {
     return s;
 }
 
-// What a pressable element shows: its texts, else its image's short name, else its own name.
-std::string LabelOf(const GameObject* go) {
+// What a pressable element shows: its texts, else its image's authored label; never a sprite's name.
+// A world object with no graphics of its own (a collider) goes by its object's name.
+std::string LabelOf(const GameObject* go, bool byName = false) {
     std::vector<std::string> texts;
     std::string image;
     for (auto* g : go->GetComponentsInChildren<Graphic>()) {
@@ -67,10 +62,16 @@ std::string LabelOf(const GameObject* go) {
         if (ShowsAsText(g))
             texts.push_back(OneLine(g->Label()));
         else if (image.empty() && !dynamic_cast<const Text*>(g))
-            image = ShortName(g->Label());
+            image = g->Label();
     }
     if (!texts.empty()) return Joined(texts);
-    return image.empty() ? go->name : image;
+    return image.empty() && byName ? go->name : image;
+}
+
+bool ShowsPicture(const Graphic* g) {
+    if (auto* img = dynamic_cast<const Image*>(g)) return !img->sprite.empty() || !img->label.empty();
+    if (auto* raw = dynamic_cast<const RawImage*>(g)) return !raw->texture.empty() || !raw->label.empty();
+    return !g->label.empty();
 }
 
 bool HasVisibleText(const GameObject* go) {
@@ -362,9 +363,10 @@ void ScreenGrid::Draw() {
         // A see-through shape (a faint glow, a dimmer fading out) leaves what is under it readable.
         if (Alpha(g) < 0.5f) continue;
         Fill(c0, r0, c1, r1, kNoText);
-        std::string name = ShortName(g->Label());
-        if (name.empty()) continue;
-        DrawImage(c0, r0, c1, r1, HasVisibleText(g->gameObject()) ? std::string() : name, kNoText);
+        // A picture is boxed, with its authored label when it has one and no text of its own; a
+        // plain shape stays a blank area.
+        if (!ShowsPicture(g)) continue;
+        DrawImage(c0, r0, c1, r1, HasVisibleText(g->gameObject()) ? std::string() : g->Label(), kNoText);
     }
     drawQuadsBelow(std::numeric_limits<long long>::max());
     // Which texts can be seen, before markers cover any of them.
@@ -435,7 +437,7 @@ void ScreenGrid::Draw() {
                 auto p = SeenBy(cam, c->bounds().center);
                 if (!p || !onScreen(*p) || ui::FindPointerHandler(ui::PointerTarget(*p)) != handler) continue;
                 seen.insert(handler);
-                number(handler, LabelOf(handler), p, colOf(*p), rowOf(*p), false);
+                number(handler, LabelOf(handler, true), p, colOf(*p), rowOf(*p), false);
             }
 
     AssignNumbers(offers.size(), [&](size_t i) { return std::make_pair(offers[i].keyObject, offers[i].slot); });
@@ -520,7 +522,7 @@ std::vector<std::string> ScreenGrid::Legend(int width) const {
     std::vector<std::string> lines;
     std::string line;
     for (auto& c : clickables_) {
-        std::string entry = "[" + std::to_string(c.number) + "] " + c.label;
+        std::string entry = "[" + std::to_string(c.number) + "]" + (c.label.empty() ? "" : " " + c.label);
         auto n = Glyphs(entry).size();
         if (static_cast<int>(n) > width) entry = Utf8Prefix(entry, static_cast<size_t>(std::max(width, 1)));
         if (!line.empty() && static_cast<int>(Glyphs(line).size() + 2 + Glyphs(entry).size()) > width) {

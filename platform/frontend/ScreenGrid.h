@@ -50,7 +50,7 @@ std::optional<Vector2> ProjectToScreen(const GameObject* owner, Vector3 world);
 struct Clickable {
     int number = 0;
     Ref<GameObject> object;  // the object that takes the click
-    std::string label;       // what it shows: its texts, else its image's short name, else its name
+    std::string label;       // what it shows: its texts, else its image's authored label, else nothing
     // Where the press goes for a world object (a tile where it showed, a collider's centre); UI
     // elements are pressed at their rectangle's centre as it is at the time of the press.
     std::optional<Vector2> screenPoint;
@@ -58,8 +58,8 @@ struct Clickable {
 
 // What the player would see, drawn onto a character grid: the screen (Application::screenWidth x
 // screenHeight) is mapped onto cols x rows. Elements draw in draw order and later ones overwrite
-// earlier ones: texts as their text, images as blank (opaque) areas, boxed with their sprite's short
-// name where there is room, mesh quads as their items' labels, and every element the hit test would
+// earlier ones: texts as their text, images as blank (opaque) areas, pictures boxed with their authored
+// label where there is room, mesh quads as their items' labels, and every element the hit test would
 // hit and that takes a click is marked [n]. UI elements come first, in draw order; then the world:
 // pressable quads in reading order, marked just before their label, then the colliders whose
 // pointer handler has no such quad, marked where the main camera shows their centre. The numbers

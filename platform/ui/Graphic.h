@@ -14,8 +14,12 @@ public:
 
     RectTransform* rectTransform() const { return AsRect(gameObject()); }
     Canvas* canvas() const { return GetComponentInParent<Canvas>(); }
+    // A short name authored for the front ends to show in place of the picture ("Coins"); empty
+    // draws a plain shape. Sprite and texture names are internal and never shown.
+    std::string label;
+
     // What the front end prints for it; empty for a plain shape.
-    virtual std::string Label() const { return {}; }
+    virtual std::string Label() const { return label; }
 
 protected:
     void OnAttached() override;
@@ -34,7 +38,6 @@ public:
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
-    std::string Label() const override { return sprite; }
 
 private:
     float fillAmount_ = 1;
@@ -44,7 +47,6 @@ class RawImage : public Graphic {
 public:
     std::string texture;  // texture name; empty for none
     Rect uvRect{0, 0, 1, 1};
-    std::string Label() const override { return texture; }
 };
 
 // A text label. Rich-text tags are kept in the text as they were written.

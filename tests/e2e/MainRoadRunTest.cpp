@@ -177,3 +177,20 @@ TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsTh
 }
 
 }  // namespace
+
+// What a player reads on the road: no internal object or sprite name on the title screen, the
+// first-time hub or in the game, and the level over names the currency of each prize it pays.
+TEST_F(MainRoadRun, TheRoadShowsNoInternalNamesAndTheLevelOverNamesItsPrizes) {
+    const std::string out =
+        Run("road.txt", std::string("wait 3\ndump\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                    "expect-scene scene_mainhub_first_time\ndump\nclick \"Play Bingo\"\nwait 8\n"
+                                    "expect-scene scene_bingo_gameplay\nwait 1\ndump\n") +
+                kSwitchAutoDaubOn + "wait 150\nexpect \"Game Over\"\nwait 10\ndump\n");
+    ASSERT_NE(out.find("steps passed"), std::string::npos) << out;
+    for (const char* name : {"avatar_placeholder", "bar_top", "bar_bottom", "spinner", "icon_soci", "btn_",
+                             "mat_currency"})
+        EXPECT_EQ(out.find(name), std::string::npos) << name << "\n" << out;
+    const std::string levelOver = out.substr(out.rfind("Game Over"));
+    for (const char* currency : {"Coins", "Bingo Tokens", "Island Tokens"})
+        EXPECT_NE(levelOver.find(currency), std::string::npos) << currency << "\n" << levelOver;
+}

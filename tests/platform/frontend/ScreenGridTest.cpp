@@ -79,10 +79,12 @@ protected:
         At(go, r);
         return t;
     }
-    Image* MakeImage(const std::string& name, GameObject* parent, const std::string& sprite, Rect r) {
+    Image* MakeImage(const std::string& name, GameObject* parent, const std::string& sprite, Rect r,
+                     const std::string& label = "") {
         auto* go = GameObject::Create(name, parent->transform());
         auto* img = go->AddComponent<Image>();
         img->sprite = sprite;
+        img->label = label;
         At(go, r);
         return img;
     }
@@ -193,7 +195,7 @@ TEST_F(ScreenGridTest, NumbersMarkWhatATapWouldReachAndClicksGoThroughTheHitTest
     auto* canvas = MakeCanvas("Screen");
     int plays = 0, locked = 0;
     MakeButton("Play", canvas, "Play", {0, 1600, 1000, 400}, &plays);  // rows 0..1
-    auto* gear = MakeImage("Gear", canvas, "UI/icons/gear", {0, 1200, 200, 200});  // row 3
+    auto* gear = MakeImage("Gear", canvas, "UI/icons/gear", {0, 1200, 200, 200}, "gear");  // row 3
     auto* tapper = gear->gameObject()->AddComponent<Tapper>();
     MakeButton("Locked", canvas, "Locked", {0, 800, 1000, 200}, &locked)->interactable = false;
     auto* scroll = MakeImage("List", canvas, "", {0, 0, 1000, 600});
@@ -234,7 +236,7 @@ TEST_F(ScreenGridTest, APopupDrawsOverAButtonAndTakesTheClick) {
     auto* popup = MakeCanvas("Popup", 5);
     auto* dimmer = MakeImage("Dimmer", popup, "", {0, 0, 1000, 2000});
     dimmer->color = {0, 0, 0, 0.7f};
-    MakeImage("Panel", popup, "popup_panel", {100, 400, 800, 1200});  // columns 2..17, rows 2..7
+    MakeImage("Panel", popup, "UI/panel", {100, 400, 800, 1200}, "popup_panel");  // columns 2..17, rows 2..7
     MakeButton("OK", popup, "OK", {300, 400, 400, 200}, &oks);
 
     grid.Draw();
@@ -258,18 +260,34 @@ TEST_F(ScreenGridTest, APopupDrawsOverAButtonAndTakesTheClick) {
     EXPECT_EQ(Labels(grid), (std::vector<std::string>{"[1] Buy"}));
 }
 
-TEST_F(ScreenGridTest, ImagesShowTheirSpriteNameOnlyWithoutText) {
+TEST_F(ScreenGridTest, ImagesShowTheirAuthoredLabelOnlyWithoutText) {
     auto* canvas = MakeCanvas("Screen");
-    MakeImage("Panel", canvas, "Atlas/ui/panel_blue", {0, 1400, 500, 600});     // columns 0..9, rows 0..2
-    MakeImage("Icon", canvas, "coin_stack", {500, 1600, 150, 200});             // columns 10..12, row 1
-    auto* withText = MakeImage("Banner", canvas, "banner_red", {0, 0, 1000, 600});  // rows 7..9
+    MakeImage("Panel", canvas, "Atlas/ui/panel_blue", {0, 1400, 500, 600}, "Shop");  // columns 0..9, rows 0..2
+    MakeImage("Icon", canvas, "coin_stack", {500, 1600, 150, 200}, "Coins");         // columns 10..12, row 1
+    auto* withText = MakeImage("Banner", canvas, "banner_red", {0, 0, 1000, 600}, "Banner");  // rows 7..9
     MakeText("Caption", withText->gameObject(), "Win!", {0, 0, 1000, 600}, TextAnchor::MiddleCenter);
     grid.Draw();
-    EXPECT_EQ(grid.Row(0), "+panel_bl+");
-    EXPECT_EQ(grid.Row(1), "|        |coi");
+    EXPECT_EQ(grid.Row(0), "+Shop----+");
+    EXPECT_EQ(grid.Row(1), "|        |Coi");
     EXPECT_EQ(grid.Row(2), "+--------+");
     EXPECT_EQ(grid.Row(7), "+------------------+");
     EXPECT_EQ(grid.Row(8), "|       Win!       |");
+}
+
+// Sprite and object names are internal: a picture with no authored label is a plain box, and a
+// pressable one is offered without a name.
+TEST_F(ScreenGridTest, AnImageWithoutALabelIsAPlainBoxAndNeverShowsItsNames) {
+    auto* canvas = MakeCanvas("Screen");
+    MakeImage("avatar_placeholder", canvas, "UI/avatar_placeholder", {0, 1400, 500, 600});  // columns 0..9, rows 0..2
+    auto* spinner = MakeImage("spinner", canvas, "UI/spinner", {0, 0, 1000, 200});           // row 9
+    spinner->gameObject()->AddComponent<Tapper>();
+    grid.Draw();
+    EXPECT_EQ(grid.Row(0), "+--------+");
+    EXPECT_EQ(grid.Row(1), "|        |");
+    for (const char* name : {"avatar", "spinner", "bar_top"}) EXPECT_EQ(grid.ToString().find(name), std::string::npos) << name;
+    ASSERT_EQ(grid.clickables().size(), 1u);
+    EXPECT_EQ(grid.clickables()[0].label, "");
+    EXPECT_EQ(grid.Legend(80), (std::vector<std::string>{"[1]"}));
 }
 
 TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
