@@ -25,6 +25,7 @@
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
+#include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
 namespace tollymere {
@@ -62,6 +63,7 @@ bool RegisterGameContent() {
     PreLevelContent::RegisterScenes();
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
+    FunfairContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     MapAmbienceContent::RegisterTemplates();

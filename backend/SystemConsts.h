@@ -139,6 +139,7 @@ public:
     static constexpr const char* scene_minigame_superdrop = "scene_minigame_superdrop";
     static constexpr const char* scene_minigame_mega_roller = "scene_minigame_mega_roller";
     static constexpr const char* scene_minigame_balloon_cannon = "scene_minigame_balloon_cannon";
+    static constexpr const char* scene_wheel_of_fortune = "scene_wheel_of_fortune";
     static constexpr const char* scene_stats = "scene_stats";
     static constexpr const char* scene_shop = "scene_shop";
     static constexpr const char* scene_help_overlay = "scene_help_overlay";

@@ -21,8 +21,13 @@ const char* const kQuestScenes[] = {
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_funfair_hub, SystemConsts::scene_view_photos, SystemConsts::scene_social_friends,
-    SystemConsts::scene_shop,        SystemConsts::scene_view_stamps,
+    SystemConsts::scene_view_photos, SystemConsts::scene_social_friends, SystemConsts::scene_shop,
+    SystemConsts::scene_view_stamps,
+};
+// The fun-fair games the fun-fair hub leads to that are not built yet.
+const char* const kFunfairGameScenes[] = {
+    SystemConsts::scene_minigame_mega_roller,
+    SystemConsts::scene_minigame_superdrop,
 };
 // The overlays the settings overlay and the bars open.
 const char* const kOverlayScenes[] = {
@@ -44,6 +49,7 @@ void Placeholders::RegisterQuestScenes() {
 
 void Placeholders::RegisterHubButtonScenes() {
     for (const char* scene : kHubButtonScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
+    for (const char* scene : kFunfairGameScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
 }
 
 void Placeholders::RegisterOverlayScenes() {

@@ -15,6 +15,7 @@ enum class KeyCode {
     Space = 32,
     // Letter keys, by their lower-case character.
     A = 97,
+    C = 99,
     D = 100,
     F = 102,
     S = 115,

@@ -1,0 +1,334 @@
+#include "sidegames/scenes/FunfairContent.h"
+
+#include <memory>
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "economy/ConsumableAwardCard.h"
+#include "foundation/ui/BackgroundScene.h"
+#include "foundation/ui/Buttoner.h"
+#include "foundation/ui/UIAuthoring.h"
+#include "foundation/ui/UI_GenericSetup.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+#include "sidegames/BalloonCannonController.h"
+#include "sidegames/UI_FunfairHubController.h"
+#include "sidegames/UI_Minigame_GenericWinPopup.h"
+#include "sidegames/WheelOfFortuneController.h"
+
+using namespace UIAuthoring;
+
+namespace {
+
+std::shared_ptr<eng::Material> NamedMaterial(const std::string& name, eng::Color colour) {
+    auto m = std::make_shared<eng::Material>();
+    m->name = name;
+    m->SetColor(colour);
+    m->SetMainTexture(nullptr);
+    return m;
+}
+
+eng::MeshRenderer* Quad(const std::string& name, eng::Transform* parent, eng::Vector3 at, eng::Vector3 scale) {
+    auto* go = eng::GameObject::Create(name, parent);
+    go->transform()->localPosition = at;
+    go->transform()->localScale = scale;
+    go->AddComponent<eng::MeshFilter>();
+    return go->AddComponent<eng::MeshRenderer>();
+}
+
+eng::TextMesh* WorldLabel(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector3 at) {
+    auto* go = eng::GameObject::Create(name, parent);
+    go->transform()->localPosition = at;
+    auto* t = go->AddComponent<eng::TextMesh>();
+    t->SetText(text);
+    return t;
+}
+
+eng::Camera* MainCamera(eng::Transform* parent, eng::Vector3 at) {
+    auto* go = eng::GameObject::Create("Main Camera", parent);
+    go->tag = "MainCamera";
+    go->transform()->localPosition = at;
+    return go->AddComponent<eng::Camera>();
+}
+
+eng::Text* LabelOf(Buttoner* button) { return button ? button->GetComponentInChildren<eng::Text>() : nullptr; }
+
+// ---------------------------------------------------------------- templates
+
+eng::GameObject* BuildAwardCard() {
+    auto* root = eng::GameObject::Create("ConsumableAwardCard");
+    auto* card = root->AddComponent<ConsumableAwardCard>();
+    card->quadMeshRenderer = Quad("Picture", root->transform(), {0, 0, 0}, {0.8f, 0.8f, 1});
+    card->nameText = WorldLabel("Name", root->transform(), "", {0, 0.2f, -0.05f});
+    card->numberText = WorldLabel("Number", root->transform(), "", {0, -0.2f, -0.05f});
+    return root;
+}
+const eng::Prefab kAwardCard{"funfairAwardCard", BuildAwardCard};
+
+eng::GameObject* BuildWinPopup() {
+    auto* root = Node("MinigameWinPopup", nullptr, {0, 0}, {760, 560});
+    auto* popup = root->AddComponent<UI_Minigame_GenericWinPopup>();
+    auto* inner = Node("Inner", root->transform(), {0, 0}, {760, 560});
+    Picture("Panel", inner->transform(), "UI/popup_panel", {0, 0}, {760, 560});
+    Label("Title", inner->transform(), "You Won!", {0, 190}, {700, 90}, 56);
+    auto* picture = Node("Prize", inner->transform(), {0, 30}, {220, 220})->AddComponent<eng::RawImage>();
+    picture->raycastTarget = false;
+    popup->rawImage = picture;
+    popup->amountText = Label("Amount", inner->transform(), "", {0, -170}, {700, 90}, 60);
+    popup->innerGO = inner;
+    return root;
+}
+const eng::Prefab kWinPopup{"minigameWinPopup", BuildWinPopup};
+
+// ---------------------------------------------------------------- hub
+
+void BuildHub() {
+    auto* root = ScreenRoot("FunfairHub");
+    Background(root->transform(), "UI/background_funfair", eng::Color(0.35f, 0.12f, 0.25f, 1));
+    auto* hub = root->AddComponent<UI_FunfairHubController>();
+    Label("Title", root->transform(), "Pick a game", {0, 520}, {900, 100}, 56);
+    struct Game {
+        const char* name;
+        const char* label;
+        float y;
+    };
+    const Game games[] = {{"BalloonCannon", "Balloon Cannon", 280}, {"CoinRoller", "Coin Roller", -20},
+                          {"SuperDrop", "Super Drop", -320}};
+    Buttoner* buttons[3];
+    eng::Text* prices[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = Button(games[i].name, root->transform(), games[i].label, {0, games[i].y}, {640, 170});
+        prices[i] = Label(std::string(games[i].name) + "Price", root->transform(), "", {0, games[i].y - 120},
+                          {700, 60}, 34);
+        auto* appear = buttons[i]->gameObject()->AddComponent<KXAnim::Animer>();
+        appear->presetAsset = "Anim_PanelAppear";
+        appear->streamType = KXAnim::Animer::StreamType::Preset;
+        appear->startOnAwake = false;
+        hub->animers.emplace_back(appear);
+    }
+    hub->buttonBalloonCannon = buttons[0];
+    hub->buttonCoinRoller = buttons[1];
+    hub->buttonSuperDrop = buttons[2];
+    hub->textBalloonCannon = prices[0];
+    hub->textCoinRoller = prices[1];
+    hub->textSuperDrop = prices[2];
+    hub->storyline_BalloonCannon_FirstTime = "Storyline_Funfair_BalloonCannonFirstTime";
+    hub->storyline_CoinRoller_FirstTime = "Storyline_Funfair_CoinRollerFirstTime";
+    hub->storyline_SuperDrop_FirstTime = "Storyline_Funfair_SuperDropFirstTime";
+    hub->waitBetweenButtonsAppearing = 0.15f;
+    hub->genericUI = Furniture(root->transform(), "Fun Fair",
+                               {StandardButtonType::Back, StandardButtonType::Currency_FunFair},
+                               {StandardButtonType::Home, StandardButtonType::Help});
+}
+
+// ---------------------------------------------------------------- background
+
+void BuildBackground() {
+    auto* root = eng::GameObject::Create("MinigameBackground");
+    auto* background = root->AddComponent<BackgroundScene>();
+    // Its own camera is for looking at it alone; a game screen removes it and draws it itself.
+    auto* cam = eng::GameObject::Create("BackgroundCamera", root->transform())->AddComponent<eng::Camera>();
+    background->cameras.emplace_back(cam);
+    Quad("Ground", root->transform(), {0, -4.5f, 4}, {14, 1, 1})->SetSharedMaterial(
+        NamedMaterial("mat_funfair_ground", eng::Color(0.2f, 0.5f, 0.2f, 1)));
+    Quad("Tent", root->transform(), {0, 0, 8}, {16, 10, 1})->SetSharedMaterial(
+        NamedMaterial("mat_funfair_tent", eng::Color(0.8f, 0.2f, 0.2f, 1)));
+}
+
+// ---------------------------------------------------------------- balloon cannon
+
+const char* const kPrizeBalloonColours[] = {"mat_balloon_red", "mat_balloon_yellow", "mat_balloon_blue",
+                                            "mat_balloon_green"};
+
+eng::GameObject* BuildBalloon() {
+    auto* root = eng::GameObject::Create("Balloon");
+    auto* balloon = root->AddComponent<BalloonCannon_Balloon>();
+    const eng::Color colours[] = {{0.9f, 0.1f, 0.1f, 1}, {0.95f, 0.85f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1},
+                                  {0.1f, 0.8f, 0.2f, 1}};
+    for (int i = 0; i < 4; ++i) balloon->materials.push_back(NamedMaterial(kPrizeBalloonColours[i], colours[i]));
+    balloon->badMaterial = NamedMaterial("mat_balloon_grey", eng::Color(0.6f, 0.6f, 0.6f, 1));
+    balloon->meshRenderer = Quad("Body", root->transform(), {0, 0, 0}, {0.3f, 0.35f, 0.3f});
+    // Every balloon looks alike on the terminal: whether it holds a prize shows only when it pops.
+    WorldLabel("Look", root->transform(), "o", {0, 0, 0});
+    balloon->awardCard = kAwardCard;
+    return root;
+}
+
+eng::GameObject* BuildCannonBall() {
+    auto* root = eng::GameObject::Create("CannonBall");
+    root->AddComponent<BalloonCannon_CannonBall>();
+    Quad("Ball", root->transform(), {0, 0, 0}, {0.15f, 0.15f, 0.15f});
+    WorldLabel("Look", root->transform(), "*", {0, 0, 0});
+    return root;
+}
+
+// A cannon whose balloons can't show a prize, or whose table draws none, would take plays and
+// never pay: said once at load.
+void CheckCannonContent(const BalloonCannonController& cannon) {
+    eng::GameObject* sample = cannon.balloonPrefab ? eng::Instantiate(cannon.balloonPrefab) : nullptr;
+    auto* balloon = sample ? sample->GetComponent<BalloonCannon_Balloon>() : nullptr;
+    if (!balloon || balloon->materials.empty())
+        eng::Log::Error("Balloon cannon: the balloon has no prize looks; its prize balloons show as empty ones");
+    if (sample) eng::DestroyImmediate(sample);
+    const LootBoxTypeDef* table = cannon.rewardLootBox.Get();
+    bool drawable = false;
+    if (table)
+        for (const auto& item : table->GetItems()) drawable = drawable || item.spinnerPercentChance > 0;
+    if (!drawable)
+        eng::Log::Error("Balloon cannon: the prize table gives no item a wheel weight; hit prize balloons give nothing");
+}
+
+void BuildBalloonCannon() {
+    auto* root = ScreenRoot("BalloonCannon");
+    auto* game = root->AddComponent<BalloonCannonController>();
+    game->rewardLootBox = "LootBox_funfair";
+    game->fireSound = "Sfx_UsePowerup";
+    game->balloonPopSound = "Sfx_PickupToken";
+    game->balloonPopSound_Fail = "Sfx_EmptyClick";
+    game->winPopupPrefab = kWinPopup;
+    game->backgroundSceneScale = 1;
+    game->backgroundSceneYRot = 0;
+    game->backgroundScenePos = {0, 0, 0};
+    game->numBalloons = 14;
+    game->percentChanceOfContainingPrize = 45;
+    game->ballBalloonCollisionRadius = 0.45f;
+    game->launchSpeed = 4;
+
+    // The world: a camera, the cloud in the middle and the cannon below it, shooting up.
+    auto* world = eng::GameObject::Create("World");
+    MainCamera(world->transform(), {0, 0, -10});
+    auto* centre = eng::GameObject::Create("BalloonCentre", world->transform());
+    centre->transform()->localPosition = {0, 1, 0};
+    centre->transform()->localScale = {3, 3, 3};
+    game->balloonCentre = centre->transform();
+    auto* cannonGO = eng::GameObject::Create("Cannon", world->transform());
+    cannonGO->transform()->localPosition = {0, -3.5f, 0};
+    auto* cannon = cannonGO->AddComponent<BalloonCannon_Cannon>();
+    Quad("Barrel", cannonGO->transform(), {0, 0, 0}, {0.4f, 0.8f, 0.4f});
+    WorldLabel("Look", cannonGO->transform(), "Cannon", {0, -0.3f, 0});
+    auto* muzzle = eng::GameObject::Create("LaunchPos", cannonGO->transform());
+    muzzle->transform()->localPosition = {0, 0.5f, 0};
+    muzzle->transform()->localRotation = eng::Quaternion::Euler(-90, 0, 0);  // forward points up
+    cannon->launchPos = muzzle->transform();
+    game->cannon = cannon;
+    game->balloonPrefab = {"balloonCannonBalloon", BuildBalloon};
+    game->cannonBallPrefab = {"balloonCannonBall", BuildCannonBall};
+
+    auto* play = Node("PlayPanel", root->transform(), {0, -700}, {600, 200});
+    game->panelButtonPlay = play;
+    game->buttonPlay = Button("Play", play->transform(), "PLAY", {0, 0}, {520, 170});
+    game->buttonText = LabelOf(game->buttonPlay.Get());
+    auto* fire = Node("FirePanel", root->transform(), {0, -700}, {600, 200});
+    game->panelButtonFire = fire;
+    game->buttonFire = Button("Fire", fire->transform(), "FIRE!", {0, 0}, {520, 170});
+    fire->SetActive(false);
+
+    game->genericUI = Furniture(root->transform(), "Balloon Cannon",
+                                {StandardButtonType::Back, StandardButtonType::Currency_FunFair}, {});
+    game->popupHolder = Filled("PopupHolder", root->transform())->transform();
+    CheckCannonContent(*game);
+}
+
+// ---------------------------------------------------------------- wheel of fortune
+
+eng::GameObject* BuildSegment() {
+    auto* root = eng::GameObject::Create("Segment");
+    auto* seg = root->AddComponent<WOF_Segment>();
+    seg->meshRenderer = Quad("Slice", root->transform(), {0, 2.2f, 0}, {0.18f, 1.6f, 1});
+    seg->overlayMeshRenderer = Quad("Overlay", root->transform(), {0, 2.2f, -0.01f}, {0.18f, 1.6f, 1});
+    seg->overlayMeshRenderer->enabled = false;
+    auto* divider = Quad("Divider", root->transform(), {0.09f, 2.2f, -0.02f}, {0.02f, 1.6f, 1});
+    seg->dividerGO = divider->gameObject();
+    auto* icon = eng::GameObject::Create("Icon", root->transform());
+    icon->transform()->localPosition = {0, 2.4f, -0.05f};
+    icon->AddComponent<WOF_Icon>();
+    seg->iconPosition = icon->transform();
+    return root;
+}
+
+// Tables that can't make a wheel are left out of the wheel's candidates, one line each.
+void KeepSoundTables(WOF_WheelParams& params, const char* wheel) {
+    std::vector<DefRef<LootBoxTypeDef>> kept;
+    for (auto& ref : params.lootBoxes) {
+        const LootBoxTypeDef* table = ref.Get();
+        if (!table) {
+            eng::Log::Error(std::string("Wheel of fortune: a candidate table of the ") + wheel + " is missing");
+            continue;
+        }
+        if (auto problem = WheelOfFortuneController::WheelTableProblem(table->inner)) {
+            eng::Log::Error(std::string("Wheel of fortune: table '") + table->inner.id + "' of the " + wheel +
+                            " is refused: " + *problem);
+            continue;
+        }
+        kept.push_back(ref);
+    }
+    params.lootBoxes = std::move(kept);
+}
+
+void BuildWheel() {
+    auto* root = ScreenRoot("WheelOfFortune");
+    auto* wheel = root->AddComponent<WheelOfFortuneController>();
+    wheel->spinSound = "";
+    wheel->tickSound = "Sfx_Daub";
+    wheel->awardCardPrefab = kAwardCard;
+    wheel->winPopupPrefab = kWinPopup;
+    wheel->segmentPrefab = {"wheelSegment", BuildSegment};
+    const eng::Color colours[] = {{0.9f, 0.2f, 0.2f, 1}, {0.95f, 0.6f, 0.1f, 1}, {0.95f, 0.9f, 0.2f, 1},
+                                  {0.2f, 0.8f, 0.3f, 1}, {0.2f, 0.6f, 0.95f, 1}, {0.5f, 0.3f, 0.9f, 1},
+                                  {0.9f, 0.3f, 0.7f, 1}, {0.6f, 0.6f, 0.6f, 1}};
+    for (int i = 0; i < 8; ++i)
+        wheel->colorMaterials.push_back(NamedMaterial("mat_wheel_colour_" + std::to_string(i), colours[i]));
+    wheel->overlayMaterial = NamedMaterial("mat_wheel_highlight", eng::Color(1, 1, 1, 0.4f));
+    wheel->startVel = 120;
+    wheel->slowdownFriction = 60;
+    wheel->waitTimeMin = 1;
+    wheel->waitTimeMax = 2.5f;
+    wheel->cardScale = 1;
+
+    auto* world = eng::GameObject::Create("World");
+    wheel->cam = MainCamera(world->transform(), {0, 0, -10});
+    const float secondX = 14;
+    wheel->camParams1 = {{0, 0, -10}, {0, 0.5f, -8.5f}, {0, 0, 0}, {0, 0.5f, 0}};
+    wheel->camParams2 = {{secondX, 0, -10}, {secondX, 0.5f, -8.5f}, {secondX, 0, 0}, {secondX, 0.5f, 0}};
+    const char* tables[2][1] = {{"LootBox_wheel_standard"}, {"LootBox_wheel_super"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* centre = eng::GameObject::Create(i == 0 ? "Wheel" : "SuperWheel", world->transform());
+        centre->transform()->localPosition = {i == 0 ? 0 : secondX, 0, 0};
+        auto* ticker = eng::GameObject::Create(i == 0 ? "Pointer" : "SuperPointer", world->transform());
+        ticker->transform()->localPosition = {i == 0 ? 0 : secondX, 3.6f, -0.1f};
+        auto* tip = eng::GameObject::Create("Tip", ticker->transform());
+        tip->AddComponent<eng::TextMesh>()->SetText("V");
+        wheel->tickerGOs.emplace_back(ticker);
+        WOF_WheelParams& params = wheel->GetWheelParams(i);
+        params.centreGO = centre;
+        for (const char* t : tables[i]) params.lootBoxes.emplace_back(t);
+        KeepSoundTables(params, i == 0 ? "first wheel" : "super wheel");
+        for (auto& ref : params.lootBoxes)
+            if (ref.Get()->inner.items.size() > wheel->colorMaterials.size())
+                eng::Log::Error("Wheel of fortune: more prizes than area colours; colours repeat");
+    }
+
+    wheel->buttonSpin = Button("Spin", root->transform(), "SPIN", {0, -620}, {520, 170});
+    wheel->buttonQuit = Button("Quit", root->transform(), "Collect", {0, -820}, {420, 130});
+    wheel->buttonUpgrade = Button("Upgrade", root->transform(), "", {0, 640}, {640, 150});
+    wheel->buttonUpgradeText = LabelOf(wheel->buttonUpgrade.Get());
+    auto* sash = Label("Sash", wheel->buttonUpgrade->transform(), "Super Wheel!", {230, 70}, {260, 50}, 28);
+    wheel->upgradeSashGO = sash->gameObject();
+    auto* setup = Furniture(root->transform(), "Wheel of Fortune", {}, {});
+    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
+    wheel->genericUI = setup;
+    wheel->popupHolder = Filled("PopupHolder", root->transform())->transform();
+}
+
+}  // namespace
+
+void FunfairContent::RegisterScenes() {
+    eng::SceneRegistry::Register(SystemConsts::scene_funfair_hub, BuildHub);
+    eng::SceneRegistry::Register(SystemConsts::scene_funfair_background_base, BuildBackground);
+    eng::SceneRegistry::Register(SystemConsts::scene_minigame_balloon_cannon, BuildBalloonCannon);
+    eng::SceneRegistry::Register(SystemConsts::scene_wheel_of_fortune, BuildWheel);
+}
