@@ -1,6 +1,5 @@
 #include "sidegames/MinigameFrame.h"
 
-#include "backend/PlayFabCustomEvent_minigame_session_complete.h"
 #include "economy/AdController.h"
 #include "economy/CurrencySys.h"
 #include "foundation/core/KXUtils.h"
@@ -100,11 +99,11 @@ void MinigameFrame::StartWinPopup(const LootBoxWinDef& winDef) {
     if (auto* popup = go->GetComponent<UI_Minigame_GenericWinPopup>()) popup->InitFromController(winDef);
 }
 
-void MinigameFrame::SendLevelOverEvent() {
-    PlayFabCustomEvent_minigame_session_complete report(ModeText(), SessionPlays(), SessionWins(), 0,
-                                                         static_cast<int>(_lootBoxItemRewardCollection.items.size()));
-    report.Send();
+PlayFabCustomEvent_minigame_session_complete MinigameFrame::LevelOverEvent() const {
+    return {ModeText(), SessionPlays(), SessionWins(), 0, static_cast<int>(_lootBoxItemRewardCollection.items.size())};
 }
+
+void MinigameFrame::SendLevelOverEvent() { LevelOverEvent().Send(); }
 
 void MinigameFrame::OnDestroy() {
     // A screen left before it was built has nothing to report or save.

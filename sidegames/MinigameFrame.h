@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/PlayFabCustomEvent_minigame_session_complete.h"
 #include "economy/LootBoxItemRewardCollection.h"
 #include "economy/LootBoxTypeDef.h"
 #include "economy/LootBoxWinDef.h"
@@ -47,6 +48,8 @@ public:
     void PlayPressed();
     void StartWinPopup(const LootBoxWinDef& winDef);
     void SendLevelOverEvent();
+    // The report of this visit so far: plays, wins, no losses, and the distinct kinds of prize won.
+    PlayFabCustomEvent_minigame_session_complete LevelOverEvent() const;
 
     // The label on Play for a cost.
     static std::string PlayLabel(int cost);
