@@ -314,7 +314,7 @@ void BuildWheel() {
 
     wheel->buttonSpin = Button("Spin", root->transform(), "SPIN", {0, -620}, {520, 170});
     wheel->buttonQuit = Button("Quit", root->transform(), "Collect", {0, -820}, {420, 130});
-    wheel->buttonUpgrade = Button("Upgrade", root->transform(), "", {0, 640}, {640, 150});
+    wheel->buttonUpgrade = Button("Upgrade", root->transform(), "Upgrade", {0, 640}, {640, 150});
     wheel->buttonUpgradeText = LabelOf(wheel->buttonUpgrade.Get());
     auto* sash = Label("Sash", wheel->buttonUpgrade->transform(), "Super Wheel!", {230, 70}, {260, 50}, 28);
     wheel->upgradeSashGO = sash->gameObject();
