@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "economy/CurrencyType.h"
+#include "platform/io/Files.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
+
+namespace {
+
+class FunfairRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() / ("tollymere-funfair-" + std::to_string(::getpid()));
+        scripts = data.parent_path() / (data.filename().string() + "-scripts");
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
+        const std::string script = WriteScript(scripts, name, steps);
+        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
+            .out;
+    }
+    std::string Player() {
+        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
+        auto store = OpenStore(data);
+        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
+                      : "";
+    }
+    std::filesystem::path data, scripts;
+};
+
+}  // namespace
+
+// A new player's first game, then the fun fair: the cannon's story, one paid play and its shot.
+// (The hub opens after 18 games; the script enters it directly.)
+TEST_F(FunfairRun, APlayOfTheBalloonCannonIsPaidOnTheBackendAndCounted) {
+    const std::string first = Run("first.txt",
+                                  "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                  "click \"Play Bingo\"\nwait 8\nexpect-scene scene_bingo_gameplay\nwait 150\n"
+                                  "expect \"Next\"\nclick \"Next\"\nwait 5\n");
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    const std::string player = Player();
+    ASSERT_FALSE(player.empty());
+    const int tokensBefore = OpenStore(data)->Balance(player, "FF");
+    ASSERT_GE(tokensBefore, 1);
+
+    const std::string fair = Run("fair.txt",
+                                 "wait 3\nexpect \"1 Per Game\"\nclick \"Balloon Cannon\"\nwait 2\n"
+                                 "expect \"Balloon Cannon\"\nclick \"OK\"\nwait 4\n"
+                                 "expect-scene scene_minigame_balloon_cannon\nexpect \"1 PLAY\"\nclick \"PLAY\"\n"
+                                 "wait 2\nexpect \"FIRE!\"\nclick \"FIRE!\"\nwait 12\nexpect \"1 PLAY\"\n"
+                                 "click \"Back\"\nwait 3\n",
+                                 SystemConsts::scene_funfair_hub);
+    ASSERT_NE(fair.find("steps passed"), std::string::npos) << fair;
+    SaveState_GameVars saved;
+    ASSERT_TRUE(ReadSaveFile(data, saved));
+    EXPECT_EQ(saved.stats.minigame_ballooncannon_numgames, 1);
+    const int ffWon = saved.stats.FF_from_prizes;
+    auto store = OpenStore(data);
+    EXPECT_EQ(store->Balance(player, "FF"), tokensBefore - 1 + ffWon) << "one play at costs_balloon_cannon 1";
+    EXPECT_EQ(SavedBalance(saved, CurrencyType::FunFairTokens), store->Balance(player, "FF"));
+    const auto remote = store->PlayerData(player, SystemConsts::playfab_key_playerdata_savestate);
+    ASSERT_TRUE(remote.has_value());
+    EXPECT_NE(remote->find("\"minigame_ballooncannon_numgames\":1"), std::string::npos) << "saved on the backend";
+}
+
+// The wheel of fortune spins once and pays its prize.
+TEST_F(FunfairRun, TheWheelSpinsAndPays) {
+    const std::string first = Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n");
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    const std::string wheel = Run("wheel.txt",
+                                  "wait 20\nexpect \"SPIN\"\nclick \"SPIN\"\nwait 12\nexpect \"Collect\"\n"
+                                  "click \"Collect\"\nwait 3\n",
+                                  SystemConsts::scene_wheel_of_fortune);
+    ASSERT_NE(wheel.find("steps passed"), std::string::npos) << wheel;
+}
