@@ -92,11 +92,7 @@ void MinigameFrame::PlayPressed() {
 }
 
 void MinigameFrame::StartWinPopup(const LootBoxWinDef& winDef) {
-    if (!winPopupPrefab) return;
-    eng::GameObject* go = eng::Instantiate(winPopupPrefab);
-    if (!go) return;
-    KXUtils::SetTransformParentAndReset(go->transform(), popupHolder.Get());
-    if (auto* popup = go->GetComponent<UI_Minigame_GenericWinPopup>()) popup->InitFromController(winDef);
+    UI_Minigame_GenericWinPopup::Create(winPopupPrefab, popupHolder.Get(), winDef);
 }
 
 PlayFabCustomEvent_minigame_session_complete MinigameFrame::LevelOverEvent() const {

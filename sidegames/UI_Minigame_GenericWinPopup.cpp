@@ -1,6 +1,17 @@
 #include "sidegames/UI_Minigame_GenericWinPopup.h"
 
 #include "economy/ConsumableAwardCard.h"
+#include "foundation/core/KXUtils.h"
+
+UI_Minigame_GenericWinPopup* UI_Minigame_GenericWinPopup::Create(const eng::Prefab& prefab, eng::Transform* holder,
+                                                                 const LootBoxWinDef& winDef) {
+    eng::GameObject* go = prefab ? eng::Instantiate(prefab) : nullptr;
+    if (!go) return nullptr;
+    KXUtils::SetTransformParentAndReset(go->transform(), holder);
+    auto* popup = go->GetComponent<UI_Minigame_GenericWinPopup>();
+    if (popup) popup->InitFromController(winDef);
+    return popup;
+}
 
 void UI_Minigame_GenericWinPopup::InitFromController(const LootBoxWinDef& winDef) {
     if (auto* inner = innerGO.Get()) inner->SetActive(false);

@@ -3,6 +3,7 @@
 #include "foundation/anim/Animer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
 
 // The prize popup of the fun-fair games and the wheel: the prize's picture and amount, its content
@@ -20,6 +21,9 @@ public:
     eng::Ref<eng::GameObject> instantiatedCardHolder;
     bool isShowing = false;
 
+    // A popup from the template under the holder (placed with reset), showing the win.
+    static UI_Minigame_GenericWinPopup* Create(const eng::Prefab& prefab, eng::Transform* holder,
+                                               const LootBoxWinDef& winDef);
     void InitFromController(const LootBoxWinDef& winDef);
     void InitHolder(const LootBoxWinDef& lootBoxWinDef);
     eng::Routine UpdateCR(float time);

@@ -343,11 +343,7 @@ eng::Routine WheelOfFortuneController::DoAwardCR(eng::Ref<WheelOfFortuneControll
 }
 
 void WheelOfFortuneController::StartWinPopup(const LootBoxWinDef& win) {
-    if (!winPopupPrefab) return;
-    eng::GameObject* go = eng::Instantiate(winPopupPrefab);
-    if (!go) return;
-    KXUtils::SetTransformParentAndReset(go->transform(), popupHolder.Get());
-    if (auto* popup = go->GetComponent<UI_Minigame_GenericWinPopup>()) popup->InitFromController(win);
+    UI_Minigame_GenericWinPopup::Create(winPopupPrefab, popupHolder.Get(), win);
 }
 
 std::optional<svc::backend::CatalogItem> WheelOfFortuneController::GetItem() {
