@@ -1,5 +1,7 @@
 #include "sidegames/MinigameFrame.h"
 
+#include <cmath>
+
 #include "economy/AdController.h"
 #include "economy/CurrencySys.h"
 #include "foundation/core/KXUtils.h"
@@ -18,6 +20,15 @@ void MinigameFrame::Start() {
 }
 
 std::string MinigameFrame::PlayLabel(int cost) { return std::to_string(cost) + " PLAY"; }
+
+eng::Quaternion MinigameFrame::LookRotation(eng::Vector3 from, eng::Vector3 at) {
+    const eng::Vector3 d = at - from;
+    const float len = d.magnitude();
+    if (len <= 0.00001f) return eng::Quaternion::identity();
+    const float yaw = std::atan2(d.x, d.z) * eng::Mathf::Rad2Deg;
+    const float pitch = -std::asin(d.y / len) * eng::Mathf::Rad2Deg;
+    return eng::Quaternion::Euler(pitch, yaw, 0);
+}
 
 void MinigameFrame::StartPostPlayfab() {
     GenerateUILoader();

@@ -45,7 +45,7 @@ public:
     void StartPostPlayfab();
     eng::Routine StartCR();
     eng::Routine LoadBackgroundScene(std::string sceneName);
-    void PlayPressed();
+    virtual void PlayPressed();
     void StartWinPopup(const LootBoxWinDef& winDef);
     void SendLevelOverEvent();
     // The report of this visit so far: plays, wins, no losses, and the distinct kinds of prize won.
@@ -53,6 +53,8 @@ public:
 
     // The label on Play for a cost.
     static std::string PlayLabel(int cost);
+    // The turn that points a camera at from looking at at, with the world's up kept up.
+    static eng::Quaternion LookRotation(eng::Vector3 from, eng::Vector3 at);
 
 protected:
     // The report's mode text, and the counters it carries.

@@ -20,6 +20,7 @@
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "sidegames/MinigameFrame.h"
 #include "sidegames/UI_Minigame_GenericWinPopup.h"
 
 std::optional<std::string> WheelOfFortuneController::WheelTableProblem(const LootBoxTypeDefInner& table) {
@@ -266,14 +267,6 @@ void WheelOfFortuneController::UpdateOverlays() {
 }
 
 namespace {
-eng::Quaternion LookFrom(eng::Vector3 from, eng::Vector3 at) {
-    const eng::Vector3 d = at - from;
-    const float len = d.magnitude();
-    if (len <= 0.00001f) return eng::Quaternion::identity();
-    const float yaw = std::atan2(d.x, d.z) * eng::Mathf::Rad2Deg;
-    const float pitch = -std::asin(d.y / len) * eng::Mathf::Rad2Deg;
-    return eng::Quaternion::Euler(pitch, yaw, 0);
-}
 eng::Vector3 Blend(eng::Vector3 a, eng::Vector3 b, float t) { return a + (b - a) * t; }
 }  // namespace
 
@@ -298,7 +291,7 @@ void WheelOfFortuneController::UpdateCam() {
     }
     if (auto* c = cam.Get()) {
         c->transform()->SetPosition(camToPos);
-        c->transform()->SetRotation(LookFrom(camToPos, camLookAtToPos));
+        c->transform()->SetRotation(MinigameFrame::LookRotation(camToPos, camLookAtToPos));
     }
 }
 

@@ -27,7 +27,6 @@ const char* const kHubButtonScenes[] = {
 // The fun-fair games the fun-fair hub leads to that are not built yet.
 const char* const kFunfairGameScenes[] = {
     SystemConsts::scene_minigame_mega_roller,
-    SystemConsts::scene_minigame_superdrop,
 };
 // The overlays the settings overlay and the bars open.
 const char* const kOverlayScenes[] = {

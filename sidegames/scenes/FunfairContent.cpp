@@ -15,7 +15,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "sidegames/BalloonCannonController.h"
+#include "sidegames/SuperdropController.h"
 #include "sidegames/UI_FunfairHubController.h"
 #include "sidegames/UI_Minigame_GenericWinPopup.h"
 #include "sidegames/WheelOfFortuneController.h"
@@ -324,6 +327,119 @@ void BuildWheel() {
     wheel->popupHolder = Filled("PopupHolder", root->transform())->transform();
 }
 
+// ---------------------------------------------------------------- pin drop
+
+constexpr float kSlotWidth = 1.5f;
+constexpr float kBoardBottom = -5.5f;
+
+eng::GameObject* BuildToken() {
+    auto* root = eng::GameObject::Create("Token");
+    auto* token = root->AddComponent<Superdrop_Token>();
+    auto* circle = root->AddComponent<eng::CircleCollider2D>();
+    circle->radius = 0.25f;
+    auto material = std::make_shared<eng::PhysicsMaterial2D>();
+    material->friction = 0.2f;
+    material->bounciness = 0.3f;
+    circle->sharedMaterial = material;
+    token->rb = root->AddComponent<eng::Rigidbody2D>();
+    token->hitWoodSound = "Sfx_Daub";
+    token->audio_MinVel = 1;
+    token->audio_MaxVel = 8;
+    Quad("Disc", root->transform(), {0, 0, 0}, {0.5f, 0.5f, 0.1f});
+    WorldLabel("Look", root->transform(), "@", {0, 0, -0.2f});
+    return root;
+}
+
+eng::GameObject* BuildWinEffect() {
+    auto* root = eng::GameObject::Create("WinEffect");
+    root->AddComponent<Superdrop_WinEffect>();
+    WorldLabel("Look", root->transform(), "* WIN *", {0, 0.6f, -0.3f});
+    return root;
+}
+
+eng::GameObject* Edge(const std::string& name, eng::Transform* parent, std::vector<eng::Vector2> points) {
+    auto* go = eng::GameObject::Create(name, parent);
+    go->AddComponent<eng::EdgeCollider2D>()->points = std::move(points);
+    return go;
+}
+
+// A board whose walls and slot dividers lead every token into one of the slots.
+void BuildSuperdrop() {
+    auto* root = ScreenRoot("Superdrop");
+    auto* game = root->AddComponent<SuperdropController>();
+    game->rewardLootBox = "LootBox_funfair";
+    game->winPopupPrefab = kWinPopup;
+    game->tokenPrefab = {"superdropToken", BuildToken};
+    game->winParticlesPrefab = {"superdropWinEffect", BuildWinEffect};
+    game->posRange = 1.5f;
+    game->forceRange = 0.4f;
+
+    auto* world = eng::GameObject::Create("World");
+    game->cam = MainCamera(world->transform(), {0, 0, -16});
+    game->cam->fieldOfView = 50;
+    auto marker = [&](const char* name, eng::Vector3 at) {
+        auto* go = eng::GameObject::Create(name, world->transform());
+        go->transform()->localPosition = at;
+        return go->transform();
+    };
+    game->camPos1 = marker("CamPos1", {0, 0.5f, -16});
+    game->camPos2 = marker("CamPos2", {0, -1, -15});
+    game->prePlayCameraLookAt = marker("CamLookAt", {0, 0, 0});
+    game->zoomTopMarker = marker("ZoomTop", {0, 5, 0});
+    game->zoomBottomMarker = marker("ZoomBottom", {0, -4, 0});
+    game->dropPosition = marker("DropPosition", {0, 5.5f, 0});
+    game->fovValueMin = 50;
+    game->fovValueMax = 56;
+    game->camLagValue = 3;
+    game->camLagValue_postPlay = 2;
+    auto* board = eng::GameObject::Create("Board", world->transform());
+    game->holder = board->transform();
+    const int numSlots = 6;
+    const float half = kSlotWidth * numSlots / 2;
+    Edge("Walls", board->transform(), {{-half, 7}, {-half, kBoardBottom}, {half, kBoardBottom}, {half, 7}});
+    for (int row = 0; row < 7; ++row) {
+        auto* r = eng::GameObject::Create("Row" + std::to_string(row), board->transform());
+        r->transform()->localPosition = {0, 4.0f - 1.0f * static_cast<float>(row), 0};
+        auto* swing = r->AddComponent<Superdrop_Row>();
+        swing->distance = 0.3f;
+        swing->speed = 1.0f + 0.25f * static_cast<float>(row % 3);
+        const float shift = row % 2 == 0 ? 0 : 0.6f;
+        for (float x = -half + 0.6f + shift; x < half - 0.3f; x += 1.2f) {
+            auto* pin = eng::GameObject::Create("Pin", r->transform());
+            pin->transform()->localPosition = {x, 0, 0};
+            pin->AddComponent<Superdrop_Pin>();
+            pin->AddComponent<eng::CircleCollider2D>()->radius = 0.1f;
+            WorldLabel("Look", pin->transform(), ".", {0, 0, 0});
+        }
+    }
+    for (int i = 0; i < numSlots; ++i) {
+        const float cx = -half + kSlotWidth * (static_cast<float>(i) + 0.5f);
+        if (i > 0) Edge("Divider" + std::to_string(i), board->transform(), {{cx - kSlotWidth / 2, -3.5f}, {cx - kSlotWidth / 2, kBoardBottom}});
+        auto* slotGO = eng::GameObject::Create("Slot" + std::to_string(i), board->transform());
+        slotGO->transform()->localPosition = {cx, kBoardBottom + 0.5f, 0};
+        auto* area = slotGO->AddComponent<eng::BoxCollider2D>();
+        area->size = {kSlotWidth - 0.2f, 0.8f};
+        area->isTrigger = true;
+        auto* slot = slotGO->AddComponent<Superdrop_Slot>();
+        slot->slotIndex = i;
+        slot->awardCardPrefab = kAwardCard;
+        auto* cardAt = eng::GameObject::Create("CardPosition", slotGO->transform());
+        cardAt->transform()->localPosition = {0, 1.2f + (i % 2 == 0 ? 0 : 0.6f), -0.5f};
+        slot->cardPosition = cardAt->transform();
+        game->slots.emplace_back(slot);
+    }
+    if (const LootBoxTypeDef* table = game->rewardLootBox.Get();
+        !table || !SuperdropController::TableFillsSlots(table->inner, game->slots.size()))
+        eng::Log::Error("Pin drop: the prize table has fewer prizes than the board's slots; the extra slots stay closed");
+
+    auto* play = Node("PlayPanel", root->transform(), {0, -820}, {600, 200});
+    game->buttonPlay = Button("Play", play->transform(), "PLAY", {0, 0}, {520, 150});
+    game->buttonText = LabelOf(game->buttonPlay.Get());
+    game->genericUI = Furniture(root->transform(), "Super Drop",
+                                {StandardButtonType::Back, StandardButtonType::Currency_FunFair}, {});
+    game->popupHolder = Filled("PopupHolder", root->transform())->transform();
+}
+
 }  // namespace
 
 void FunfairContent::RegisterScenes() {
@@ -331,4 +447,5 @@ void FunfairContent::RegisterScenes() {
     eng::SceneRegistry::Register(SystemConsts::scene_funfair_background_base, BuildBackground);
     eng::SceneRegistry::Register(SystemConsts::scene_minigame_balloon_cannon, BuildBalloonCannon);
     eng::SceneRegistry::Register(SystemConsts::scene_wheel_of_fortune, BuildWheel);
+    eng::SceneRegistry::Register(SystemConsts::scene_minigame_superdrop, BuildSuperdrop);
 }
