@@ -63,6 +63,9 @@ struct Body3D {
     Vector3 velocityBeforeStep;
     Pose written;
     bool hasWritten = false;
+    // A kinematic body given a velocity: the step carries it on by that velocity.
+    Vector3 kinematicVelocity;
+    bool kinematicDriven = false;
 
     // The collider of a contact or ray hit on this body; index is the compound child.
     Collider* ColliderAt(int index) const {
@@ -258,8 +261,19 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
         auto* body = btRigidBody::upcast(b->object.get());
         ApplySettings(*rb, *body, b->colliders.empty() ? nullptr : b->colliders[0]);
         if (rb->isKinematic) {
-            // Bullet derives a kinematic body's velocity from its move during the step.
-            body->setWorldTransform(ToBt(pose));
+            if (rb->state_.velocitySet) b->kinematicVelocity = rb->state_.velocity;
+            const bool byVelocity = b->kinematicVelocity.sqrMagnitude() > 0;
+            b->kinematicDriven = byVelocity && b->hasWritten && !Moved(pose, b->written);
+            if (!b->kinematicDriven) {
+                // Bullet derives a kinematic body's velocity from its move during the step; one
+                // that moves by its velocity and was put somewhere new jumps there without speed.
+                body->setWorldTransform(ToBt(pose));
+                if (byVelocity) {
+                    body->setInterpolationWorldTransform(ToBt(pose));
+                    b->written = pose;
+                    b->hasWritten = true;
+                }
+            }
         } else if (!b->hasWritten || Moved(pose, b->written)) {
             body->setWorldTransform(ToBt(pose));
             body->setInterpolationWorldTransform(ToBt(pose));
@@ -360,7 +374,7 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
             if (it == rigid.end() || !it->second->inWorld) continue;
             Body3D& b = *it->second;
             auto* body = btRigidBody::upcast(b.object.get());
-            if (!rb->isKinematic) {
+            if (!rb->isKinematic || b.kinematicDriven) {
                 const btTransform& t = body->getWorldTransform();
                 rb->transform()->SetPosition(Eng(t.getOrigin()));
                 rb->transform()->SetRotation(Eng(t.getRotation()));
@@ -429,7 +443,18 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
         DeliverEvents<CollisionListener, Collision, Collider, Vector3>(events, kMethods, MakeCollision);
     }
 
-    void StepWorld(float step) { world.stepSimulation(step, 0, step); }
+    void StepWorld(float step) {
+        for (Rigidbody* rb : bodies) {
+            auto it = rigid.find(rb);
+            if (it == rigid.end() || !it->second->inWorld || !it->second->kinematicDriven) continue;
+            auto* body = btRigidBody::upcast(it->second->object.get());
+            btTransform to = body->getWorldTransform();
+            body->setInterpolationWorldTransform(to);
+            to.setOrigin(to.getOrigin() + Bt(it->second->kinematicVelocity * step));
+            body->setWorldTransform(to);
+        }
+        world.stepSimulation(step, 0, step);
+    }
 
     // ---- queries ----
     struct RayCallback : btCollisionWorld::ClosestRayResultCallback {

@@ -243,3 +243,27 @@ TEST_F(PhysicsTest, ListenerThatDestroysItsObjectStopsHearing) {
 }
 
 }  // namespace
+
+// A conveyor: a kinematic body given a velocity moves by it, and what rests on it rides along.
+TEST_F(PhysicsTest, AKinematicBodyWithAVelocityCarriesWhatRestsOnIt) {
+    auto* belt = GameObject::Create("Belt");
+    belt->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    auto* beltBody = belt->AddComponent<Rigidbody>();
+    beltBody->isKinematic = true;
+    auto* box = GameObject::Create("Box");
+    box->transform()->localPosition = {0, 1, 0};
+    box->AddComponent<BoxCollider>();
+    auto* boxBody = box->AddComponent<Rigidbody>();
+    RunSeconds(1);  // settles on the belt
+    beltBody->SetVelocity({0, 0, -1});
+    RunSeconds(2);
+    EXPECT_NEAR(belt->transform()->position().z, -2, 0.05f) << "the belt moved by its velocity";
+    EXPECT_NEAR(boxBody->velocity().z, -1, 0.05f) << "the box rides at the belt's speed";
+    EXPECT_NEAR(box->transform()->position().z, belt->transform()->position().z, 0.3f);
+
+    // The belt put back by hand jumps there: nothing on it is flung.
+    belt->transform()->SetPosition(belt->transform()->position() + Vector3{0, 0, 1});
+    RunFrames(3);
+    EXPECT_LT(boxBody->velocity().magnitude(), 1.2f);
+    EXPECT_NEAR(beltBody->velocity().z, -1, 0.05f) << "and moves on at its speed";
+}
