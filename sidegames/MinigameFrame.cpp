@@ -31,6 +31,7 @@ eng::Quaternion MinigameFrame::LookRotation(eng::Vector3 from, eng::Vector3 at) 
 }
 
 void MinigameFrame::StartPostPlayfab() {
+    BeforeScreenBuild();
     GenerateUILoader();
     if (auto* ui = genericUI.Get()) ui->InitFromController();
     _lootBoxItemRewardCollection = {};
@@ -39,6 +40,7 @@ void MinigameFrame::StartPostPlayfab() {
     StartCoroutine(StartCR());
     if (auto* t = buttonText.Get()) t->text = PlayLabel(GetCost());
     AdController::ShowBanner(false, true);
+    AfterScreenBuild();
 }
 
 void MinigameFrame::BindButtons() {

@@ -65,6 +65,9 @@ protected:
     // Adds this visit's plays to the game's saved statistic.
     virtual void AddPlaysToStats() = 0;
     virtual void BindButtons();
+    // The game's own steps at the start and the end of building the screen.
+    virtual void BeforeScreenBuild() {}
+    virtual void AfterScreenBuild() {}
     // The game's own set-up once the background is ready; it hides the loading panel.
     virtual void BackgroundReady();
     // A play the server has been paid for.

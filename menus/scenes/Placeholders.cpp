@@ -24,10 +24,6 @@ const char* const kHubButtonScenes[] = {
     SystemConsts::scene_view_photos, SystemConsts::scene_social_friends, SystemConsts::scene_shop,
     SystemConsts::scene_view_stamps,
 };
-// The fun-fair games the fun-fair hub leads to that are not built yet.
-const char* const kFunfairGameScenes[] = {
-    SystemConsts::scene_minigame_mega_roller,
-};
 // The overlays the settings overlay and the bars open.
 const char* const kOverlayScenes[] = {
     SystemConsts::scene_help_overlay, SystemConsts::scene_roadmap_overlay, SystemConsts::scene_releases_overlay,
@@ -48,7 +44,6 @@ void Placeholders::RegisterQuestScenes() {
 
 void Placeholders::RegisterHubButtonScenes() {
     for (const char* scene : kHubButtonScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
-    for (const char* scene : kFunfairGameScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
 }
 
 void Placeholders::RegisterOverlayScenes() {

@@ -1,5 +1,6 @@
 #include "sidegames/scenes/FunfairContent.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,11 @@
 #include "platform/render/TextMesh.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
 #include "sidegames/BalloonCannonController.h"
+#include "sidegames/CoinRollerController.h"
 #include "sidegames/SuperdropController.h"
 #include "sidegames/UI_FunfairHubController.h"
 #include "sidegames/UI_Minigame_GenericWinPopup.h"
@@ -327,6 +332,112 @@ void BuildWheel() {
     wheel->popupHolder = Filled("PopupHolder", root->transform())->transform();
 }
 
+// ---------------------------------------------------------------- coin roller
+
+constexpr float kTableWidth = 6;
+constexpr float kSegmentLen = 3;
+constexpr int kMarkersPerSegment = 3;
+
+// A coin's shape: a flat sixteen-sided disc, made a convex hull by its body.
+std::shared_ptr<eng::Mesh> CoinMesh() {
+    auto mesh = std::make_shared<eng::Mesh>();
+    std::vector<eng::Vector3> v;
+    const int sides = 16;
+    for (int i = 0; i < sides; ++i) {
+        const float a = 2 * eng::Mathf::PI * static_cast<float>(i) / sides;
+        for (float y : {-0.05f, 0.05f}) v.push_back({0.35f * std::cos(a), y, 0.35f * std::sin(a)});
+    }
+    std::vector<int> tris;
+    for (int i = 0; i < sides; ++i) {
+        const int a = 2 * i, b = 2 * ((i + 1) % sides);
+        tris.insert(tris.end(), {a, b, a + 1, b, b + 1, a + 1});
+    }
+    mesh->SetVertices(v);
+    mesh->SetTriangles(tris);
+    return mesh;
+}
+
+eng::GameObject* BuildCoin() {
+    auto* root = eng::GameObject::Create("Coin");
+    auto* coin = root->AddComponent<CoinRollerCoin>();
+    auto* shape = root->AddComponent<eng::MeshCollider>();
+    shape->sharedMesh = CoinMesh();
+    shape->convex = true;
+    coin->rb = root->AddComponent<eng::Rigidbody>();
+    coin->timeForStop = 0.25f;
+    coin->minStopDistance = 0.05f;
+    coin->targetRadius = 0.7f;
+    WorldLabel("Look", root->transform(), "(C)", {0, 0.1f, 0});
+    return root;
+}
+
+eng::GameObject* BuildFloorSegment() {
+    auto* root = eng::GameObject::Create("FloorSegment");
+    auto* floor = root->AddComponent<CoinRollerRectFloor>();
+    auto* box = root->AddComponent<eng::BoxCollider>();
+    box->size = {kTableWidth, 0.2f, kSegmentLen};
+    box->center = {0, -0.1f, kSegmentLen / 2};
+    auto* body = root->AddComponent<eng::Rigidbody>();
+    body->isKinematic = true;
+    floor->rb = body;
+    Quad("Surface", root->transform(), {0, 0, kSegmentLen / 2}, {kTableWidth, 0.1f, kSegmentLen});
+    for (int k = 0; k < kMarkersPerSegment; ++k) {
+        auto* marker = eng::GameObject::Create("Marker" + std::to_string(k), root->transform());
+        marker->transform()->localPosition = {-2 + 2.0f * static_cast<float>(k), 0, k == 1 ? 2.0f : 1.0f};
+        floor->markers.emplace_back(marker->transform());
+    }
+    return root;
+}
+
+void BuildCoinRoller() {
+    auto* root = ScreenRoot("CoinRoller");
+    auto* game = root->AddComponent<CoinRollerController>();
+    game->rewardLootBox = "LootBox_funfair";
+    game->winPopupPrefab = kWinPopup;
+    game->coinPrefab = {"coinRollerCoin", BuildCoin};
+    game->targetCardPrefab = kAwardCard;
+    game->floorPrefab = {"coinRollerFloor", BuildFloorSegment};
+    game->floorLen = kSegmentLen;
+    game->numFloorSegments = 4;
+    game->floorMoveForce = {0, 0, -0.4f};
+    game->coinLaunchForce = {0, 1.5f, 3.5f};
+    game->maxRotVel = 0.05f;
+    game->targetScale = 1;
+    game->launchCoinSound = "Sfx_UsePowerup";
+    game->coinCollisionSound = "Sfx_Daub";
+
+    auto* world = eng::GameObject::Create("World");
+    auto* cam = MainCamera(world->transform(), {0, 7, -9});
+    cam->transform()->SetRotation(MinigameFrame::LookRotation({0, 7, -9}, {0, 0, 2}));
+    auto* start = eng::GameObject::Create("FloorStart", world->transform());
+    start->transform()->localPosition = {0, 0, -3};
+    game->floorStartPos = start->transform();
+    auto* launcher = eng::GameObject::Create("Launcher", world->transform());
+    launcher->transform()->localPosition = {0, 1.2f, -4.5f};
+    game->coinLauncher = launcher;
+    WorldLabel("Look", launcher->transform(), "Launcher", {0, -0.6f, 0});
+    // Rails along both sides and a back stop keep the coins on the table.
+    const float tableLen = kSegmentLen * 4;
+    auto wall = [&](const char* name, eng::Vector3 at, eng::Vector3 size) {
+        auto* go = eng::GameObject::Create(name, world->transform());
+        go->transform()->localPosition = at;
+        go->AddComponent<eng::BoxCollider>()->size = size;
+    };
+    wall("RailLeft", {-kTableWidth / 2 - 0.1f, 0.5f, -3 + tableLen / 2}, {0.2f, 1.2f, tableLen + 4});
+    wall("RailRight", {kTableWidth / 2 + 0.1f, 0.5f, -3 + tableLen / 2}, {0.2f, 1.2f, tableLen + 4});
+    wall("BackStop", {0, 0.5f, -3 + tableLen}, {kTableWidth, 1.2f, 0.2f});
+
+    auto* play = Node("PlayPanel", root->transform(), {0, -820}, {600, 200});
+    game->buttonPlay = Button("Play", play->transform(), "PLAY", {0, 0}, {520, 150});
+    game->buttonText = LabelOf(game->buttonPlay.Get());
+    game->genericUI = Furniture(root->transform(), "Coin Roller",
+                                {StandardButtonType::Back, StandardButtonType::Currency_FunFair}, {});
+    game->popupHolder = Filled("PopupHolder", root->transform())->transform();
+    if (const LootBoxTypeDef* table = game->rewardLootBox.Get();
+        !table || table->inner.items.size() < static_cast<size_t>(kMarkersPerSegment))
+        eng::Log::Error("Coin roller: the prize table has fewer prizes than a segment's markers; the extra stay bare");
+}
+
 // ---------------------------------------------------------------- pin drop
 
 constexpr float kSlotWidth = 1.5f;
@@ -448,4 +559,5 @@ void FunfairContent::RegisterScenes() {
     eng::SceneRegistry::Register(SystemConsts::scene_minigame_balloon_cannon, BuildBalloonCannon);
     eng::SceneRegistry::Register(SystemConsts::scene_wheel_of_fortune, BuildWheel);
     eng::SceneRegistry::Register(SystemConsts::scene_minigame_superdrop, BuildSuperdrop);
+    eng::SceneRegistry::Register(SystemConsts::scene_minigame_mega_roller, BuildCoinRoller);
 }
