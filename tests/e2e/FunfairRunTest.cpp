@@ -42,8 +42,8 @@ protected:
 }  // namespace
 
 // A new player plays until the fun fair opens (18 games in the shipped unlocks), goes from the main
-// hub to the fun fair, hears the cannon's story and pays one play of the balloon cannon.
-TEST_F(FunfairRun, FromANewPlayerToAPaidPlayOfTheBalloonCannon) {
+// hub to the fun fair and pays one play of each game, each after its story.
+TEST_F(FunfairRun, FromANewPlayerToAPaidPlayOfEachFunfairGame) {
     const std::string first = Run("first.txt",
                                   "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
                                   "click \"Play Bingo\"\nwait 8\nexpect-scene scene_bingo_gameplay\nwait 1\n"
@@ -73,7 +73,7 @@ TEST_F(FunfairRun, FromANewPlayerToAPaidPlayOfTheBalloonCannon) {
     ASSERT_TRUE(ReadSaveFile(data, before));
     ASSERT_EQ(before.progress.numGamesPlayed, 18);
     const int tokensBefore = OpenStore(data)->Balance(player, "FF");
-    ASSERT_GE(tokensBefore, 1);
+    ASSERT_GE(tokensBefore, 3);
 
     const std::string fair = Run("fair.txt",
                                  "wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\nwait 2\n"
@@ -82,14 +82,24 @@ TEST_F(FunfairRun, FromANewPlayerToAPaidPlayOfTheBalloonCannon) {
                                  "click \"Balloon Cannon\"\nwait 4\nexpect \"Balloon Cannon\"\nclick \"OK\"\nwait 4\n"
                                  "expect-scene scene_minigame_balloon_cannon\nexpect \"1 PLAY\"\nclick \"PLAY\"\n"
                                  "wait 2\nexpect \"FIRE!\"\nclick \"FIRE!\"\nwait 12\nexpect \"1 PLAY\"\n"
-                                 "click \"Back\"\nwait 3\nexpect-scene scene_funfair_hub\n");
+                                 "click \"Back\"\nwait 3\nexpect-scene scene_funfair_hub\n"
+                                 // The coin roller: its story, a coin that settles, Back.
+                                 "click \"Coin Roller\"\nwait 4\nclick \"OK\"\nwait 4\n"
+                                 "expect-scene scene_minigame_mega_roller\nclick \"PLAY\"\nwait 10\n"
+                                 "click \"Back\"\nwait 3\nexpect-scene scene_funfair_hub\n"
+                                 // The pin drop: its story, a landing, Back.
+                                 "click \"Super Drop\"\nwait 4\nclick \"OK\"\nwait 4\n"
+                                 "expect-scene scene_minigame_superdrop\nclick \"PLAY\"\nwait 12\n"
+                                 "expect \"PLAY\"\nclick \"Back\"\nwait 3\nexpect-scene scene_funfair_hub\n");
     ASSERT_NE(fair.find("steps passed"), std::string::npos) << fair;
     SaveState_GameVars saved;
     ASSERT_TRUE(ReadSaveFile(data, saved));
     EXPECT_EQ(saved.stats.minigame_ballooncannon_numgames, 1);
+    EXPECT_EQ(saved.stats.minigame_coinroller_numrolls, 1);
+    EXPECT_EQ(saved.stats.minigame_superdrop_numgames, 1);
     const int ffWon = saved.stats.FF_from_prizes - before.stats.FF_from_prizes;
     auto store = OpenStore(data);
-    EXPECT_EQ(store->Balance(player, "FF"), tokensBefore - 1 + ffWon) << "one play at costs_balloon_cannon 1";
+    EXPECT_EQ(store->Balance(player, "FF"), tokensBefore - 3 + ffWon) << "three plays at a cost of 1 each";
     EXPECT_EQ(SavedBalance(saved, CurrencyType::FunFairTokens), store->Balance(player, "FF"));
     const auto remote = store->PlayerData(player, SystemConsts::playfab_key_playerdata_savestate);
     ASSERT_TRUE(remote.has_value());
