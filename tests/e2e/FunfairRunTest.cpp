@@ -1,42 +1,14 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "backend/SystemConsts.h"
 #include "economy/CurrencyType.h"
-#include "platform/io/Files.h"
-#include "tests/support/RunCommand.h"
-#include "tests/support/RunData.h"
+#include "tests/e2e/DataFolderRun.h"
 
 namespace {
 
-class FunfairRun : public ::testing::Test {
+class FunfairRun : public DataFolderRun {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("tollymere-funfair-" + std::to_string(::getpid()));
-        scripts = data.parent_path() / (data.filename().string() + "-scripts");
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
-        const std::string script = WriteScript(scripts, name, steps);
-        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
-            .out;
-    }
-    std::string Player() {
-        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
-        auto store = OpenStore(data);
-        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
-                      : "";
-    }
-    std::filesystem::path data, scripts;
+    FunfairRun() : DataFolderRun("tollymere-funfair-") {}
 };
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "backend/SystemConsts.h"
 #include "economy/CurrencyType.h"
-#include "platform/io/Files.h"
-#include "tests/support/RunCommand.h"
+#include "tests/e2e/DataFolderRun.h"
 #include "tests/support/RunData.h"
 
 namespace {
@@ -18,30 +15,9 @@ const char* const kPlayAGame =
     "wait 150\nexpect \"Game Over\"\nexpect \"Next\"\nclick \"Next\"\nwait 5\n"
     "expect-scene scene_island_quest_3d\n";
 
-class MainRoadRun : public ::testing::Test {
+class MainRoadRun : public DataFolderRun {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("tollymere-mainroad-" + std::to_string(::getpid()));
-        scripts = data.parent_path() / (data.filename().string() + "-scripts");
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
-        const std::string script = WriteScript(scripts, name, steps);
-        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
-            .out;
-    }
-    std::string Player() {
-        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
-        auto store = OpenStore(data);
-        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
-                      : "";
-    }
+    MainRoadRun() : DataFolderRun("tollymere-mainroad-") {}
     // The save file mirrors the backend's balances of the server currencies the road spends and wins.
     void ExpectBalancesAgree(const SaveState_GameVars& saved, const std::string& player) {
         auto store = OpenStore(data);
@@ -50,8 +26,6 @@ protected:
         EXPECT_EQ(store->Statistic(player, SystemConsts::playfabstat_total_games_played).value_or(-1),
                   saved.progress.numGamesPlayed);
     }
-
-    std::filesystem::path data, scripts;
 };
 
 // A new player logs in, plays the free first game from the first-time hub, goes on to the quest

@@ -1,0 +1,42 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/io/Files.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
+
+// A fresh data folder of its own for runs of the tollymere binary, with the scripts beside it.
+class DataFolderRun : public ::testing::Test {
+protected:
+    explicit DataFolderRun(const std::string& prefix)
+        : data(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))),
+          scripts(data.parent_path() / (data.filename().string() + "-scripts")) {}
+    void SetUp() override {
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(scripts);
+    }
+    // Runs a script headless on the data folder (from the scene when one is named); answers its output.
+    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
+        const std::string script = WriteScript(scripts, name, steps);
+        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
+            .out;
+    }
+    // The backend account of this data folder's device; empty when there is none yet.
+    std::string Player() {
+        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
+        auto store = OpenStore(data);
+        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
+                      : "";
+    }
+
+    std::filesystem::path data, scripts;
+};
