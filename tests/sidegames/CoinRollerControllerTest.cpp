@@ -119,3 +119,15 @@ TEST_F(CoinRollerControllerTest, SeededLaunchesAllSettleOrGoWithinTwentySeconds)
         if (coin) eng::Destroy(coin->gameObject());
     }
 }
+
+TEST_F(CoinRollerControllerTest, ABackendTableWithTooFewPrizesForTheMarkersLeavesTheBuiltInOne) {
+    auto* game = Game();
+    LootBoxTypeDef* table = game->rewardLootBox.Get();
+    table->innerFromServer = table->inner;
+    table->innerFromServer->items.resize(1);
+    auto* floor = game->floors.at(0).Get();
+    game->UpdateFloorCards(floor);
+    RunFrames(1);
+    EXPECT_EQ(CardsOn(floor).size(), 3u) << "every marker carries a target";
+    table->innerFromServer.reset();
+}

@@ -163,3 +163,14 @@ TEST_F(SuperdropControllerTest, TwoHundredSeededDropsAllLandInASlot) {
         ASSERT_TRUE(RunUntil([&] { return game->state == SuperdropController::State::PrePlay; }, 120));
     }
 }
+
+TEST_F(SuperdropControllerTest, ABackendTableWithTooFewPrizesForTheSlotsLeavesTheBuiltInOne) {
+    auto* game = Game();
+    LootBoxTypeDef* table = game->rewardLootBox.Get();
+    table->innerFromServer = table->inner;
+    table->innerFromServer->items.resize(2);
+    game->ResetGame();
+    EXPECT_EQ(game->winDefs.size(), table->inner.items.size());
+    for (auto& slot : game->slots) EXPECT_TRUE(slot->isActive);
+    table->innerFromServer.reset();
+}
