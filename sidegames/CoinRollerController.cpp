@@ -11,6 +11,7 @@
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 int CoinRollerController::GetCost() const { return RemoteSettings::Settings().costs_megaroller; }
 
@@ -162,11 +163,51 @@ void CoinRollerController::UpdateFloors() {
 void CoinRollerController::FixedUpdate() { UpdateFloors(); }
 
 void CoinRollerController::Update() {
+    if (doAutoPlay) eng::Time::SetTimeScale(autoPlay_TimeScale);
     if (eng::Input::GetKeyDown(eng::KeyCode::A)) LaunchCoin();
     PlaceBackground();
 }
 
-void CoinRollerController::HitTarget(ConsumableAwardCard* card) { AddAward(card); }
+void CoinRollerController::HitTarget(ConsumableAwardCard* card) {
+    if (!doAutoPlay) {
+        AddAward(card);
+        return;
+    }
+    if (!card) return;
+    ++numWins;
+    const LootBoxWinDef& win = card->lootBoxWinDef;
+    if (win.itemDef.IsInventoryItem()) chestsWon += win.winAmount;
+    if (win.itemDef.IsCurrency() && win.itemDef.currencyType == CurrencyType::BingoTokens) bingoTokensWon += win.winAmount;
+    if (win.itemDef.IsCurrency() && win.itemDef.currencyType == CurrencyType::Coins) coinsWon += win.winAmount;
+    if (numGames == 0) return;
+    const float games = static_cast<float>(numGames);
+    coinsPerGame = static_cast<float>(coinsWon) / games;
+    bingoTokensPerGame = static_cast<float>(bingoTokensWon) / games;
+    chestsPerGame = static_cast<float>(chestsWon) / games;
+    winsPerGame = static_cast<float>(numWins) / games;
+    const int cost = GetCost();
+    if (cost == 0) return;
+    coinsPerToken = coinsPerGame / static_cast<float>(cost);
+    bingoTokensPerToken = bingoTokensPerGame / static_cast<float>(cost);
+    chestsPerToken = chestsPerGame / static_cast<float>(cost);
+    winsPerToken = winsPerGame / static_cast<float>(cost);
+}
+
+eng::Routine CoinRollerController::AutoPlayCR() {
+    tokensSpent = coinsWon = bingoTokensWon = chestsWon = numGames = numWins = launchCount = 0;
+    autoPlay_KeepLaunching = true;
+    while (autoPlay_KeepLaunching) {
+        if (++launchCount >= autoPlay_numUpdatePerLaunch) {
+            for (int i = 0; i < autoPlay_numLaunchPerUpdate; ++i) {
+                LaunchCoin();
+                tokensSpent += GetCost();
+                ++numGames;
+            }
+            launchCount = 0;
+        }
+        co_await eng::NextFrame();
+    }
+}
 
 void CoinRollerController::AddAward(ConsumableAwardCard* card) {
     if (!card) return;

@@ -31,6 +31,14 @@ public:
     bool doAutoPlay = false;
     DefRef<AudioPlayerDef> launchCoinSound, tableSoundLoop, coinCollisionSound;
     float coinCollisionMinVel = 0.5f, coinCollisionMaxVel = 5;
+    int autoPlay_numUpdatePerLaunch = 10, autoPlay_numLaunchPerUpdate = 1;
+    float autoPlay_TimeScale = 4;
+    // The development simulation's counters and results.
+    int tokensSpent = 0, coinsWon = 0, bingoTokensWon = 0, chestsWon = 0, numGames = 0, numWins = 0;
+    float coinsPerGame = 0, bingoTokensPerGame = 0, chestsPerGame = 0, winsPerGame = 0;
+    float coinsPerToken = 0, bingoTokensPerToken = 0, chestsPerToken = 0, winsPerToken = 0;
+    bool autoPlay_KeepLaunching = false;
+    int launchCount = 0;
     std::deque<LootBoxWinDef> popupQueue;
     std::vector<eng::Ref<CoinRollerRectFloor>> floors;
 
@@ -50,6 +58,9 @@ public:
     void InitAwards();
     static eng::Routine GiveAwardCR(eng::Ref<CoinRollerController> self);
     void ShowButton(bool show);
+    // The development simulation: launches coins without payment and only counts what they win.
+    eng::Routine AutoPlayCR();
+    void Autoplay_Stop() { autoPlay_KeepLaunching = false; }
 
 protected:
     std::string ModeText() const override { return "MegaRoller"; }

@@ -87,6 +87,8 @@ void SuperdropController::ShowButton(bool show) {
 
 void SuperdropController::PlayPressed() {
     if (autoPlayIsActive) {
+        ++numGames;
+        tokensSpent += GetCost();
         MoneySpent();
         return;
     }
@@ -95,10 +97,10 @@ void SuperdropController::PlayPressed() {
     MinigameFrame::PlayPressed();
 }
 
-void SuperdropController::MoneySpent() {
-    if (!tokenPrefab) return;
+Superdrop_Token* SuperdropController::DropToken() {
+    if (!tokenPrefab) return nullptr;
     eng::GameObject* go = eng::Instantiate(tokenPrefab);
-    if (!go) return;
+    if (!go) return nullptr;
     KXUtils::SetTransformParentAndReset(go->transform(), holder.Get());
     const eng::Vector3 at = dropPosition ? dropPosition->position() : eng::Vector3{};
     go->transform()->SetPosition(at + eng::Vector3{KXRandom::RandBetweenFloat(-posRange, posRange), 0, 0});
@@ -106,16 +108,62 @@ void SuperdropController::MoneySpent() {
     if (t)
         if (auto* body = t->rb.Get())
             body->AddForce({KXRandom::RandBetweenFloat(-forceRange, forceRange), 0}, eng::ForceMode2D::Impulse);
-    if (autoPlayIsActive) return;
-    token = t;
+    return t;
+}
+
+void SuperdropController::MoneySpent() {
+    token = DropToken();
     ShowButton(false);
     state = State::Play;
+}
+
+void SuperdropController::ReleaseBall_AutoPlay() { DropToken(); }
+
+void SuperdropController::ResetAutoPlay() {
+    prizeCoinsWon = prizeBingoTokensWon = prizeStampsWon = numGames = tokensSpent = coinsWon = bingoTokensWon = 0;
+    slotWins.assign(slots.size(), 0);
+    autoPlayIsActive = true;
+}
+
+void SuperdropController::UpdateSlotsForAutoPlay() {
+    for (size_t i = 0; i < slots.size() && i < winDefs.size(); ++i)
+        if (auto* slot = slots[i].Get()) slot->UpdateWinDefFromAutoPlay(winDefs[i]);
+}
+
+void SuperdropController::CountLandingForAutoPlay(const Superdrop_Slot& hitSlot) {
+    ++numGames;
+    const int cost = GetCost();
+    tokensSpent += cost;
+    const size_t index = static_cast<size_t>(hitSlot.slotIndex);
+    // The prize of the landing is the slot's as dealt, before the new draw below.
+    const LootBoxWinDef win = hitSlot.lootBoxWinDef;
+    CreateWinDefs();
+    UpdateSlotsForAutoPlay();
+    // A chest counts as a chest; what it holds is not opened here.
+    if (win.itemDef.IsInventoryItem()) chestsWon += win.winAmount;
+    if (win.itemDef.IsCurrency()) {
+        if (win.itemDef.currencyType == CurrencyType::StampCollection) stampsWon += win.winAmount;
+        if (win.itemDef.currencyType == CurrencyType::BingoTokens) bingoTokensWon += win.winAmount;
+        if (win.itemDef.currencyType == CurrencyType::Coins) coinsWon += win.winAmount;
+    }
+    if (index < slotWins.size()) ++slotWins[index];
+    if (numGames == 0 || cost == 0) return;
+    const float perToken = 1.0f / static_cast<float>(numGames) / static_cast<float>(cost);
+    coinsPerToken = static_cast<float>(coinsWon) * perToken;
+    bingoTokensPerToken = static_cast<float>(bingoTokensWon) * perToken;
+    chestsPerToken = static_cast<float>(chestsWon) * perToken;
+    totalCoinsPerToken = static_cast<float>(coinsWon + prizeCoinsWon) * perToken;
+    totalBingoTokensPerToken = static_cast<float>(bingoTokensWon + prizeBingoTokensWon) * perToken;
 }
 
 void SuperdropController::BallInSlot(Superdrop_Slot* hitSlot) {
     if (!hitSlot) return;
     ++session_numGamesPlayed;
     ++session_numWins;
+    if (autoPlayIsActive) {
+        CountLandingForAutoPlay(*hitSlot);
+        return;
+    }
     const size_t index = static_cast<size_t>(hitSlot->slotIndex);
     if (index < winDefs.size()) {
         winDefs[index].AwardItem();
@@ -150,7 +198,15 @@ eng::Routine SuperdropController::GiveAwardCR(eng::Ref<SuperdropController> self
 
 void SuperdropController::Update() {
     PlaceBackground();
-    if (autoPlayIsActive) return;
+    if (autoPlayIsActive) {
+        autoplayTimer -= eng::Time::deltaTime();
+        if (autoplayTimer <= 0) {
+            autoplayTimer = timeBetweenBalls;
+            ReleaseBall_AutoPlay();
+        }
+        eng::Time::SetTimeScale(autoPlayTimeScale);
+        return;
+    }
     eng::Time::SetTimeScale(1);
     UpdateCam();
 }

@@ -27,6 +27,15 @@ public:
     eng::Ref<eng::Transform> camPos1, camPos2;
     eng::Ref<eng::Transform> prePlayCameraLookAt;
     eng::Vector3 tokenLookAtOffset;
+    float autoPlayTimeScale = 4;
+    float timeBetweenBalls = 0.5f;
+    // The development simulation's counters and results.
+    std::vector<int> slotWins;
+    int numGames = 0, tokensSpent = 0, coinsWon = 0, bingoTokensWon = 0, chestsWon = 0, stampsWon = 0;
+    int prizeCoinsWon = 0, prizeBingoTokensWon = 0, prizeStampsWon = 0;
+    float coinsPerToken = 0, bingoTokensPerToken = 0, chestsPerToken = 0, totalCoinsPerToken = 0,
+          totalBingoTokensPerToken = 0;
+    float autoplayTimer = 0;
     bool autoPlayIsActive = false;
     eng::Ref<Superdrop_Token> token;
     State state = State::PrePlay;
@@ -52,6 +61,13 @@ public:
     void ShowButton(bool show);
     void UpdateCamLag(bool immediate, float lagVal);
     void UpdateCam();
+    // The development simulation: tokens dropped without payment, landings only counted.
+    void StartAutoPlay() { ResetAutoPlay(); }
+    void ResetAutoPlay();
+    void StopAutoPlay() { autoPlayIsActive = false; }
+    void EndAutoPlay() { autoPlayIsActive = false; }
+    void ReleaseBall_AutoPlay();
+    void UpdateSlotsForAutoPlay();
     // Called by nothing in the game: adds one play to the saved statistic.
     void UpdateStats();
 
@@ -68,6 +84,8 @@ protected:
     void PlayPaid() override { MoneySpent(); }
 
 private:
+    Superdrop_Token* DropToken();
+    void CountLandingForAutoPlay(const Superdrop_Slot& hitSlot);
     // The items the board is dealt from: the table's, or its built-in ones when the backend's
     // replacement has too few for the slots.
     const std::vector<LootBoxItemDef>* DealItems() const;

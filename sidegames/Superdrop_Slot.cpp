@@ -38,8 +38,12 @@ void Superdrop_Slot::DestroyCard() {
 
 void Superdrop_Slot::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!isActive || !other) return;
-    if (!other->GetComponentInParent<Superdrop_Token>()) return;
-    if (auto* c = controller.Get()) c->BallInSlot(this);
+    auto* token = other->GetComponentInParent<Superdrop_Token>();
+    if (!token) return;
+    SuperdropController* c = controller.Get();
+    if (!c) return;
+    c->BallInSlot(this);
+    if (c->autoPlayIsActive) eng::Destroy(token->gameObject());
 }
 
 void Superdrop_Row::Start() {

@@ -131,3 +131,21 @@ TEST_F(CoinRollerControllerTest, ABackendTableWithTooFewPrizesForTheMarkersLeave
     EXPECT_EQ(CardsOn(floor).size(), 3u) << "every marker carries a target";
     table->innerFromServer.reset();
 }
+
+TEST_F(CoinRollerControllerTest, TheSimulationCountsWinsAndAwardsNothing) {
+    auto* game = Game();
+    game->doAutoPlay = true;
+    game->autoPlay_numUpdatePerLaunch = 2;
+    game->StartCoroutine(game->AutoPlayCR());
+    RunFrames(6);
+    game->Autoplay_Stop();
+    EXPECT_EQ(game->numGames, 3);
+    EXPECT_EQ(game->tokensSpent, 3 * game->GetCost());
+    game->HitTarget(CardsOn(game->floors.at(0).Get()).at(0));
+    EXPECT_EQ(game->numWins, 1);
+    EXPECT_TRUE(game->popupQueue.empty());
+    EXPECT_EQ(game->session_numWins, 0);
+    EXPECT_TRUE(game->_lootBoxItemRewardCollection.items.empty());
+    game->doAutoPlay = false;
+    eng::Time::SetTimeScale(1);
+}

@@ -174,3 +174,18 @@ TEST_F(SuperdropControllerTest, ABackendTableWithTooFewPrizesForTheSlotsLeavesTh
     for (auto& slot : game->slots) EXPECT_TRUE(slot->isActive);
     table->innerFromServer.reset();
 }
+
+TEST_F(SuperdropControllerTest, TheSimulationCountsLandingsPerSlotAndAwardsNothing) {
+    auto* game = Game();
+    game->StartAutoPlay();
+    game->BallInSlot(Slot(2));
+    game->BallInSlot(Slot(2));
+    EXPECT_EQ(game->numGames, 2);
+    EXPECT_EQ(game->slotWins.at(2), 2);
+    EXPECT_TRUE(game->_lootBoxItemRewardCollection.items.empty());
+    EXPECT_TRUE(Slot(0)->isActive) << "the slots stay open";
+    RunSeconds(3);
+    EXPECT_EQ(eng::FindObjectOfType<UI_Minigame_GenericWinPopup>(), nullptr);
+    game->StopAutoPlay();
+    eng::Time::SetTimeScale(1);
+}
