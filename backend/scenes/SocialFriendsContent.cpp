@@ -14,6 +14,7 @@
 #include "foundation/core/PrefabDB.h"
 #include "foundation/ui/UIAuthoring.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Selectable.h"
 
 using namespace UIAuthoring;
@@ -57,14 +58,15 @@ eng::GameObject* BuildGiftItem() {
 eng::GameObject* BuildMessageItem() {
     auto* root = Node("FriendMessageItem", nullptr, {0, 0}, {820, 130});
     auto* item = root->AddComponent<UI_FriendMessageItem>();
-    item->textTitle = Label("Title", root->transform(), "", {-110, 0}, {560, 100}, 32);
-    item->buttonSend = Button("Send", root->transform(), "Send", {310, 0}, {200, 110});
+    // The message itself is the button: a press sends it.
+    item->buttonSend = Button("Send", root->transform(), "", {0, 0}, {800, 110});
+    item->textTitle = Label("Label", item->buttonSend->transform(), "", {0, 0}, {780, 100}, 32);
     return root;
 }
 
 // Add a friend by id, the player's own id to give to friends, and the invite.
 void BuildAddPanel(eng::Transform* parent) {
-    auto* panel = Node("AddFriend", parent, {0, -560}, {1000, 300});
+    auto* panel = Node("AddFriend", parent, {0, -300}, {1000, 360});
     auto* add = panel->AddComponent<UI_AddFriend>();
     auto* field = Node("Input", panel->transform(), {-160, 90}, {560, 100});
     field->AddComponent<eng::Image>()->sprite = "UI/input_field";
@@ -100,21 +102,24 @@ void Build() {
     Background(root->transform(), "UI/background_social", eng::Color(0.15f, 0.25f, 0.45f, 1));
     auto* screen = root->AddComponent<UI_Social_Friends>();
     screen->tabsID = kFriendsTabs;
-    screen->textNumGifts = Label("GiftsSent", root->transform(), "", {0, 650}, {900, 70}, 36);
-    eng::ScrollRect* scroll = VerticalScrollList("Friends", root->transform(), 70, 760, 70, 340, 10);
+    screen->textNumGifts = Label("GiftsSent", root->transform(), "", {0, 430}, {900, 70}, 36);
+    eng::ScrollRect* scroll = VerticalScrollList("Friends", root->transform(), 70, 900, 70, 580, 10);
     screen->itemsParentTransform = scroll->content->gameObject();
     BuildAddPanel(root->transform());
     screen->storylineNodeNoFriends = Storyline(kNoFriendsStoryline);
 
     // The options for one friend, over the list; the bars' popups still come over it.
-    auto* options = Node("SendOptions", root->transform(), {0, 0}, {960, 1300});
-    auto* back = Picture("Background", options->transform(), "UI/popup_panel", {0, 0}, {960, 1300}, true);
+    auto* options = Node("SendOptions", root->transform(), {0, 0}, {960, 1000});
+    auto* back = Picture("Background", options->transform(), "UI/popup_panel", {0, 0}, {960, 1000}, true);
     back->color = eng::Color(0.1f, 0.15f, 0.3f, 1);
     screen->sendOptionsPanel = options;
-    screen->textSendInfo = Label("Heading", options->transform(), "", {0, 560}, {900, 80}, 40);
-    auto* items = Node("Items", options->transform(), {0, 40}, {880, 900});
+    screen->textSendInfo = Label("Heading", options->transform(), "", {0, 430}, {900, 80}, 40);
+    auto* items = Node("Items", options->transform(), {0, -10}, {880, 740});
+    auto* stack = items->AddComponent<eng::VerticalLayoutGroup>();
+    stack->spacing = 10;
+    stack->childAlignment = eng::TextAnchor::UpperCenter;
     screen->sendOptionsParentTransform = items;
-    screen->buttonCloseOptions = Button("Close", options->transform(), "Close", {0, -560}, {300, 110});
+    screen->buttonCloseOptions = Button("Close", options->transform(), "Close", {0, -430}, {300, 110});
 
     screen->genericUI = Furniture(root->transform(), "Friends",
                                   {StandardButtonType::Back, StandardButtonType::Currency_Coins}, {StandardButtonType::Home});
