@@ -93,7 +93,7 @@ void UI_LoginAddFacebook::InitFromController(UI_TitleScreenLogin* login) {
 }
 
 void UI_LoginAddFacebook::Update() {
-    if (!rewardItem || !rawImage) return;
+    if (!rewardItem || !rawImage || !eng::PrefabRegistry::Has(rewardItem->threeDeePrefab)) return;
     UpdateGenerated3DPrefab(0, eng::PrefabRegistry::Get(rewardItem->threeDeePrefab), rawImage.Get(), nullptr);
     rawImage->SetEnabled(true);
 }

@@ -83,6 +83,9 @@ public:
     static std::optional<std::pair<std::string, FacebookLoginLinkedAccountType>> OtherIdentity(
         const svc::backend::UserAccountInfo& info);
 
+    // A link or move is on its way.
+    bool Working() const { return working_; }
+
 private:
     void LogInSocialAndBackend();
     void OnSocialLoginError(const svc::backend::Error& error);
