@@ -287,4 +287,24 @@ TEST_F(LoginAddFacebookTest, OtherIdentityPrefersCustomThenAndroidThenIos) {
     EXPECT_EQ(UI_LoginAddFacebook::OtherIdentity(info), (std::pair<std::string, T>{"custom-1", T::Custom}));
 }
 
+TEST_F(LoginAddFacebookTest, AFreshLinkEarnsTheGiftOnceHoweverOftenContinueIsPressed) {
+    a = MakeAccount(mine, svc::device::Device::Current().DeviceId(), "Marigold", 3, 250);
+    ASSERT_TRUE(OpenTitleAndWaitForContinue());
+    InventoryItemDef gift;
+    gift.isServerItem = true;
+    gift.uniqueIDString = "chest.bronze";
+    Panel()->rewardItem = gift;
+    Connect();
+    ASSERT_TRUE(RunUntil([&] { return PlayFabHelper::facebookIsLinked && ContinueShown(); }));
+    Login()->OnContinueClicked();
+    RunFrames(3);
+    Login()->OnContinueClicked();
+    ASSERT_TRUE(RunUntil([&] { return eng::SceneManager::GetActiveScene()->name != SystemConsts::scene_title; }, 120));
+    Settle();
+    int chests = 0;
+    for (const auto& item : backend->Inventory(a)) chests += item.ItemId == "chest.bronze";
+    EXPECT_EQ(chests, 1);
+    EXPECT_EQ(eng::Log::Count("awarding FB reward"), 1);
+}
+
 }  // namespace

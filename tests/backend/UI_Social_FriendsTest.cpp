@@ -7,6 +7,7 @@
 #include "backend/UI_FriendBuyPresentItem.h"
 #include "backend/UI_FriendItem.h"
 #include "backend/UI_FriendMessageItem.h"
+#include "backend/UI_Social_FB_Invite.h"
 #include "backend/scenes/SocialFriendsContent.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
@@ -232,6 +233,21 @@ TEST_F(SocialFriendsTest, OnlyWebAvatarAddressesAreFetchedAndTheBuiltInOneStands
     EXPECT_FALSE(row->hasLoadedImage);
     EXPECT_TRUE(eng::Log::Contains("Loaded texture null"));
     EXPECT_EQ(UI_FriendItem::AvatarCacheKey("ABC", "https://x.example/a.png"), "Avatar_ABC_https://x.example/a.png");
+}
+
+TEST_F(SocialFriendsTest, TheInviteWithoutASocialLoginTellsThePlayerToLogIn) {
+    BeFriends(true);
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto* invite = eng::FindObjectOfType<UI_Social_FB_Invite>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(eng::FindObjectOfType<UI_StorylinePopup>(), nullptr);
+    Press(invite->buttonInvite);
+    RunSeconds(1);
+    auto* popup = eng::FindObjectOfType<UI_StorylinePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->node.titleText, invite->storylineSocialHubNotLoggedIn.titleText);
+    EXPECT_FALSE(invite->storylineSocialHubNotLoggedIn.titleText.empty());
 }
 
 }  // namespace
