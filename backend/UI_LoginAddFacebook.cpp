@@ -67,6 +67,8 @@ void RefreshFromGraph(std::function<void()> done, std::function<void()> failed) 
 
 PlayFabLoginService& Service() { return GameVars::loginService; }
 
+constexpr const char* kNotTheSameAccount = "The login now belongs to another account. Please try again.";
+
 }  // namespace
 
 void UI_LoginAddFacebook::GetFacebookIconUrl(std::function<void()> callback) { RefreshFromGraph(callback, callback); }
@@ -322,7 +324,9 @@ void UI_LoginAddFacebook::MoveRenameA() {
 void UI_LoginAddFacebook::MoveLogInToB() {
     eng::Ref<UI_LoginAddFacebook> self(this);
     auto& service = Service();
-    service.OnLoginSuccess = Guarded(self, [](UI_LoginAddFacebook* s, const sb::LoginResult&) {
+    service.OnLoginSuccess = Guarded(self, [](UI_LoginAddFacebook* s, const sb::LoginResult& r) {
+        // The other login may have moved on since the choice: never strip a stranger's login.
+        if (r.PlayFabId != s->existingAccountID) return s->MoveFailed(kNotTheSameAccount);
         s->MoveUnlinkOtherIdentity();
     });
     service.OnPlayFabError = Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); });
@@ -344,6 +348,8 @@ void UI_LoginAddFacebook::MoveLogInSocially() {
     }
     eng::Ref<UI_LoginAddFacebook> self(this);
     service.OnLoginSuccess = Guarded(self, [](UI_LoginAddFacebook* s, const sb::LoginResult& r) {
+        // This device goes only to the account the player chose.
+        if (r.PlayFabId != s->existingAccountID) return s->MoveFailed(kNotTheSameAccount);
         PlayFabHelper::currentLoggedInPlayFabID = r.PlayFabId;
         s->MoveLinkThisDevice();
     });

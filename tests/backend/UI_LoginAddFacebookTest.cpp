@@ -307,4 +307,25 @@ TEST_F(LoginAddFacebookTest, AFreshLinkEarnsTheGiftOnceHoweverOftenContinueIsPre
     EXPECT_EQ(eng::Log::Count("awarding FB reward"), 1);
 }
 
+TEST_F(LoginAddFacebookTest, AnOtherLoginThatMovedOnSinceTheChoiceIsNotStripped) {
+    TwoAccounts();
+    ASSERT_TRUE(OpenTitleAndWaitForContinue());
+    Connect();
+    ASSERT_TRUE(ChoiceShown());
+    // Meanwhile B's Android id went to a third account.
+    sb::Client third;
+    const std::string c = MakeAccount(third, "device-of-c", "Cas", 1, 10);
+    sb::LinkAndroidDeviceIDRequest take;
+    take.AndroidDeviceId = "device-of-b";
+    take.ForceLink = true;
+    third.LinkAndroidDeviceID(take, nullptr, nullptr);
+    Settle();
+    Panel()->LinkAccountYesPressed();
+    ASSERT_TRUE(RunUntil([&] { return ErrorShown() && !Panel()->Working(); }, 60));
+    Settle();
+    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, "device-of-b"), c);
+    EXPECT_EQ(DeviceOwner(), a);
+    EXPECT_EQ(PlayFabHelper::currentLoggedInPlayFabID, a);
+}
+
 }  // namespace
