@@ -256,6 +256,12 @@ void UI_LoginAddFacebook::LoadAccountInfoForChoice(const std::string& playFabId,
 void UI_LoginAddFacebook::FBAccountExistsWithNewUser(const sb::LoginResult& result) {
     const std::string a = PlayFabHelper::currentLoggedInPlayFabID;
     const std::string b = result.PlayFabId;
+    if (b == a) {
+        // The login is this account's already (a link whose refresh failed): nothing to choose,
+        // and a "move" to itself would rename it and strip this device's login.
+        GetPlayerProfileAndContinue();
+        return;
+    }
     LoadAccountInfoForChoice(a, accountInfoTextNo);
     LoadAccountInfoForChoice(b, accountInfoTextYes);
     const sb::UserAccountInfo* info =

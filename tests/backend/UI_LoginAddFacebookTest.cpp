@@ -328,4 +328,21 @@ TEST_F(LoginAddFacebookTest, AnOtherLoginThatMovedOnSinceTheChoiceIsNotStripped)
     EXPECT_EQ(PlayFabHelper::currentLoggedInPlayFabID, a);
 }
 
+TEST_F(LoginAddFacebookTest, AGraphAnswerThatDoesNotReadEndsTheFirstLinkWithContinueOffered) {
+    a = MakeAccount(mine, svc::device::Device::Current().DeviceId(), "Marigold", 3, 250);
+    ASSERT_TRUE(OpenTitleAndWaitForContinue());
+    for (const char* reply : {"{\"data\": \"not a picture\"}", "<html>", "{\"data\": {\"url\": 7}}"}) {
+        SCOPED_TRACE(reply);
+        services.social->Script("/me/picture", Outcome::Raw(reply));
+        services.social->Script("/me", Outcome::Raw("{\"name\": [1, 2]}"));
+        Connect();
+        RunSeconds(1);
+        Settle();
+        EXPECT_TRUE(ContinueShown());
+        EXPECT_EQ(DisplayName(a), "Marigold") << "no name read, none written";
+        EXPECT_FALSE(Panel()->Working());
+    }
+    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::Facebook, services.social->profile.id), a);
+}
+
 }  // namespace
