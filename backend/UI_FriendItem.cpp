@@ -48,10 +48,10 @@ void UI_FriendItem::InitFromController(UI_Social_Friends* screen, const svc::bac
 }
 
 void UI_FriendItem::OnDestroy() {
-    auto* image = iconImage.Get();
-    if (hasLoadedImage && loadedTexture && image && image->texture == loadedTexture->name) {
+    if (hasLoadedImage && loadedTexture) {
         eng::Log::Info("Destroying " + loadedTexture->name);
-        image->texture.clear();
+        auto* image = iconImage.Get();
+        if (image && image->texture == loadedTexture->name) image->texture.clear();
     }
-    loadedTexture.reset();
+    loadedTexture.reset();  // the last holder: the picture goes with the row
 }

@@ -10,6 +10,7 @@
 #include "backend/UI_Social_FB_Invite.h"
 #include "backend/scenes/SocialFriendsContent.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/media/ImageCache.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
@@ -17,6 +18,8 @@
 #include "progression/UI_StorylinePopup.h"
 #include "menus/scenes/Placeholders.h"
 #include "platform/engine/Scene.h"
+#include "platform/io/Http.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/backend/BackendGameTest.h"
 
@@ -248,6 +251,41 @@ TEST_F(SocialFriendsTest, TheInviteWithoutASocialLoginTellsThePlayerToLogIn) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->node.titleText, invite->storylineSocialHubNotLoggedIn.titleText);
     EXPECT_FALSE(invite->storylineSocialHubNotLoggedIn.titleText.empty());
+}
+
+TEST_F(SocialFriendsTest, AFriendsPictureIsShownAndALatePictureForAGoneRowIsDropped) {
+    const std::string url = "https://pictures.example/buddy.png";
+    const auto png = eng::ImageCodec::EncodePng({2, 2, true, std::vector<eng::Color32>(4)});
+    int fetched = 0;
+    eng::Http::SetResponder([&](const std::string& asked) -> std::optional<eng::Http::Response> {
+        if (asked.rfind("https://pictures.example/", 0) != 0) return std::nullopt;
+        ++fetched;
+        return eng::Http::Response{200, png, ""};
+    });
+    BeFriends(true);
+    buddy.UpdateAvatarUrl({url}, nullptr, nullptr);
+    Settle();
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->friendItems.size(), 1u);
+    auto* row = screen->friendItems[0].Get();
+    ASSERT_TRUE(RunUntil([&] { return row->hasLoadedImage; }));
+    EXPECT_FALSE(row->iconImage->texture.empty());
+    EXPECT_TRUE(ImageCache::FileExists(UI_FriendItem::AvatarCacheKey(friendId, url), UI_FriendItem::kAvatarFolder, true));
+    eng::DestroyImmediate(row->gameObject());
+    EXPECT_TRUE(eng::Log::Contains("Destroying "));
+
+    // Rows made again with a new picture, and gone before it comes.
+    buddy.UpdateAvatarUrl({"https://pictures.example/buddy-2.png"}, nullptr, nullptr);
+    Settle();
+    const int loaded = eng::Log::Count("Loaded texture ");
+    screen->GetFriendsList(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !screen->friendItems.empty(); }, 60, 0.001f));
+    eng::DestroyImmediate(screen->friendItems[0]->gameObject());
+    RunFrames(10);
+    EXPECT_EQ(fetched, 2) << "the second picture was fetched, and came too late";
+    EXPECT_EQ(eng::Log::Count("Loaded texture "), loaded);
+    eng::Http::SetResponder(nullptr);
 }
 
 }  // namespace
