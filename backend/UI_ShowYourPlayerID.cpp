@@ -3,9 +3,8 @@
 #include "backend/PlayFabHelper.h"
 #include "platform/services/device/Device.h"
 
-// At Start rather than when made: a cold screen's silent login has given the id by then.
 void UI_ShowYourPlayerID::Start() {
-    if (auto* t = textID.Get()) t->text = PlayFabHelper::currentLoggedInPlayFabID;
+    Update();
     eng::Ref<UI_ShowYourPlayerID> self(this);
     if (auto* b = buttonCopyToClipboard.Get())
         b->clickedCallback = [self] {
@@ -15,4 +14,10 @@ void UI_ShowYourPlayerID::Start() {
 
 void UI_ShowYourPlayerID::CopyPressed() {
     svc::device::Device::Current().SetClipboardText(PlayFabHelper::currentLoggedInPlayFabID);
+}
+
+// A screen entered cold learns the id only once its silent login has answered.
+void UI_ShowYourPlayerID::Update() {
+    auto* t = textID.Get();
+    if (t && t->text != PlayFabHelper::currentLoggedInPlayFabID) t->text = PlayFabHelper::currentLoggedInPlayFabID;
 }

@@ -10,5 +10,6 @@ public:
     eng::Ref<Buttoner> buttonCopyToClipboard;
 
     void Start() override;
+    void Update() override;
     void CopyPressed();
 };

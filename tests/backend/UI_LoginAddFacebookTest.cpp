@@ -147,6 +147,9 @@ TEST_F(LoginAddFacebookTest, YesMovesThisDeviceToTheAccountOwningTheLogin) {
     EXPECT_EQ(PlayFabHelper::currentLoggedInPlayFabID, b);
     EXPECT_EQ(Login()->loggedIn_displayName->text, "Bea");
     EXPECT_EQ(Login()->loggedIn_playfabID->text, b);
+    // The social token went to the backend only: not to the log, not into the saved game.
+    EXPECT_FALSE(eng::Log::Contains(token));
+    EXPECT_EQ(GameVars::saveState.ToJson().find(token), std::string::npos);
 }
 
 TEST_F(LoginAddFacebookTest, ASocialOnlyAccountIsMovedToWithoutItsOtherLoginSteps) {
