@@ -29,36 +29,25 @@ void UI_FriendBuyPresentItem::InitFromController(UI_GenericSetup* setup, int ite
 
 void UI_FriendBuyPresentItem::BuyPressed() {
     eng::Log::Info("gift clicked " + std::to_string(index));
-    SendGiftParams params{info.Profile ? info.Profile->PlayerId : info.FriendPlayFabId};
+    eng::json::Tree params;
+    eng::json::Write(params, SendGiftParams{info.Profile ? info.Profile->PlayerId : info.FriendPlayFabId});
     eng::Ref<UI_FriendBuyPresentItem> self(this);
-    // No transport-error handler: a lost request leaves the panel open as it was.
-    PlayFabHelper::ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_SendGift, params,
-        [self](const sb::ExecuteCloudScriptResult& result) {
-            auto* s = self.Get();
-            if (!s) return;
-            UI_GenericSetup* ui = s->genericUI.Get();
-            auto popup = [ui](GenericInfoType type, const std::string& title, const std::string& text) {
-                if (ui) ui->AddInfoPopup(type, title, text, kPopupSeconds);
-            };
-            SendGiftResponse response;
-            if (result.Error) {
-                eng::Log::Info(result.Error->Message);
-                popup(GenericInfoType::Error, "Gift Error", result.Error->Message);
-            } else if (result.FunctionResult.is_null()) {
-                popup(GenericInfoType::Error, "Gift Error", "Unknown");
-            } else if (!PlayFabHelper::ReadFunctionResult(result, response, "SendGift")) {
-                popup(GenericInfoType::Error, "Gift Error", "Unknown");
-            } else if (!response.error.empty()) {
-                eng::Log::Info("response.error " + response.error);
-                popup(GenericInfoType::Error, "Gift Error", "There was an error sending the gift: " + response.error);
-            } else {
-                eng::Log::Info("Response " + response.error + " : " + response.success);
-                popup(GenericInfoType::Info, "Friend Gift", "Gift Sent OK");
-                GameVars::saveState.stats.social_gifts_sent += 1;
-                GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SENT_GIFT);
-            }
-            if (s->updateCallback) s->updateCallback();
-        },
-        nullptr);
+    CallFunction(SystemConsts::playfabcloudscript_SendGift, std::move(params), [self](const sb::ExecuteCloudScriptResult& result) {
+        UI_GenericSetup* ui = self ? self->genericUI.Get() : nullptr;
+        SendGiftResponse response;
+        if (result.Error) {
+            eng::Log::Info(result.Error->Message);
+            Popup(ui, GenericInfoType::Error, "Gift Error", result.Error->Message);
+        } else if (result.FunctionResult.is_null() || !PlayFabHelper::ReadFunctionResult(result, response, "SendGift")) {
+            Popup(ui, GenericInfoType::Error, "Gift Error", "Unknown");
+        } else if (!response.error.empty()) {
+            eng::Log::Info("response.error " + response.error);
+            Popup(ui, GenericInfoType::Error, "Gift Error", "There was an error sending the gift: " + response.error);
+        } else {
+            eng::Log::Info("Response " + response.error + " : " + response.success);
+            Popup(ui, GenericInfoType::Info, "Friend Gift", "Gift Sent OK");
+            GameVars::saveState.stats.social_gifts_sent += 1;
+            GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SENT_GIFT);
+        }
+    });
 }

@@ -15,10 +15,15 @@ public:
     eng::Ref<UI_GenericSetup> genericUI;
     svc::backend::FriendInfo info;
 
-    static constexpr float kPopupSeconds = 3;
-
     void InitFromController(UI_GenericSetup* genericUI, int index, const std::string& message, int cost,
                             const std::string& currencyCode, UpdateCallback updateCallback) override;
     void SetUpFromController(const svc::backend::FriendInfo& friendInfo) override { info = friendInfo; }
+
+protected:
+    void RunUpdateCallback() override {
+        if (updateCallback) updateCallback();
+    }
+
+public:
     void BuyPressed();
 };

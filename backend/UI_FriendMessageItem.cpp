@@ -32,33 +32,26 @@ std::string UI_FriendMessageItem::ErrorText(const std::string& error) {
 
 void UI_FriendMessageItem::SendPressed() {
     GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::ATTEMPT_SENT_MESSAGE);
-    SendMessageParams params{PlayFabHelper::currentLoggedInPlayFabID,
-                             info.Profile ? info.Profile->PlayerId : info.FriendPlayFabId, index};
+    eng::json::Tree params;
+    eng::json::Write(params, SendMessageParams{PlayFabHelper::currentLoggedInPlayFabID,
+                                               info.Profile ? info.Profile->PlayerId : info.FriendPlayFabId, index});
     eng::Ref<UI_FriendMessageItem> self(this);
-    PlayFabHelper::ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_SendFriendNotification, params,
-        [self](const sb::ExecuteCloudScriptResult& result) {
-            auto* s = self.Get();
-            if (!s) return;
-            UI_GenericSetup* ui = s->genericUI.Get();
-            auto popup = [ui](GenericInfoType type, const std::string& title, const std::string& text) {
-                if (ui) ui->AddInfoPopup(type, title, text, kPopupSeconds);
-            };
-            SendMessageResponse response;
-            if (result.Error) {
-                eng::Log::Info(result.Error->Message);
-                popup(GenericInfoType::Error, "Friend Message Error", result.Error->Message);
-            } else if (result.FunctionResult.is_null() ||
-                       !PlayFabHelper::ReadFunctionResult(result, response, "SendFriendNotification")) {
-                popup(GenericInfoType::Error, "Friend Message Error", "Unknown");
-            } else {
-                eng::Log::Info("Response " + response.error);
-                if (response.error.empty())
-                    popup(GenericInfoType::Info, "Friend Message", "Message Sent OK.");
-                else
-                    popup(GenericInfoType::Error, "Friend Message Error", ErrorText(response.error));
-            }
-            if (s->updateCallback) s->updateCallback();
-        },
-        nullptr);
+    CallFunction(SystemConsts::playfabcloudscript_SendFriendNotification, std::move(params),
+                 [self](const sb::ExecuteCloudScriptResult& result) {
+                     UI_GenericSetup* ui = self ? self->genericUI.Get() : nullptr;
+                     SendMessageResponse response;
+                     if (result.Error) {
+                         eng::Log::Info(result.Error->Message);
+                         Popup(ui, GenericInfoType::Error, "Friend Message Error", result.Error->Message);
+                     } else if (result.FunctionResult.is_null() ||
+                                !PlayFabHelper::ReadFunctionResult(result, response, "SendFriendNotification")) {
+                         Popup(ui, GenericInfoType::Error, "Friend Message Error", "Unknown");
+                     } else {
+                         eng::Log::Info("Response " + response.error);
+                         if (response.error.empty())
+                             Popup(ui, GenericInfoType::Info, "Friend Message", "Message Sent OK.");
+                         else
+                             Popup(ui, GenericInfoType::Error, "Friend Message Error", ErrorText(response.error));
+                     }
+                 });
 }
