@@ -3,6 +3,8 @@
 #include "app/EconomyHooks.h"
 #include "app/PlayFabUIHooks.h"
 #include "backend/scenes/BackendPopupsContent.h"
+#include "backend/scenes/LeaderboardsContent.h"
+#include "backend/scenes/SocialFriendsContent.h"
 #include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
@@ -57,6 +59,8 @@ bool RegisterGameContent() {
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
     VIPBoardContent::RegisterScene();
+    LeaderboardsContent::RegisterScene();
+    SocialFriendsContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();

@@ -5,9 +5,11 @@
 
 #include "backend/PlayFabLoginService.h"
 #include "backend/SystemConsts.h"
+#include "backend/UI_Social_SendCodes.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/MaxSDKHandler.h"
 #include "foundation/core/ResetRegistry.h"
+#include "foundation/state/GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -33,7 +35,10 @@ const ResetRegistry::Entry resets{"LocalBackend", [] {
 }  // namespace
 
 bool LocalBackend::Open(const std::string& dataDir) {
-    const std::filesystem::path folder = std::filesystem::path(dataDir) / "local-backend";
+    // TOLLYMERE_BACKEND_DIR puts the backend's database elsewhere, so that two data folders are two
+    // devices of one backend.
+    std::filesystem::path folder = std::filesystem::path(dataDir) / "local-backend";
+    if (const char* shared = std::getenv("TOLLYMERE_BACKEND_DIR"); shared && *shared) folder = shared;
     eng::Files::CreateDirectories(folder);
     svc::backend::LocalServer::Options options;
     options.databasePath = (folder / "backend.db").string();
@@ -46,6 +51,10 @@ bool LocalBackend::Open(const std::string& dataDir) {
     }
 
     MaxSDKHandler::ReadSettingsFromEnvironment();
+    // The addresses the referral code is shared with, chosen by whoever operates the game.
+    if (const char* store = std::getenv("TOLLYMERE_STORE_PAGE_URL"); store && *store) GameVars::storePageAddress = store;
+    if (const char* tweet = std::getenv("TOLLYMERE_TWEET_INTENT_URL"); tweet && *tweet)
+        UI_Social_SendCodes::tweetIntentAddress = tweet;
     AppsFlyerController::ReadSettingsFromEnvironment();
 
     auto server = std::make_shared<svc::backend::LocalServer>(std::move(options));

@@ -53,6 +53,7 @@ void MenusTestWorld::SetUp() {
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     Placeholders::RegisterScenes();
+    HubPlaceholder::RegisterStandIn(SystemConsts::scene_social_friends, false);
     player = LogIn("menus-player");
     ASSERT_FALSE(player.empty());
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
