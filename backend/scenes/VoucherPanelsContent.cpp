@@ -41,7 +41,9 @@ UI_Social_RedeemCode* VoucherPanelsContent::AddRedeemPanel(eng::Transform* paren
     auto* entry = Filled("Entry", panel->transform());
     Label("Header", entry->transform(), "Got a code from a friend? Enter it here", {0, 200}, {950, 70}, 36);
     auto* field = Node("Input", entry->transform(), {0, 70}, {700, 110});
-    field->AddComponent<eng::Image>()->sprite = "UI/input_field";
+    auto* fieldImage = field->AddComponent<eng::Image>();
+    fieldImage->sprite = "UI/input_field";
+    fieldImage->label = "Friend's code";
     auto* input = field->AddComponent<eng::InputField>();
     input->characterLimit = kCodeCharacters;
     auto* typed = Label("Text", field->transform(), "", {0, 0}, {680, 100}, 40);

@@ -397,6 +397,10 @@ TEST_F(LeaderboardsTest, BackFromAProfileReloadsTheTabAtItsStoredPosition) {
     SeedBoard(SystemConsts::playfabstat_daily_bingos, 60, 39);
     Open(SystemConsts::scene_leaderboards);
     auto* board = Board();
+    // A short list, so that the rows scroll on the test's tall screen.
+    eng::AsRect(board->scrollRect->gameObject())->Stretch(40, 1300, 40, 460);
+    board->ShowTab(0);
+    Settle();
     board->scrollPositions[0] = 0.25f;
     board->scrollRect->SetVerticalNormalizedPosition(0.8f);  // where the player was
     ASSERT_NEAR(board->scrollRect->verticalNormalizedPosition(), 0.8f, 0.01f);
