@@ -26,6 +26,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -61,6 +62,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     SocialFriendsContent::RegisterScene();
+    CreaturesContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();
