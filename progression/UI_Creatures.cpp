@@ -106,7 +106,10 @@ void UI_Creatures::CentreScroll(int index) {
     // Along x only: the card's centre to the view's centre, the list kept inside the view.
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     const float viewWidth = view->rect().width;
-    const float contentWidth = content->rect().width;
+    float contentWidth = 0;
+    for (auto& ref : allCreatureItems)
+        if (auto* c = ref.Get()) contentWidth = std::max(contentWidth, c->transform()->localPosition.x +
+                                                                          eng::AsRect(c->gameObject())->rect().width / 2);
     float x = viewWidth / 2 - card->transform()->localPosition.x;
     x = std::clamp(x, std::min(0.0f, viewWidth - contentWidth), 0.0f);
     content->SetAnchoredPosition({x, content->anchoredPosition().y});
