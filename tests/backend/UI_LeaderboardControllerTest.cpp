@@ -485,3 +485,26 @@ TEST_F(LeaderboardsTest, ASecondLoadDuringTheFirstShowsOneBoardsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeaderboardsTest, AnAnswerThatDoesNotReadShowsNothingAndEndsTheSpinner) {
+    Open(SystemConsts::scene_leaderboards);
+    auto* board = Board();
+    const char* answers[] = {
+        R"({"code":200,"status":"OK","data":{"Leaderboard":[{"PlayFabId":"x","Position":0,"StatValue":1}],"NextReset":"soon"}})",
+        R"({"code":200,"status":"OK","data":{"Leaderboard":"none"}})",
+        R"({"code":200,"status":"OK","data":)",
+    };
+    for (const char* answer : answers) {
+        backend->InjectFault("GetLeaderboard", Fault::BrokenAnswer(answer));
+        board->ShowTab(0);
+        Settle();
+        EXPECT_TRUE(Shown(board).empty()) << answer;
+        EXPECT_FALSE(SpinnerUp(board)) << answer;
+        EXPECT_TRUE(TabsClickable(board)) << answer;
+        EXPECT_FALSE(board->nextResetTime.has_value()) << answer;
+    }
+}
+
+}  // namespace
