@@ -56,12 +56,13 @@ bool RegisterGameContent() {
     MainHubContent::RegisterScene();
     HighRollerHubContent::RegisterScene();
     SocialHubContent::RegisterScene();
+    SocialFriendsContent::RegisterScene();
+    SocialFriendsContent::RegisterTemplates();
     SettingsOverlayContent::RegisterScene();
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
-    SocialFriendsContent::RegisterScene();
     CreaturesContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
@@ -71,6 +72,7 @@ bool RegisterGameContent() {
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     MapAmbienceContent::RegisterTemplates();
+    TitleScreenContent::RegisterTemplates();  // after the item screens, whose models it may share
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     DemoNavContent::RegisterScenes();

@@ -35,10 +35,10 @@ const ResetRegistry::Entry resets{"LocalBackend", [] {
 }  // namespace
 
 bool LocalBackend::Open(const std::string& dataDir) {
-    // TOLLYMERE_BACKEND_DIR puts the backend's database elsewhere, so that two data folders are two
-    // devices of one backend.
-    std::filesystem::path folder = std::filesystem::path(dataDir) / "local-backend";
-    if (const char* shared = std::getenv("TOLLYMERE_BACKEND_DIR"); shared && *shared) folder = shared;
+    // Two data folders on one backend folder are two devices of one backend.
+    const char* shared = std::getenv("TOLLYMERE_BACKEND_DIR");
+    const std::filesystem::path folder =
+        shared && *shared ? std::filesystem::path(shared) : std::filesystem::path(dataDir) / "local-backend";
     eng::Files::CreateDirectories(folder);
     svc::backend::LocalServer::Options options;
     options.databasePath = (folder / "backend.db").string();
@@ -50,6 +50,7 @@ bool LocalBackend::Open(const std::string& dataDir) {
         SystemConsts::titleID = it->get<std::string>();
     }
 
+    if (const char* support = std::getenv("TOLLYMERE_SUPPORT_URL"); support && *support) SystemConsts::url_support = support;
     MaxSDKHandler::ReadSettingsFromEnvironment();
     // The addresses the referral code is shared with, chosen by whoever operates the game.
     if (const char* store = std::getenv("TOLLYMERE_STORE_PAGE_URL"); store && *store) GameVars::storePageAddress = store;

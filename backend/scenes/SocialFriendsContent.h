@@ -1,6 +1,9 @@
 #pragma once
 
 namespace SocialFriendsContent {
-// "scene_social_friends": for now the referral-code panels under the friends screen's bars.
+// "scene_social_friends": the friends list with its gift and message options, add-a-friend, the
+// player's own id, the invite and the referral-code panels.
 void RegisterScene();
+// The friend row and the two option items.
+void RegisterTemplates();
 }  // namespace SocialFriendsContent

@@ -12,7 +12,7 @@ constexpr int kCodeCharacters = 24;  // a code is 13 characters, 16 with its das
 }  // namespace
 
 UI_Social_SendCodes* VoucherPanelsContent::AddSendPanel(eng::Transform* parent) {
-    auto* panel = Node("SendCodesPanel", parent, {0, 200}, {1000, 520});
+    auto* panel = Node("SendCodesPanel", parent, {0, 300}, {1000, 520});
     panel->AddComponent<eng::Image>()->color = eng::Color(0.1f, 0.15f, 0.3f, 0.9f);
     panel->GetComponent<eng::Image>()->raycastTarget = false;
     auto* send = panel->AddComponent<UI_Social_SendCodes>();
@@ -21,7 +21,7 @@ UI_Social_SendCodes* VoucherPanelsContent::AddSendPanel(eng::Transform* parent) 
     send->buttonDoFacebook = Button("Post", panel->transform(), "Post", {-330, 20}, {300, 110});
     send->buttonSendTwitter = Button("Tweet", panel->transform(), "Tweet", {0, 20}, {300, 110});
     send->buttonSendEmail = Button("Email", panel->transform(), "E-mail", {330, 20}, {300, 110});
-    send->buttonCopyCode = Button("Copy", panel->transform(), "Copy Code", {0, -120}, {420, 110});
+    send->buttonCopyCode = Button("CopyCode", panel->transform(), "Copy Code", {0, -120}, {420, 110});
 
     // The social-post overlay, over the panel.
     auto* overlay = Filled("PostOverlay", panel->transform());
@@ -33,7 +33,7 @@ UI_Social_SendCodes* VoucherPanelsContent::AddSendPanel(eng::Transform* parent) 
 }
 
 UI_Social_RedeemCode* VoucherPanelsContent::AddRedeemPanel(eng::Transform* parent) {
-    auto* panel = Node("RedeemCodePanel", parent, {0, -360}, {1000, 560});
+    auto* panel = Node("RedeemCodePanel", parent, {0, -260}, {1000, 560});
     panel->AddComponent<eng::Image>()->color = eng::Color(0.1f, 0.25f, 0.2f, 0.9f);
     panel->GetComponent<eng::Image>()->raycastTarget = false;
     auto* redeem = panel->AddComponent<UI_Social_RedeemCode>();

@@ -13,6 +13,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "progression/UI_StorylinePopup.h"
 #include "tests/backend/BackendGameTest.h"
 
 // A logged-in player on a plain start screen, with the leaderboards, the friends screen with its
@@ -28,6 +29,7 @@ protected:
         tollymere::RegisterSharedTemplates();
         LeaderboardsContent::RegisterScene();
         SocialFriendsContent::RegisterScene();
+        SocialFriendsContent::RegisterTemplates();
         ViewProfileContent::RegisterScene();
         eng::SceneRegistry::Register(kStartScene, [] {
             auto* root = eng::GameObject::Create("Start stand-in");
@@ -56,6 +58,19 @@ protected:
         RunUntilIdle();
         RunSeconds(0.6f);  // the loading curtain lifts
         Settle(60);
+    }
+    // The friends screen with its referral-code panels opened, as a player opens them.
+    void OpenCodes() {
+        Open(SystemConsts::scene_social_friends);
+        if (auto* popup = eng::FindObjectOfType<UI_StorylinePopup>()) {
+            RunSeconds(1.5f);
+            eng::ui::Click(popup->buttonOK->gameObject());
+            RunSeconds(1);
+        }
+        RunSeconds(1);
+        ASSERT_TRUE(ClickButton("ReferralCodesButton"));
+        Settle(60);
+        RunFrames(2);
     }
     static eng::GameObject* FindActive(const std::string& objectName) {
         for (auto* candidate : eng::FindObjectsOfType<eng::RectTransform>())

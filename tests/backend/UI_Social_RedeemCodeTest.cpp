@@ -48,7 +48,7 @@ TEST_F(RedeemCodeTest, TheEntryShowsOnlyWhileNoCodeWasRedeemed) {
                          Case{"download failed", 0, true, false}}) {
         backend->SetStatistic(player, SystemConsts::playfabstat_vouchers_num_received, c.received);
         if (c.fail) backend->InjectFault("GetPlayerStatistics", Fault::Http(500), kAlways);
-        Open(SystemConsts::scene_social_friends);
+        OpenCodes();
         EXPECT_EQ(Panel()->redeemGO->activeSelf(), c.entry) << c.what;
         EXPECT_EQ(Panel()->alreadyRedeemedGO->activeSelf(), !c.entry) << c.what;
         EXPECT_FALSE(Panel()->errorPanelGO->activeSelf()) << c.what;
@@ -61,7 +61,7 @@ TEST_F(RedeemCodeTest, TheEntryShowsOnlyWhileNoCodeWasRedeemed) {
 TEST_F(RedeemCodeTest, AFriendsCodeGivesTheBonusOnceAndTheOwnCodeNone) {
     const std::string other = Friend();
     const std::string code = UI_Social_SendCodes::GetDisplayableCodeString(sb::ServerFunctions::EncodeVoucher(other));
-    Open(SystemConsts::scene_social_friends);
+    OpenCodes();
 
     Type(UI_Social_SendCodes::GetDisplayableCodeString(sb::ServerFunctions::EncodeVoucher(player)));
     EXPECT_EQ(Result(), "You can't redeem your own code");
@@ -86,7 +86,7 @@ TEST_F(RedeemCodeTest, AFriendsCodeGivesTheBonusOnceAndTheOwnCodeNone) {
 }
 
 TEST_F(RedeemCodeTest, TheTypedCodeLosesSpacesAndDashesAndTravelsAsText) {
-    Open(SystemConsts::scene_social_friends);
+    OpenCodes();
     Type("ab cd-ef");
     EXPECT_TRUE(eng::Log::Contains("abcdef"));
     EXPECT_TRUE(eng::Log::Contains("REDEEMING..."));
@@ -97,7 +97,7 @@ TEST_F(RedeemCodeTest, TheTypedCodeLosesSpacesAndDashesAndTravelsAsText) {
 }
 
 TEST_F(RedeemCodeTest, AnswersWithoutABonusShowWhatThePanelSays) {
-    Open(SystemConsts::scene_social_friends);
+    OpenCodes();
     auto* panel = Panel();
     struct Case {
         const char* what;

@@ -60,21 +60,21 @@ TEST(SendCodesText, OwnEscapingSendsSpacesAsPercentTwenty) {
 
 TEST_F(SendCodesTest, ThePanelShowsTheRedemptionsAndCopiesTheCode) {
     backend->SetStatistic(player, SystemConsts::playfabstat_vouchers_num_sent, 3);
-    Open(SystemConsts::scene_social_friends);
+    OpenCodes();
     auto* panel = Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->infoText->text, "3 out of 10 redeemed.");
     EXPECT_EQ(panel->GetEncryptedCodeToDisplay(), OwnCode());
     EXPECT_EQ(panel->encryptedVoucherString, svc::backend::ServerFunctions::EncodeVoucher(player));
     EXPECT_FALSE(panel->facebookOverlayGO->activeSelf());
-    ASSERT_TRUE(Press("Copy"));
+    ASSERT_TRUE(Press("CopyCode"));
     EXPECT_EQ(svc::device::Device::Current().ClipboardText(), "Voucher Code: " + OwnCode());
 }
 
 TEST_F(SendCodesTest, AMissingOrFailedStatisticReadsAsNoneRedeemed) {
     for (bool fail : {false, true}) {
         if (fail) backend->InjectFault("GetPlayerStatistics", Fault::Http(500));
-        Open(SystemConsts::scene_social_friends);
+        OpenCodes();
         EXPECT_EQ(Panel()->infoText->text, "0 out of 10 redeemed.") << fail;
         GlobalUIController::StartScreen(kStartScene, false);
         RunUntilIdle();
@@ -83,10 +83,8 @@ TEST_F(SendCodesTest, AMissingOrFailedStatisticReadsAsNoneRedeemed) {
 
 TEST_F(SendCodesTest, SharingBeforeTheCodeArrivesSharesAnEmptyCode) {
     backend->InjectFault(SystemConsts::playfabcloudscript_EncodeVoucherString, Fault::Hold());
-    GlobalUIController::StartScreen(SystemConsts::scene_social_friends, true);
-    RunUntilIdle();
-    RunSeconds(0.6f);
-    ASSERT_TRUE(Press("Copy"));
+    OpenCodes();
+    ASSERT_TRUE(Press("CopyCode"));
     EXPECT_EQ(svc::device::Device::Current().ClipboardText(), "Voucher Code: ");
     backend->ReleaseHeld();
     Settle();
@@ -118,7 +116,7 @@ TEST_F(SendCodesTest, AnEncodingAnswerThatDoesNotReadGivesAnEmptyCode) {
 }
 
 TEST_F(SendCodesTest, TheTweetAndTheMailCarryTheCodeInTheirOwnQueryKeysOnly) {
-    Open(SystemConsts::scene_social_friends);
+    OpenCodes();
     auto* panel = Panel();
     const std::string code = OwnCode();
     ASSERT_TRUE(Press("Tweet"));
@@ -149,7 +147,7 @@ TEST_F(SendCodesTest, TheTweetAndTheMailCarryTheCodeInTheirOwnQueryKeysOnly) {
 }
 
 TEST_F(SendCodesTest, APostShowsTheCodeThenSharesItToTheFeed) {
-    Open(SystemConsts::scene_social_friends);
+    OpenCodes();
     auto* panel = Panel();
     const std::string code = OwnCode();
     ASSERT_TRUE(Press("Post"));

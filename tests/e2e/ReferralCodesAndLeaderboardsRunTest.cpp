@@ -17,12 +17,13 @@ namespace sb = svc::backend;
 
 // From the title screen to the friends screen through the main hub and the social hub, on a
 // player's second start (the first one shows the first-time hub). Each hub's story popup shows
-// on the first visit only.
+// on the first visit only; the friends screen's note shows while the player has no friends.
 std::string ToFriendsScreen(bool firstVisit) {
     return std::string("wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\n") +
            (firstVisit ? "click \"OK\"\nwait 2\n" : "") + "click \"Friends\"\nwait 2\n" +
            (firstVisit ? "click \"OK\"\nwait 2\n" : "") +
-           "expect-scene scene_social_hub\nclick \"Send Gifts\"\nwait 3\nexpect-scene scene_social_friends\n";
+           "expect-scene scene_social_hub\nclick \"Send Gifts\"\nwait 3\nexpect-scene scene_social_friends\n" +
+           "click \"OK\"\nwait 2\nclick \"Referral Codes\"\nwait 2\n";  // past the no-friends note
 }
 
 // Two devices (data folders A and B) of one backend.
@@ -109,7 +110,7 @@ TEST_F(ReferralCodesAndLeaderboardsRun, AFriendRedeemsTheCodeAndTheBoardShowsThe
 
     // B redeems it.
     const std::string redeem = Run("B", "redeem.txt",
-                                   ToFriendsScreen(true) + "click SocialFriends/RedeemCodePanel/Entry/Input\ntype \"" +
+                                   ToFriendsScreen(true) + "click SocialFriends/ReferralCodes/RedeemCodePanel/Entry/Input\ntype \"" +
                                        code + "\"\nsubmit\nclick \"OK\"\nwait 2\n"
                                               "expect \"A referral bonus!\"\nclick \"OK\"\nwait 1\n"
                                               "expect \"CONGRATS, YOU RECEIVED A REFERRAL BONUS\"\n");

@@ -2,6 +2,7 @@
 
 #include "app/EconomyHooks.h"
 #include "app/GameContent.h"
+#include "backend/scenes/SocialFriendsContent.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/FTUE_step.h"
 #include "foundation/ui/UI_Screen_Base.h"
@@ -46,6 +47,8 @@ void MenusTestWorld::SetUp() {
     MainHubContent::RegisterScene();
     HighRollerHubContent::RegisterScene();
     SocialHubContent::RegisterScene();
+    SocialFriendsContent::RegisterScene();
+    SocialFriendsContent::RegisterTemplates();
     SettingsOverlayContent::RegisterScene();
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
@@ -53,7 +56,6 @@ void MenusTestWorld::SetUp() {
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     Placeholders::RegisterScenes();
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_social_friends, false);
     player = LogIn("menus-player");
     ASSERT_FALSE(player.empty());
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);
