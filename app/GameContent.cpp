@@ -3,6 +3,7 @@
 #include "app/EconomyHooks.h"
 #include "app/PlayFabUIHooks.h"
 #include "backend/scenes/BackendPopupsContent.h"
+#include "backend/scenes/LeaderboardsContent.h"
 #include "backend/scenes/SocialFriendsContent.h"
 #include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
@@ -25,6 +26,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
@@ -61,6 +63,8 @@ bool RegisterGameContent() {
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
     VIPBoardContent::RegisterScene();
+    LeaderboardsContent::RegisterScene();
+    CreaturesContent::RegisterScene();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();

@@ -5,9 +5,11 @@
 
 #include "backend/PlayFabLoginService.h"
 #include "backend/SystemConsts.h"
+#include "backend/UI_Social_SendCodes.h"
 #include "economy/AppsFlyerController.h"
 #include "economy/MaxSDKHandler.h"
 #include "foundation/core/ResetRegistry.h"
+#include "foundation/state/GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -50,6 +52,10 @@ bool LocalBackend::Open(const std::string& dataDir) {
 
     if (const char* support = std::getenv("TOLLYMERE_SUPPORT_URL"); support && *support) SystemConsts::url_support = support;
     MaxSDKHandler::ReadSettingsFromEnvironment();
+    // The addresses the referral code is shared with, chosen by whoever operates the game.
+    if (const char* store = std::getenv("TOLLYMERE_STORE_PAGE_URL"); store && *store) GameVars::storePageAddress = store;
+    if (const char* tweet = std::getenv("TOLLYMERE_TWEET_INTENT_URL"); tweet && *tweet)
+        UI_Social_SendCodes::tweetIntentAddress = tweet;
     AppsFlyerController::ReadSettingsFromEnvironment();
 
     auto server = std::make_shared<svc::backend::LocalServer>(std::move(options));

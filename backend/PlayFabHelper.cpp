@@ -766,25 +766,53 @@ void PlayFabHelper::FetchFriendsList(Action completedAction) {
         });
 }
 
+namespace {
+
+sb::PlayerProfileViewConstraints LeaderboardProfileConstraints() {
+    sb::PlayerProfileViewConstraints constraints;
+    constraints.ShowDisplayName = true;
+    constraints.ShowAvatarUrl = true;
+    return constraints;
+}
+
+}  // namespace
+
 void PlayFabHelper::DownloadLeaderboard(const std::string& statName, int maxCount,
                                         ResultAction<sb::GetLeaderboardResult> onSuccess, ErrorAction onError) {
     sb::GetLeaderboardRequest request;
     request.StatisticName = statName;
+    request.StartPosition = 0;
     request.MaxResultsCount = maxCount;
-    sb::PlayerProfileViewConstraints constraints;
-    constraints.ShowDisplayName = true;
-    constraints.ShowAvatarUrl = true;
-    request.ProfileConstraints = constraints;
-    Client().GetLeaderboard(
-        request,
-        [onSuccess](const sb::GetLeaderboardResult& result) {
-            RequestComplete();
-            if (onSuccess) onSuccess(result);
-        },
-        [onError](const sb::Error& error) {
-            CheckError(error);
-            if (onError) onError(error);
-        });
+    request.ProfileConstraints = LeaderboardProfileConstraints();
+    Client().GetLeaderboard(request, LeaderboardSuccess(std::move(onSuccess)), LeaderboardError(std::move(onError)));
+}
+
+void PlayFabHelper::DownloadLeaderboardAroundPlayer(const std::string& statName, int maxCount,
+                                                    ResultAction<sb::GetLeaderboardResult> onSuccess,
+                                                    ErrorAction onError) {
+    sb::GetLeaderboardAroundPlayerRequest request;
+    request.StatisticName = statName;
+    request.MaxResultsCount = maxCount;
+    request.ProfileConstraints = LeaderboardProfileConstraints();
+    Client().GetLeaderboardAroundPlayer(request, LeaderboardSuccess(std::move(onSuccess)),
+                                        LeaderboardError(std::move(onError)));
+}
+
+PlayFabHelper::ResultAction<sb::GetLeaderboardResult> PlayFabHelper::LeaderboardSuccess(
+    ResultAction<sb::GetLeaderboardResult> onSuccess) {
+    return [onSuccess](const sb::GetLeaderboardResult& result) {
+        RequestComplete();
+        LogInfoAlways("GetLeaderboard_Success");
+        if (onSuccess) onSuccess(result);
+    };
+}
+
+PlayFabHelper::ErrorAction PlayFabHelper::LeaderboardError(ErrorAction onError, std::source_location where) {
+    return [onError, where](const sb::Error& error) {
+        CheckError(error, where);
+        LogError("GetLeaderboard_Fail");
+        if (onError) onError(error);
+    };
 }
 
 void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {

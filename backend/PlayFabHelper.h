@@ -175,6 +175,10 @@ public:
     // The top entries of a statistic's leaderboard with display names and avatar addresses.
     static void DownloadLeaderboard(const std::string& statName, int maxCount,
                                     ResultAction<svc::backend::GetLeaderboardResult> onSuccess, ErrorAction onError);
+    // The entries around the signed-in player, with the same profile fields, logs and callbacks.
+    static void DownloadLeaderboardAroundPlayer(const std::string& statName, int maxCount,
+                                                ResultAction<svc::backend::GetLeaderboardResult> onSuccess,
+                                                ErrorAction onError);
     static void SetABTestValue(Action callback);
 
     // True when a last-load time is stored and less than span has passed since it.
@@ -208,6 +212,11 @@ public:
     static svc::backend::GetPlayerCombinedInfoRequestParams CombinedInfoRequestParams();
 
 private:
+    static ResultAction<svc::backend::GetLeaderboardResult> LeaderboardSuccess(
+        ResultAction<svc::backend::GetLeaderboardResult> onSuccess);
+    static ErrorAction LeaderboardError(ErrorAction onError,
+                                        std::source_location where = std::source_location::current());
+
     static inline int telemetrySendsInFlight_ = 0;
 };
 

@@ -152,6 +152,7 @@ public:
     static constexpr const char* scene_scratchcards = "scene_scratchcards";
     static constexpr const char* scene_credits = "scene_credits_overlay";
     static constexpr const char* scene_vip_board = "scene_vip_board";
+    static constexpr const char* scene_leaderboards = "scene_leaderboards";
     static constexpr const char* scene_view_photos = "scene_view_photos";
     static constexpr const char* scene_island_quest_map_base = "scene_island_quest_map";
     static constexpr const char* scene_forest_quest_map_base = "scene_forest_quest_map";

@@ -10,6 +10,7 @@
 #include "backend/UI_ShowYourPlayerID.h"
 #include "backend/UI_Social_FB_Invite.h"
 #include "backend/UI_Social_Friends.h"
+#include "backend/scenes/VoucherPanelsContent.h"
 #include "foundation/core/DefLibrary.h"
 #include "foundation/core/PrefabDB.h"
 #include "foundation/ui/UIAuthoring.h"
@@ -120,6 +121,23 @@ void Build() {
     stack->childAlignment = eng::TextAnchor::UpperCenter;
     screen->sendOptionsParentTransform = items;
     screen->buttonCloseOptions = Button("Close", options->transform(), "Close", {0, -430}, {300, 110});
+
+    // The referral codes: a panel of their own over the list, opened from under the add panel.
+    auto* codes = Node("ReferralCodes", root->transform(), {0, 0}, {1000, 1300});
+    Picture("Background", codes->transform(), "UI/popup_panel", {0, 0}, {1000, 1300}, true)->color =
+        eng::Color(0.08f, 0.12f, 0.25f, 1);
+    VoucherPanelsContent::AddSendPanel(codes->transform());
+    VoucherPanelsContent::AddRedeemPanel(codes->transform());
+    auto* closeCodes = Button("CloseCodes", codes->transform(), "Close", {380, 180}, {200, 100});
+    codes->SetActive(false);
+    auto* openCodes = Button("ReferralCodesButton", root->transform(), "Referral Codes", {0, -560}, {420, 90});
+    eng::Ref<eng::GameObject> codesRef(codes);
+    openCodes->clickedCallback = [codesRef] {
+        if (auto* go = codesRef.Get()) go->SetActive(true);
+    };
+    closeCodes->clickedCallback = [codesRef] {
+        if (auto* go = codesRef.Get()) go->SetActive(false);
+    };
 
     screen->genericUI = Furniture(root->transform(), "Friends",
                                   {StandardButtonType::Back, StandardButtonType::Currency_Coins}, {StandardButtonType::Home});

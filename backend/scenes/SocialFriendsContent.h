@@ -2,7 +2,7 @@
 
 namespace SocialFriendsContent {
 // "scene_social_friends": the friends list with its gift and message options, add-a-friend, the
-// player's own id and the invite.
+// player's own id, the invite and the referral-code panels.
 void RegisterScene();
 // The friend row and the two option items.
 void RegisterTemplates();

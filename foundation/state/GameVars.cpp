@@ -418,9 +418,11 @@ PlayFabCustomEvent_customevent_lootbox GameVars::SendLootBoxEvent(const std::vec
 
 void GameVars::NewVersionPressed(bool forced, const std::string& from) {
     PlayFabCustomEvent_clicked_version_upgrade(requiredGameVersion.versionNumber, forced, from).Send();
-    const std::string address =
-        storePageAddress.empty() ? "market://details?id=" + eng::Application::identifier : storePageAddress;
-    eng::Application::OpenURL(address);
+    eng::Application::OpenURL(GetStorePageAddress());
+}
+
+std::string GameVars::GetStorePageAddress() {
+    return storePageAddress.empty() ? "market://details?id=" + eng::Application::identifier : storePageAddress;
 }
 
 // ---------------------------------------------------------------------------------------------

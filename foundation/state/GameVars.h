@@ -135,6 +135,8 @@ public:
                                                                    PlayFabCustomEvent_customevent_lootbox_category category);
     // The game's store page; a setting of whoever operates the game.
     static std::string storePageAddress;
+    // The store page to send players to: the setting, else the platform's store link for this app.
+    static std::string GetStorePageAddress();
     static void NewVersionPressed(bool forced, const std::string& from);
 
     // ---- versions and build ----

@@ -32,7 +32,8 @@ void Build() {
     Label("Info", panel->transform(), "Send gifts to your friends", {0, 200}, {900, 80}, 40);
     hub->buttonBuyGifts = Button("BuyGifts", panel->transform(), "Send Gifts", {0, 0}, {520, 170});
     hub->genericUI = Furniture(root->transform(), "Friends",
-                               {StandardButtonType::Back, StandardButtonType::Currency_Coins}, {StandardButtonType::Home});
+                               {StandardButtonType::Back, StandardButtonType::Currency_Coins},
+                               {StandardButtonType::Home, StandardButtonType::Leaderboards});
 }
 
 }  // namespace

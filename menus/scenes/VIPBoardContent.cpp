@@ -36,7 +36,10 @@ void Build() {
     eng::AsRect(root)->Stretch();
     Filled("Backdrop", root->transform())->AddComponent<eng::Image>()->color = eng::Color(0.05f, 0.05f, 0.15f, 0.95f);
     auto* board = root->AddComponent<UI_VIPBoardController>();
-    board->leaderboardDefs.push_back({VIPBoardContent::kLeaderboardStatistic, "VIP Players"});
+    LeaderboardDef vip;
+    vip.playfabID = VIPBoardContent::kLeaderboardStatistic;
+    vip.displayName_Title = vip.displayName_Tab = "VIP Players";
+    board->leaderboardDefs.push_back(vip);
     eng::ScrollRect* list = VerticalScrollList("List", root->transform(), 20, 20, 20, 240, 6);
     board->scrollRect = list;
     board->itemsParentTransform = list->content->transform();

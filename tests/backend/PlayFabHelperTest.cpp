@@ -745,3 +745,53 @@ TEST(PlayFabHelperTrades, TheTradeStringNamesIdDateAndFirstOfferedItem) {
     trade.OpenedAt.reset();
     EXPECT_EQ(PlayFabHelper::GetTradeString(trade), "T1 opened at  ");
 }
+
+// ---------------------------------------------------------------------------------------------
+// Leaderboards
+
+TEST_F(PlayFabHelperTest, BothLeaderboardDownloadsAnswerWithProfilesAndLogTheirOutcome) {
+    const std::string stat = "daily_bingos";
+    for (int i = 0; i < 20; ++i) {
+        const std::string other = LogIn("board-player-" + std::to_string(i));
+        backend->SetStatistic(other, stat, 100 - 2 * i);
+    }
+    ASSERT_EQ(LogIn(), me);
+    backend->SetStatistic(me, stat, 85);  // 9th of 21, position 8
+    PlayFabHelper::SetDisplayName("Me");
+    std::optional<sb::GetLeaderboardResult> top, around;
+    PlayFabHelper::DownloadLeaderboard(stat, 10, [&](const sb::GetLeaderboardResult& r) { top = r; }, nullptr);
+    PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, [&](const sb::GetLeaderboardResult& r) { around = r; },
+                                                   nullptr);
+    Settle();
+    ASSERT_TRUE(top && around);
+    ASSERT_EQ(top->Leaderboard.size(), 10u);
+    EXPECT_EQ(top->Leaderboard[0].Position, 0);
+    EXPECT_TRUE(top->Leaderboard[0].Profile.has_value()) << "the avatar address travels in the profile";
+    ASSERT_EQ(around->Leaderboard.size(), 7u);
+    EXPECT_EQ(around->Leaderboard[3].PlayFabId, me);
+    EXPECT_EQ(around->Leaderboard[3].Position, 8);
+    EXPECT_TRUE(eng::Log::Contains("GetLeaderboard_Success"));
+
+    struct Case {
+        const char* call;
+        bool aroundPlayer;
+    };
+    for (const Case c : {Case{"GetLeaderboard", false}, Case{"GetLeaderboardAroundPlayer", true}}) {
+        eng::Log::ClearRecent();
+        backend->InjectFault(c.call, Fault::ConnectionLost());
+        bool failed = false, succeeded = false;
+        auto ok = [&](const sb::GetLeaderboardResult&) { succeeded = true; };
+        auto fail = [&](const sb::Error&) { failed = true; };
+        if (c.aroundPlayer) PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, ok, fail);
+        else PlayFabHelper::DownloadLeaderboard(stat, 10, ok, fail);
+        Settle();
+        EXPECT_TRUE(failed && !succeeded) << c.call;
+        EXPECT_TRUE(eng::Log::Contains("GetLeaderboard_Fail")) << c.call;
+        EXPECT_FALSE(PlayFabHelper::isInternetAvailable) << c.call;
+        // No callbacks given: only the logs.
+        if (c.aroundPlayer) PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, nullptr, nullptr);
+        else PlayFabHelper::DownloadLeaderboard(stat, 10, nullptr, nullptr);
+        Settle();
+        EXPECT_TRUE(PlayFabHelper::isInternetAvailable) << c.call;
+    }
+}

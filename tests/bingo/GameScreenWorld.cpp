@@ -24,6 +24,7 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
+    HubPlaceholder::RegisterStandIn(SystemConsts::scene_creature_quest, false);  // built, not under test here
     HighRollerHubContent::RegisterScene();
 }
 

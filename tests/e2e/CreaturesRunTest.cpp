@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/SystemConsts.h"
+#include "platform/io/Files.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
+
+namespace {
+
+class CreaturesRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() / ("tollymere-creatures-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+    }
+    void TearDown() override { std::filesystem::remove_all(data); }
+    std::string Run(const std::string& name, const std::string& steps) {
+        const std::string script = WriteScript(data.string() + "-scripts", name, steps);
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x50 --script " + script).out;
+    }
+    std::string Player() {
+        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
+        auto store = OpenStore(data);
+        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
+                      : "";
+    }
+    std::filesystem::path data;
+};
+
+// Ten games played and twelve food won stand in for the games before (the save, here and on the
+// backend, says so); the player walks from the title screen to the creatures and feeds the food.
+TEST_F(CreaturesRun, TheMainHubOpensTheCreaturesWhereWaitingFoodIsFed) {
+    ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
+              std::string::npos);
+    const std::string player = Player();
+    ASSERT_FALSE(player.empty());
+    const auto file = data / "SaveGame" / "GameVars_1.txt";
+    auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    save["progress"]["numGamesPlayed"] = 10;
+    save["creatures"]["creatures"]["list"] = nlohmann::json::array({{{"progress", 0}, {"amtToAdd", 12}}});
+    ASSERT_TRUE(eng::Files::WriteAtomic(file, save.dump(), false));
+    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
+
+    const std::string feed = Run(
+        "feed.txt",
+        "wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\nclick \"OK\"\nwait 2\nclick \"Creatures\"\n"
+        "wait 2\nclick \"OK\"\n"
+        "wait 3\nexpect-scene scene_creature_quest\nexpect \"Food waiting\"\nexpect \"12\"\nclick \"Feed\"\nwait 4\n"
+        "expect \"Your creature grew!\"\nclick \"OK\"\nwait 2\nexpect \"18 more for next level.\"\n"
+        "expect \"12 / 60\"\nclick \"Find food\"\nwait 4\nexpect-scene scene_prelevel_and_powerups\n");
+    ASSERT_NE(feed.find("steps passed"), std::string::npos) << feed;
+
+    auto store = OpenStore(data);
+    int chests = 0;
+    for (const auto& item : store->Inventory(player))
+        if (item.ItemId == "chest_small") chests += item.RemainingUses.value_or(1);
+    EXPECT_EQ(chests, 1) << "one prize for the one level reached";
+}
+
+}  // namespace
