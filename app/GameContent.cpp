@@ -7,6 +7,7 @@
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
 #include "economy/scenes/HatModelsContent.h"
+#include "economy/scenes/InventoryContent.h"
 #include "economy/scenes/PurchasingContent.h"
 #include "foundation/scenes/DemoNavContent.h"
 #include "foundation/scenes/GenericUIContent.h"
@@ -24,6 +25,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -35,6 +37,8 @@ void RegisterSharedTemplates() {
     BackendPopupsContent::Register();
     PurchasingContent::Register();
     ProgressionPopupsContent::Register();
+    InventoryContent::Register();
+    CollectionPanelsContent::Register();
 }
 
 void InstallHooks() {
@@ -62,8 +66,10 @@ bool RegisterGameContent() {
     PreLevelContent::RegisterScenes();
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
+    InventoryContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
+    InventoryContent::RegisterModels();
     MapAmbienceContent::RegisterTemplates();
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
