@@ -368,12 +368,12 @@ void BuildOpenConsumableScreen() {
     screen->upgradeChestParticles = upgradeParticles;
     screen->awardCardPrefab = PrefabRegistry::Get("consumableAwardCard");
     screen->itemsAppearDelay = 1.0f;
-    screen->timeBetweenItems = 0.4f;
+    screen->timeBetweenItems = 0.75f;
     screen->chestPosRot = {{0, 0, 0}, {0, 180, 0}};
     screen->testItemDef = "chest_small";
     screen->currentLevelBarGradient.colorKeys = {{Color(0.9f, 0.7f, 0.2f, 1), 0}, {Color(1, 0.3f, 0.1f, 1), 1}};
-    screen->currentLevelText = MakeText("PrizeSize", r, "", {0, 560}, {700, 70}, 44);
-    auto* barBack = Centred("PrizeSizeBar", r, {0, 480}, {700, 40});
+    screen->currentLevelText = MakeText("PrizeSize", r, "", {0, 380}, {700, 70}, 44);
+    auto* barBack = Centred("PrizeSizeBar", r, {0, 300}, {700, 40});
     AddImage(barBack, "UI/bar_back", Color(0.1f, 0.1f, 0.1f, 1), false);
     auto* bar = AddImage(Stretched("Fill", barBack->transform()), "UI/bar_fill", Color::white(), false);
     bar->type = Image::Type::Filled;
