@@ -133,7 +133,7 @@ void UI_OpenConsumable::Update() {
 void UI_OpenConsumable::UpdateChestlevel() {
     if (auto* t = currentLevelText.Get())
         t->text = "Prize Size " + std::to_string(currentChestLevel + 1) + "/" + std::to_string(kMaxChestLevel + 1);
-    const float target = KXUtils::ScaleTo(0, static_cast<float>(kMaxChestLevel + 1), 0, 1,
+    const float target = KXUtils::ScaleTo(0, 1, 0, static_cast<float>(kMaxChestLevel + 1),
                                           static_cast<float>(currentChestLevel + 1));
     chestBarLevel += (target - chestBarLevel) * 0.1f;
     if (auto* bar = currentLevelBar.Get()) {

@@ -42,7 +42,7 @@ TEST_F(InventoryRun, TheHubsBingoBoxClaimsDayOneAndOpensItsChest) {
             "click \"Bingo Box\"\nwait 4\nexpect-scene scene_bingo_box\nexpect \"Claim a prize every day\"\n"
             "click \"Start\"\nwait 1\nclick \"Claim\"\nwait 3\nexpect \"Prize Claimed\"\nclick \"OK\"\nwait 3\n"
             "expect \"Small Chest\"\nclick \"Open\"\nwait 4\nexpect-scene scene_open_consumable\n"
-            "expect \"Prize Size 1/3\"\nclick \"Open\"\nwait 2\nclick \"Skip\"\nwait 3\nexpect \"Exit\"\n"
+            "expect \"Prize Size 1/3\"\nclick \"Upgrade\"\nwait 4\nexpect \"Prize Size 2/3\"\nclick \"Open\"\nwait 2\nclick \"Skip\"\nwait 3\nexpect \"Exit\"\n"
             "click \"Exit\"\nwait 4\nexpect-scene scene_bingo_box\nexpect-not \"Small Chest\"\n");
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
     SaveState_GameVars saved;

@@ -11,6 +11,9 @@
 #include "backend/SystemConsts.h"
 #include "economy/Inventory_Consumable.h"
 #include "economy/Inventory_DailyBonus.h"
+#include "economy/Inventory_NextSpecialEvent.h"
+#include "foundation/core/KXUtils.h"
+#include "progression/GameEventDef.h"
 #include "economy/Inventory_Scratchcard.h"
 #include "economy/scenes/InventoryContent.h"
 #include "foundation/core/ScreenTransfer.h"
@@ -19,42 +22,13 @@
 #include "foundation/ui/TabButtoner.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "foundation/state/RemoteSettings.h"
-#include "tests/economy/StoreTestWorld.h"
+#include "tests/economy/InventoryTestWorld.h"
 
 namespace {
 
 namespace sb = svc::backend;
 
-class UI_InventoryTest : public StoreTestWorld {
-protected:
-    void SetUp() override {
-        StoreTestWorld::SetUp();
-        InventoryContent::RegisterScenes();
-        InventoryContent::RegisterModels();
-    }
-    UI_Inventory* Open(int tab) {
-        GameVars::saveState.menuState.tab_inventory = tab;
-        ScreenTransfer::hasComeFromUI = true;
-        if (!OpenScreen(SystemConsts::scene_bingo_box)) return nullptr;
-        RunUntil([] { return Screen() && !Screen()->scrollPositions.empty(); }, 120);
-        Settle();
-        return Screen();
-    }
-    static UI_Inventory* Screen() { return eng::FindObjectOfType<UI_Inventory>(); }
-    template <class T>
-    static std::vector<T*> Panels() {
-        std::vector<T*> out;
-        for (auto& ref : Screen()->allGeneratedItems)
-            if (auto* p = dynamic_cast<T*>(ref.Get())) out.push_back(p);
-        return out;
-    }
-    static std::vector<std::string> Kinds() {
-        std::vector<std::string> out;
-        for (auto& ref : Screen()->allGeneratedItems)
-            if (ref) out.push_back(ref->gameObject()->name);
-        return out;
-    }
-};
+class UI_InventoryTest : public InventoryTestWorld {};
 
 TEST_F(UI_InventoryTest, TabZeroListsDailyBonusScratchcardsThenOnePanelPerChestKind) {
     backend->GrantItem(player, "chest_small");
@@ -158,22 +132,74 @@ TEST_F(UI_InventoryTest, TheRateMePanelWaitsForEnoughGamesAndGoesOnceRated) {
     }
 }
 
-TEST_F(UI_InventoryTest, DailyBonusStartClaimComeBackThenDayTwo) {
-    ASSERT_NE(Open(0), nullptr);
-    auto* bonus = Panels<Inventory_DailyBonus>().front();
-    EXPECT_TRUE(bonus->startPanelGO->activeSelf()) << "never started";
-    bonus->StartPanelButtonPressed();
-    EXPECT_FALSE(bonus->startPanelGO->activeSelf());
-    EXPECT_TRUE(bonus->buttonClaimPrize->gameObject()->activeSelf());
-    EXPECT_EQ(bonus->dayOfDayText->text, "Day 1 of 5");
-    bonus->OKPressed();
-    EXPECT_EQ(GameVars::saveState.videoAdProgressiveReward.lastDayWatched, Inventory_DailyBonus::GetDayNow());
-    EXPECT_TRUE(bonus->comeBackTomorrowGO->activeSelf());
-    Settle();
-    RunFrames(30);
-    bool hasChest = false;
-    for (const auto& i : backend->Inventory(player)) hasChest = hasChest || i.ItemId == "chest_small";
-    EXPECT_TRUE(hasChest) << "day 1 pays a chest";
+TEST_F(UI_InventoryTest, NothingIsBuiltBeforeTheGameEventAnswerEvenAFailedOne) {
+    GameVars::saveState.ftue.steps[0] = true;
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        GameVars::saveState.ftue.steps[static_cast<size_t>(FTUE_step::BINGO_BOX)] = false;
+        PlayFabHelper::GetActiveGameEventLastTime.reset();
+        backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent, Fault::Hold(), 1);
+        GameVars::saveState.menuState.tab_inventory = 2;
+        ScreenTransfer::hasComeFromUI = true;
+        ASSERT_TRUE(OpenScreen(SystemConsts::scene_bingo_box));
+        RunFrames(10);
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_TRUE(Screen()->allGeneratedItems.empty());
+        EXPECT_FALSE(GameVars::saveState.ftue.steps[static_cast<size_t>(FTUE_step::BINGO_BOX)]);
+        if (fails) {
+            backend->ClearFaults();
+            backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent, Fault::ScriptError("down"), 1);
+        }
+        backend->ReleaseHeld();
+        Settle();
+        EXPECT_EQ(UI_Inventory::CurrentTab(), 2);
+        EXPECT_EQ(Screen()->allGeneratedItems.size(), 4u);
+        EXPECT_TRUE(GameVars::saveState.ftue.steps[static_cast<size_t>(FTUE_step::BINGO_BOX)]);
+    }
+}
+
+TEST_F(UI_InventoryTest, WithoutNavigationTheCatalogIsDownloadedFirst) {
+    CatalogSys::ClearCatalog();
+    GameVars::saveState.menuState.tab_inventory = 3;
+    ScreenTransfer::hasComeFromUI = false;
+    ASSERT_TRUE(OpenScreen(SystemConsts::scene_bingo_box));
+    ASSERT_TRUE(RunUntil([] { return Screen() && !Screen()->allGeneratedItems.empty(); }, 120));
+    EXPECT_TRUE(CatalogSys::IsCatalogAvailable());
+}
+
+TEST_F(UI_InventoryTest, TabOneListsTheStampsTheRunningEventTheNextEventAndEachChallenge) {
+    ASSERT_NE(Open(1), nullptr);
+    const size_t challenges = GameVars::saveState.timedChallenges.size();
+    EXPECT_EQ(Kinds().size(), 1 + challenges) << "no event running, none announced";
+    EXPECT_EQ(Kinds().front(), "StampAwardCollection");
+
+    auto& ev = GameVars::saveState.currentGameEvent;
+    GameEventDef running;
+    running.uniqueID = "event.1";
+    running.title = "Beach Party";
+    const int64_t now = KXUtils::ToEpoch(GameVars::GetServerDateTimeNow());
+    running.startTimeUnix = now - 1000;
+    running.endTimeUnix = now + 3600000;
+    running.playableUntilTimeUnix = now + 3600000;
+    ev.InitEvent(running);
+    GameEventDef next = running;
+    next.uniqueID = "event.2";
+    next.startTimeUnix = KXUtils::ToEpoch(eng::DateTime(2026, 7, 4, eng::DateTimeKind::Utc));
+    ev.SetNextEvent(next);
+    Screen()->ShowTab(1);
+    ASSERT_EQ(Kinds().size(), 3 + challenges);
+    EXPECT_EQ(Kinds()[1], "GameEvent");
+    auto nextPanel = Panels<Inventory_NextSpecialEvent>();
+    ASSERT_EQ(nextPanel.size(), 1u);
+    EXPECT_EQ(nextPanel[0]->infoText->text, "Beach Party starts on Saturday, July 4, 2026");
+
+    // Server data: a start time past the calendar shows nothing, with one log line.
+    next.startTimeUnix = INT64_MAX;
+    ev.SetNextEvent(next);
+    eng::Log::ClearRecent();
+    Screen()->ShowTab(1);
+    EXPECT_EQ(Panels<Inventory_NextSpecialEvent>().at(0)->infoText->text, "");
+    EXPECT_EQ(eng::Log::Count("out of range"), 1);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "foundation/core/PrefabDB.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "economy/AdController.h"
+#include "economy/MaxSDKHandler.h"
+#include "economy/InventorySys.h"
 #include "tests/economy/StoreTestWorld.h"
 
 namespace {
@@ -49,6 +52,19 @@ protected:
         PlayFabHelper::DownloadUserInventoryAfterAction([](const svc::backend::GetUserInventoryResult&) {}, nullptr);
         Settle();
     }
+    // The ad network up with a rewarded video loaded.
+    void StartAds() {
+        MaxSDKHandler::Inst();
+        ASSERT_TRUE(RunUntil([] { return MaxSDKHandler::Inst()->IsSetUp(); }, 10));
+        RunFrames(3);
+    }
+    void WatchVideo(UI_OpenConsumable* screen) {
+        ASSERT_TRUE(AdController::IsRewardAvailable());
+        screen->UpgradeChestClicked();
+        RunUntil([screen] { return screen->isDoingUpgradeSequence; }, 200);
+        RunSeconds(2.5f);
+    }
+    static int Cards() { return static_cast<int>(eng::FindObjectsOfType<ConsumableAwardCard>().size()); }
     UI_OpenConsumable* Open(const std::string& item) {
         ScreenTransfer::hasComeFromUI = true;
         ScreenTransfer::inventoryItemIDToPerformActionOn = item;
@@ -133,6 +149,115 @@ TEST_F(UI_OpenConsumableTest, ACardFliesToItsPlaceTurningTwiceAndGrowing) {
     EXPECT_NEAR(std::abs(expected.x * got.x + expected.y * got.y + expected.z * got.z + expected.w * got.w), 1, 1e-4);
     card->Step(0.5f);
     EXPECT_EQ(card->state, ConsumableAwardCard::Arrived);
+}
+
+TEST_F(UI_OpenConsumableTest, TwoVideosRaiseThePrizeSizeToThreeOfThreeAndDoublePlusThePrizes) {
+    PublishedTuning().consumable_levelMultiplier = 0.5f;
+    StartAds();
+    GrantChest();
+    const int coins = backend->Balance(player, "CO");
+    const int tokens = backend->Balance(player, "BT");
+    auto* screen = Open("chest_small");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->upgradeHolder->activeSelf());
+    WatchVideo(screen);
+    EXPECT_EQ(screen->currentLevelText->text, "Prize Size 2/3");
+    WatchVideo(screen);
+    EXPECT_EQ(screen->currentLevelText->text, "Prize Size 3/3");
+    EXPECT_EQ(screen->numAdsWatched, 2);
+    EXPECT_TRUE(AdController::IsRewardAvailable());
+    EXPECT_FALSE(screen->upgradeHolder->activeSelf()) << "hidden at level 2 with a video ready";
+    EXPECT_NEAR(screen->GetChest()->transform()->localScale.x, 1.2f, 1e-5);
+    const float before = screen->chestBarLevel;
+    RunFrames(1);
+    EXPECT_NEAR(screen->chestBarLevel, before + (1.0f - before) * 0.1f, 1e-4) << "a tenth of the gap per frame";
+    screen->OpenChestClicked();
+    Settle();
+    EXPECT_EQ(backend->Balance(player, "CO"), coins + 20);
+    EXPECT_EQ(backend->Balance(player, "BT"), tokens + 14);
+    EXPECT_EQ(Cards(), 0) << "paid before the first card";
+}
+
+TEST_F(UI_OpenConsumableTest, WithoutAVideoUpgradeOnlyLogsAndAConsumeErrorDrawsNothing) {
+    GrantChest();
+    auto* screen = Open("chest_small");
+    ASSERT_NE(screen, nullptr);
+    eng::Log::ClearRecent();
+    if (!AdController::IsRewardAvailable()) {
+        screen->UpgradeChestClicked();
+        EXPECT_TRUE(eng::Log::Contains("No reward Available"));
+        EXPECT_EQ(screen->currentChestLevel, 0);
+    }
+    const int coins = backend->Balance(player, "CO");
+    backend->InjectFault("ConsumeItem", Fault::Backend(svc::backend::ErrorCode::NoRemainingUses), 1);
+    screen->OpenChestClicked();
+    Settle();
+    RunSeconds(2);
+    EXPECT_TRUE(eng::Log::Contains("error"));
+    EXPECT_EQ(backend->Balance(player, "CO"), coins);
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_FALSE(screen->openChestButton->gameObject()->activeSelf());
+}
+
+TEST_F(UI_OpenConsumableTest, CardsFanOutSkipClearsThemAndAnotherChestStartsAfresh) {
+    for (int i = 0; i < 6; ++i) backend->GrantItem(player, "chest_small");
+    GrantChest();
+    auto* screen = Open("chest_small");
+    ASSERT_NE(screen, nullptr);
+    screen->OpenChestClicked();
+    Settle();
+    RunSeconds(screen->itemsAppearDelay + screen->timeBetweenItems * 0.5f);
+    ASSERT_EQ(Cards(), 1);
+    EXPECT_TRUE(screen->skipButton->gameObject()->activeSelf());
+    screen->fanCurve->SetDistanceRatio(0);
+    const eng::Vector3 fanStart = screen->fanCurve->position();
+    auto* first = eng::FindObjectOfType<ConsumableAwardCard>();
+    EXPECT_NEAR((first->endPos - fanStart).magnitude(), 0, 1e-4) << "two prizes: the first at ratio 0";
+    RunSeconds(screen->timeBetweenItems);
+    ASSERT_EQ(Cards(), 2);
+    screen->fanCurve->SetDistanceRatio(1);
+    const eng::Vector3 fanEnd = screen->fanCurve->position();
+    bool atEnd = false;
+    for (auto* c : eng::FindObjectsOfType<ConsumableAwardCard>()) atEnd = atEnd || (c->endPos - fanEnd).magnitude() < 1e-4f;
+    EXPECT_TRUE(atEnd) << "the last at ratio 1";
+    const int coins = backend->Balance(player, "CO");
+    screen->SkipClicked();
+    RunFrames(1);
+    EXPECT_EQ(Cards(), 0);
+    EXPECT_EQ(screen->GetChest(), nullptr);
+    Settle();
+    RunFrames(5);
+    EXPECT_EQ(backend->Balance(player, "CO"), coins) << "the prizes were paid already, once";
+    ASSERT_TRUE(screen->openAnotherBox->activeSelf());
+    EXPECT_EQ(screen->openAnotherChestText->text, "You have 6 more boxes. Open a Small Chest?");
+    screen->OpenAnotherClicked();
+    EXPECT_EQ(screen->currentLevelText->text, "Prize Size 1/3");
+    EXPECT_NE(screen->GetChest(), nullptr);
+    EXPECT_TRUE(screen->openChestButton->gameObject()->activeSelf());
+}
+
+TEST_F(UI_OpenConsumableTest, LeavingDuringTheUpgradeOrTheCardsPaysOnceAndEndsQuietly) {
+    StartAds();
+    GrantChest();
+    GrantChest();
+    auto* screen = Open("chest_small");
+    ASSERT_NE(screen, nullptr);
+    screen->UpgradeChestClicked();
+    RunUntil([screen] { return screen->isDoingUpgradeSequence; }, 200);
+    GlobalUIController::StartScreen(SystemConsts::scene_bingo_box, false);
+    RunSeconds(3);
+    EXPECT_EQ(eng::FindObjectOfType<UI_OpenConsumable>(), nullptr);
+
+    const int coins = backend->Balance(player, "CO");
+    screen = Open("chest_small");
+    ASSERT_NE(screen, nullptr);
+    screen->OpenChestClicked();
+    Settle();
+    RunSeconds(screen->itemsAppearDelay + 0.1f);
+    GlobalUIController::StartScreen(SystemConsts::scene_bingo_box, false);
+    RunSeconds(3);
+    Settle();
+    EXPECT_EQ(backend->Balance(player, "CO"), coins + 10);
 }
 
 }  // namespace
