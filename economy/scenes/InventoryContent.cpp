@@ -283,21 +283,6 @@ GameObject* BuildAwardCardHolder() {
 
 // ---- screens ----
 
-UI_GenericSetup* ScreenFurniture(GameObject* root, const std::string& title, bool back) {
-    auto* holder = Stretched("Furniture", root->transform());
-    auto* setup = holder->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = holder->transform();
-    setup->usePopupContainer = true;
-    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
-    setup->topBarText = title;
-    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-    if (back) setup->topBarButtons.buttons.push_back({StandardButtonType::Back, false});
-    setup->topBarButtons.buttons.push_back({StandardButtonType::Currency_Coins, false});
-    setup->topBarButtons.buttons.push_back({StandardButtonType::Currency_BTokens, false});
-    return setup;
-}
-
 void BuildInventoryScreen() {
     auto* root = Stretched("Inventory");
     root->AddComponent<Canvas>();
@@ -305,31 +290,13 @@ void BuildInventoryScreen() {
              false);
     auto* screen = root->AddComponent<UI_Inventory>();
     screen->tabGroupIndex = kInventoryTabGroup;
-    const char* const labels[] = {"My Items", "Collect", "Boosters", "More"};
-    for (int i = 0; i < UI_Inventory::kNumTabs; ++i) {
-        auto* tabGO = Centred(std::string("Tab") + std::to_string(i), root->transform(),
-                              {(static_cast<float>(i) - 1.5f) * 250.0f, 700}, {240, 100});
-        AddImage(tabGO, "UI/tab", Color(0.3f, 0.4f, 0.6f, 1));
-        auto* tab = tabGO->AddComponent<TabButtoner>();
-        tab->tabGroup = kInventoryTabGroup;
-        tab->inGroupIndex = i;
-        tab->anim_selected = "Anim_TabSelected";
-        tab->anim_deselected = "Anim_TabDeselected";
-        tab->labelText = AddText(Stretched("Label", tabGO->transform()), labels[i], 30);
-    }
-    auto* view = Centred("List", root->transform(), {0, -140}, {1020, 1520});
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = Node("Content", view->transform());
-    AsRect(content)->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 24;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = AsRect(content);
+    TabRow(root->transform(), kInventoryTabGroup, {"My Items", "Collect", "Boosters", "More"}, 700, {240, 100}, 250, 30);
+    auto* scroll = VerticalList(root->transform(), {0, -140}, {1020, 1520}, 24);
     screen->scrollRect = scroll;
-    screen->itemsParentTransform = content->transform();
-    screen->genericUI = ScreenFurniture(root, "Bingo Box", true);
+    screen->itemsParentTransform = scroll->content->transform();
+    screen->genericUI = TopBarFurniture(
+        root, "Bingo Box",
+        {StandardButtonType::Back, StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens});
 }
 
 void BuildOpenConsumableScreen() {
@@ -393,7 +360,8 @@ void BuildOpenConsumableScreen() {
     screen->openAnotherChestText = MakeText("Text", box->transform(), "", {0, 50}, {860, 90}, 30);
     screen->openAnotherChestButton = MakeButton("OpenAnother", box->transform(), "Open Another", {0, -60}, {360, 100});
     screen->openAnotherBox = box;
-    screen->genericUI = ScreenFurniture(root, "Open Chest", false);
+    screen->genericUI =
+        TopBarFurniture(root, "Open Chest", {StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens});
 }
 
 }  // namespace

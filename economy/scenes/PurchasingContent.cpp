@@ -110,21 +110,6 @@ GameObject* BuildPack() {
     return root;
 }
 
-// The overlay's furniture: a close button on its top bar and a popup container for the offer and
-// the purchase results.
-UI_GenericSetup* OverlayFurniture(GameObject* root, const std::string& title) {
-    auto* holder = Stretched("Furniture", root->transform());
-    auto* setup = holder->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = holder->transform();
-    setup->usePopupContainer = true;
-    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
-    setup->topBarText = title;
-    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-    setup->topBarButtons.buttons.push_back({StandardButtonType::CloseOverlay, false});
-    return setup;
-}
-
 void BuildPurchasingOverlay() {
     auto* root = Stretched("PurchasingOverlay");
     root->AddComponent<Canvas>()->sortingOrder = 10;  // over the screen that opened it
@@ -132,32 +117,13 @@ void BuildPurchasingOverlay() {
     AddImage(Stretched("Backdrop", root->transform()), "", Color(0.05f, 0.1f, 0.2f, 0.95f));
     auto* overlay = root->AddComponent<UI_Purchasing>();
     overlay->tabGroupID = kPurchasingTabGroup;
-    const char* const labels[] = {"Bingo Tokens", "Coins", "Power-Ups", "High Roller", "Offers"};
-    for (int i = 0; i < 5; ++i) {
-        auto* tabGO = Centred(std::string("Tab") + std::to_string(i), root->transform(), {(i - 2) * 208.0f, 680},
-                              {200, 100});
-        AddImage(tabGO, "UI/tab", Color(0.3f, 0.4f, 0.6f, 1));
-        auto* tab = tabGO->AddComponent<TabButtoner>();
-        tab->tabGroup = kPurchasingTabGroup;
-        tab->inGroupIndex = i;
-        tab->anim_selected = "Anim_TabSelected";
-        tab->anim_deselected = "Anim_TabDeselected";
-        tab->labelText = AddText(Stretched("Label", tabGO->transform()), labels[i], 28);
-    }
-    auto* view = Centred("List", root->transform(), {0, -140}, {960, 1520});
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = Node("Content", view->transform());
-    AsRect(content)->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 30;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = AsRect(content);
+    TabRow(root->transform(), kPurchasingTabGroup, {"Bingo Tokens", "Coins", "Power-Ups", "High Roller", "Offers"}, 680,
+           {200, 100}, 208, 28);
+    auto* scroll = VerticalList(root->transform(), {0, -140}, {960, 1520}, 30);
     overlay->scrollRect = scroll;
-    overlay->itemsParentTransform = content->transform();
+    overlay->itemsParentTransform = scroll->content->transform();
     // Last, so that its bars and popups are drawn over the tabs and the list.
-    overlay->genericUI = OverlayFurniture(root, "Store");
+    overlay->genericUI = TopBarFurniture(root, "Store", {StandardButtonType::CloseOverlay});
 }
 
 // The scratch-card panel: standard cards on the left, premium cards on the right.
