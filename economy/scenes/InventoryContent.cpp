@@ -39,7 +39,13 @@ namespace {
 // No other screen open beside the inventory uses this tab group.
 constexpr int kInventoryTabGroup = 6;
 
-const char* const kChests[] = {"bronze", "silver", "gold", "small", "medium", "large", "stamps"};
+struct ChestKind {
+    const char* kind;
+    const char* name;  // what the terminal reads on the model
+};
+const ChestKind kChests[] = {{"bronze", "Bronze Chest"}, {"silver", "Silver Chest"}, {"gold", "Gold Chest"},
+                             {"small", "Small Chest"},   {"medium", "Medium Chest"}, {"large", "Large Chest"},
+                             {"stamps", "Stamp Chest"}};
 const char* const kBoosts[] = {"bingobonus", "ticketbonus", "tokenbonus", "centredaub"};
 
 std::shared_ptr<Mesh> Quad() {
@@ -66,7 +72,7 @@ GameObject* MeshPart(const std::string& name, Transform* parent, Vector3 at, Vec
 }
 
 // The chest on the opening screen: base and lid, the lid swinging open with the opening animer.
-GameObject* BuildChestOpener(const std::string& kind) {
+GameObject* BuildChestOpener(const std::string& kind, const std::string& name) {
     auto* root = GameObject::Create("opener_chest_" + kind);
     auto* chest = root->AddComponent<ChestOpener>();
     auto* base = MeshPart("Base", root->transform(), {0, -0.25f, 0}, {1.2f, 0.7f, 1}, "mat_chest_" + kind);
@@ -75,6 +81,9 @@ GameObject* BuildChestOpener(const std::string& kind) {
     chest->baseMeshRenderer = base->GetComponent<MeshRenderer>();
     chest->lidMeshFilter = lid->GetComponent<MeshFilter>();
     chest->lidMeshRenderer = lid->GetComponent<MeshRenderer>();
+    auto* label = GameObject::Create("Label", root->transform());
+    label->transform()->localPosition = {0, -0.25f, -0.1f};
+    label->AddComponent<TextMesh>()->SetText(name);
     auto* animer = root->AddComponent<KXAnim::Animer>();
     animer->id = "OpenChest";
     chest->openChestAnimer = animer;
@@ -381,9 +390,9 @@ void InventoryContent::Register() {
 }
 
 void InventoryContent::RegisterModels() {
-    for (const char* kind : kChests) {
-        const std::string k = kind;
-        RegisterTemplate("opener_chest_" + k, [k] { return BuildChestOpener(k); });
+    for (const ChestKind& chest : kChests) {
+        const std::string k = chest.kind, name = chest.name;
+        RegisterTemplate("opener_chest_" + k, [k, name] { return BuildChestOpener(k, name); });
         RegisterTemplate("preview_chest_" + k, [k] { return BuildPreview("preview_chest_" + k, "mat_chest_" + k); });
     }
     for (const char* kind : kBoosts) {
