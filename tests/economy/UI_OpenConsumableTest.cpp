@@ -20,6 +20,7 @@
 #include "economy/MaxSDKHandler.h"
 #include "economy/InventorySys.h"
 #include "tests/economy/StoreTestWorld.h"
+#include "tests/support/RunData.h"
 
 namespace {
 
@@ -258,6 +259,24 @@ TEST_F(UI_OpenConsumableTest, LeavingDuringTheUpgradeOrTheCardsPaysOnceAndEndsQu
     RunSeconds(3);
     Settle();
     EXPECT_EQ(backend->Balance(player, "CO"), coins + 10);
+}
+
+TEST_F(UI_OpenConsumableTest, TheOpeningIsReportedAndSavedLocallyAndRemotelyEvenAfterAFailedBalanceDownload) {
+    GrantChest();
+    auto* screen = Open("chest_small");
+    ASSERT_NE(screen, nullptr);
+    backend->SetPlayerData(player, "SaveState", "", svc::backend::UserDataPermission::Public);
+    backend->InjectFault("GetPlayerCombinedInfo", Fault::Http(500), 1);
+    eng::Log::ClearRecent();
+    screen->OpenChestClicked();
+    Settle();
+    Settle();
+    const auto remote = backend->PlayerData(player, "SaveState");
+    ASSERT_TRUE(remote.has_value());
+    EXPECT_FALSE(remote->empty()) << "the whole save state was written after the failed download";
+    SaveState_GameVars saved;
+    ASSERT_TRUE(ReadSaveFile(dataDir, saved));
+    EXPECT_EQ(SavedBalance(saved, CurrencyType::Coins), CurrencySys::GetCurrency(CurrencyType::Coins));
 }
 
 }  // namespace
