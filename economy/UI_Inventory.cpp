@@ -127,7 +127,7 @@ void UI_Inventory::ShowTab(int tabIndex) {
         case 1: {
             AddStampChallenge();
             GameEventSys::UpdateGameEventState();
-            const SaveState_GameEvent& ev = GameVars::saveState.currentGameEvent;
+            SaveState_GameEvent& ev = GameVars::saveState.currentGameEvent;
             if (GameEventSys::IsGameEventExisting()) AddGameEvent(ev);
             if (ev.nextEventDef && !ev.nextEventDef->uniqueID.empty()) AddNextGameEvent(*ev.nextEventDef);
             for (size_t i = 0; i < GameVars::saveState.timedChallenges.size(); ++i) AddChallenge(static_cast<int>(i));
@@ -271,7 +271,7 @@ void UI_Inventory::AddStampChallenge() {
         panel->InitFromController(this);
 }
 
-void UI_Inventory::AddGameEvent(const SaveState_GameEvent& gameEvent) {
+void UI_Inventory::AddGameEvent(SaveState_GameEvent& gameEvent) {
     const PrefabDB* db = PrefabDB::Get();
     if (auto* panel = db ? AddPanel<Inventory_GameEvent>(db->inventoryGameEventPrefab) : nullptr)
         panel->InitFromController(gameEvent);

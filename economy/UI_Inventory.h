@@ -59,7 +59,7 @@ public:
     void AddConsumable(const std::string& itemID, const std::string& instanceID);
     void AddConsumableNotAvailable(const std::string& itemID);
     void AddStampChallenge();
-    void AddGameEvent(const SaveState_GameEvent& gameEvent);
+    void AddGameEvent(SaveState_GameEvent& gameEvent);
     void AddNextGameEvent(const GameEventDef& def);
     void AddChallenge(int slotIndex);
     void AddBoostItems();

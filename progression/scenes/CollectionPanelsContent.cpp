@@ -20,6 +20,36 @@ GameObject* BuildTitlePanel(const char* name) {
     root->AddComponent<T>()->titleText = MakeText("Title", root->transform(), "", {0, 0}, {900, 80}, 40);
     return root;
 }
+// The running event: picture and texts on the left, objective, time and button on the right.
+GameObject* BuildGameEventPanel() {
+    auto* root = Centred("GameEvent", nullptr, {0, 0}, {1000, 380});
+    AddImage(root, "UI/inventory_panel", kPanel, false);
+    root->AddComponent<LayoutElement>()->preferredHeight = 380;
+    auto* panel = root->AddComponent<Inventory_GameEvent>();
+    Transform* r = root->transform();
+    auto* intro = Centred("Intro", r, {-330, 40}, {300, 220})->AddComponent<RawImage>();
+    intro->raycastTarget = false;
+    panel->introImage = intro;
+    panel->titleText = MakeText("Title", r, "", {150, 140}, {640, 60}, 40);
+    panel->infoText = MakeText("Info", r, "", {150, 75}, {640, 60}, 26);
+    auto* icon = Centred("Icon", r, {-130, -10}, {70, 70})->AddComponent<RawImage>();
+    icon->raycastTarget = false;
+    panel->currencyImage = icon;
+    panel->objectiveText = MakeText("Objective", r, "", {150, -10}, {500, 50}, 30);
+    auto* barBack = Centred("Bar", r, {150, -60}, {500, 30});
+    AddImage(barBack, "UI/bar_back", Color(0.1f, 0.1f, 0.1f, 1), false);
+    auto* fill = AddImage(Stretched("Fill", barBack->transform()), "UI/bar_fill", Color(0.9f, 0.6f, 0.2f, 1), false);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    panel->objectiveFillImage = fill;
+    auto* timer = Centred("Timer", r, {-200, -140}, {400, 50});
+    panel->timeText = AddText(timer, "", 28);
+    panel->timerGO = timer;
+    panel->buttonerView = MakeButton("View", r, "", {250, -140}, {320, 90});
+    panel->buttonText = MakeText("Label", panel->buttonerView->transform(), "", {0, 0}, {300, 80}, 34);
+    return root;
+}
+
 // One timed challenge: its size and objective on top, one state panel below.
 GameObject* BuildChallengePanel() {
     auto* root = Centred("Challenge", nullptr, {0, 0}, {1000, 420});
@@ -73,6 +103,6 @@ GameObject* BuildChallengePanel() {
 void CollectionPanelsContent::Register() {
     RegisterTemplate("inventoryStampAwardCollectionPrefab",
                      [] { return BuildTitlePanel<Inventory_StampAwardCollection>("StampAwardCollection"); });
-    RegisterTemplate("inventoryGameEventPrefab", [] { return BuildTitlePanel<Inventory_GameEvent>("GameEvent"); });
+    RegisterTemplate("inventoryGameEventPrefab", BuildGameEventPanel);
     RegisterTemplate("inventoryChallengePrefab", BuildChallengePanel);
 }
