@@ -3,6 +3,7 @@
 #include "app/EconomyHooks.h"
 #include "app/PlayFabUIHooks.h"
 #include "backend/scenes/BackendPopupsContent.h"
+#include "backend/scenes/SocialFriendsContent.h"
 #include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
@@ -57,6 +58,8 @@ bool RegisterGameContent() {
     MainHubContent::RegisterScene();
     HighRollerHubContent::RegisterScene();
     SocialHubContent::RegisterScene();
+    SocialFriendsContent::RegisterScene();
+    SocialFriendsContent::RegisterTemplates();
     SettingsOverlayContent::RegisterScene();
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
@@ -71,6 +74,7 @@ bool RegisterGameContent() {
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();
     MapAmbienceContent::RegisterTemplates();
+    TitleScreenContent::RegisterTemplates();  // after the item screens, whose models it may share
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     DemoNavContent::RegisterScenes();

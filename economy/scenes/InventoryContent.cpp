@@ -19,6 +19,7 @@
 #include "foundation/anim/RenderTextureObjRenderer.h"
 #include "foundation/scenes/GenericUIContent.h"
 #include "foundation/ui/TabButtoner.h"
+#include "foundation/ui/UIAuthoring.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/anim/Spline.h"
 #include "platform/engine/Scene.h"
@@ -303,9 +304,9 @@ void BuildInventoryScreen() {
     auto* scroll = VerticalList(root->transform(), {0, -140}, {1020, 1520}, 24);
     screen->scrollRect = scroll;
     screen->itemsParentTransform = scroll->content->transform();
-    screen->genericUI = TopBarFurniture(
-        root, "Bingo Box",
-        {StandardButtonType::Back, StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens});
+    screen->genericUI = UIAuthoring::Furniture(
+        root->transform(), "Bingo Box",
+        {StandardButtonType::Back, StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens}, {});
 }
 
 void BuildOpenConsumableScreen() {
@@ -369,8 +370,8 @@ void BuildOpenConsumableScreen() {
     screen->openAnotherChestText = MakeText("Text", box->transform(), "", {0, 50}, {860, 90}, 30);
     screen->openAnotherChestButton = MakeButton("OpenAnother", box->transform(), "Open Another", {0, -60}, {360, 100});
     screen->openAnotherBox = box;
-    screen->genericUI =
-        TopBarFurniture(root, "Open Chest", {StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens});
+    screen->genericUI = UIAuthoring::Furniture(
+        root->transform(), "Open Chest", {StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens}, {});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "economy/UI_Purchasing.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/TabButtoner.h"
+#include "foundation/ui/UIAuthoring.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -123,7 +124,8 @@ void BuildPurchasingOverlay() {
     overlay->scrollRect = scroll;
     overlay->itemsParentTransform = scroll->content->transform();
     // Last, so that its bars and popups are drawn over the tabs and the list.
-    overlay->genericUI = TopBarFurniture(root, "Store", {StandardButtonType::CloseOverlay});
+    // Its furniture: a close button on the top bar and a popup container for the offer and the results.
+    overlay->genericUI = UIAuthoring::Furniture(root->transform(), "Store", {StandardButtonType::CloseOverlay}, {});
 }
 
 // The scratch-card panel: standard cards on the left, premium cards on the right.

@@ -31,7 +31,6 @@
 #include "foundation/ui/UI_StandardButton_TextOverlay.h"
 #include "foundation/ui/UI_StandardPopupContainer.h"
 #include "foundation/ui/TabButtoner.h"
-#include "foundation/ui/UI_GenericSetup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Scene.h"
@@ -124,20 +123,6 @@ ScrollRect* VerticalList(Transform* parent, Vector2 position, Vector2 size, floa
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = AsRect(content);
     return scroll;
-}
-
-UI_GenericSetup* TopBarFurniture(GameObject* root, const std::string& title,
-                                 const std::vector<StandardButtonType>& buttons) {
-    auto* holder = Stretched("Furniture", root->transform());
-    auto* setup = holder->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = holder->transform();
-    setup->usePopupContainer = true;
-    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
-    setup->topBarText = title;
-    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-    for (StandardButtonType type : buttons) setup->topBarButtons.buttons.push_back({type, false});
-    return setup;
 }
 
 }  // namespace GenericUIContent

@@ -8,8 +8,6 @@
 #include "platform/ui/Graphic.h"
 
 class Buttoner;
-class UI_GenericSetup;
-enum class StandardButtonType;
 namespace eng {
 class ScrollRect;
 }
@@ -48,8 +46,4 @@ void TabRow(eng::Transform* parent, int group, const std::vector<std::string>& l
             float step, int fontSize);
 // A vertical scroll view whose content, a column of its children, grows with them.
 eng::ScrollRect* VerticalList(eng::Transform* parent, eng::Vector2 position, eng::Vector2 size, float spacing);
-// A screen's or overlay's furniture over everything built before it: a popup container and a top
-// bar with the title and the buttons, left to right.
-UI_GenericSetup* TopBarFurniture(eng::GameObject* root, const std::string& title,
-                                 const std::vector<StandardButtonType>& buttons);
 }  // namespace GenericUIContent
