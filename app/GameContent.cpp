@@ -9,6 +9,7 @@
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
 #include "economy/scenes/HatModelsContent.h"
+#include "economy/scenes/InventoryContent.h"
 #include "economy/scenes/PurchasingContent.h"
 #include "foundation/scenes/DemoNavContent.h"
 #include "foundation/scenes/GenericUIContent.h"
@@ -26,6 +27,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "sidegames/scenes/FunfairContent.h"
@@ -39,6 +41,8 @@ void RegisterSharedTemplates() {
     BackendPopupsContent::Register();
     PurchasingContent::Register();
     ProgressionPopupsContent::Register();
+    InventoryContent::Register();
+    CollectionPanelsContent::Register();
 }
 
 void InstallHooks() {
@@ -71,8 +75,10 @@ bool RegisterGameContent() {
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
     FunfairContent::RegisterScenes();
+    InventoryContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
+    InventoryContent::RegisterModels();
     MapAmbienceContent::RegisterTemplates();
     TitleScreenContent::RegisterTemplates();  // after the item screens, whose models it may share
     // Not game screens: the front-end checks play them through the binary.

@@ -837,6 +837,16 @@ void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
                 if (callback) callback();
                 return;
             }
+            // Server data names files and keys: an unsafe or unsound event changes nothing, like an error.
+            std::optional<std::string> problem;
+            if (response.eventIsActive) problem = response.activeEvent.Problem();
+            if (!problem && !response.nextEvent.eventID.empty() && !GameEventDef::IsSafeID(response.nextEvent.eventID))
+                problem = "next event id \"" + response.nextEvent.eventID + "\" is not safe";
+            if (response.error.empty() && problem) {
+                LogError("response error " + *problem);
+                if (callback) callback();
+                return;
+            }
             if (!response.error.empty()) {
                 LogError("response error " + response.error);
             } else if (response.eventIsActive) {

@@ -127,7 +127,8 @@ std::vector<svc::backend::ItemInstance> InventorySys::GetCachedConsumableChestIn
 
 int InventorySys::GetNumCachedConsumableInventoryItemsIncludingStacked() {
     int count = 0;
-    for (const auto& chest : GetCachedConsumableChestInventoryItems()) count += chest.RemainingUses.value_or(0);
+    // A negative count from the backend is none.
+    for (const auto& chest : GetCachedConsumableChestInventoryItems()) count += std::max(0, chest.RemainingUses.value_or(0));
     return count;
 }
 

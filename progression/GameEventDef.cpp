@@ -8,8 +8,24 @@ eng::DateTime GameEventDef::GetEndDateTime() const { return KXUtils::FromEpoch(e
 
 eng::DateTime GameEventDef::GetPlayableUntilDateTime() const { return KXUtils::FromEpoch(playableUntilTimeUnix); }
 
+bool GameEventDef::IsSafeID(const std::string& id) {
+    if (id.empty() || id.size() > 64) return false;
+    for (char c : id)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+std::optional<std::string> GameEventDef::Problem() const {
+    if (!IsSafeID(eventID)) return "event id \"" + eventID + "\" is not safe";
+    if (numItems < 1) return "event " + eventID + " has " + std::to_string(numItems) + " items to collect";
+    if (startTimeUnix > endTimeUnix) return "event " + eventID + " starts after its end";
+    return std::nullopt;
+}
+
 std::string GameEventDef::ReturnNameAll_Static(PathType type, const std::string& eventID, const std::string& file,
                                                const std::string& ext) {
+    // The id comes from the server and becomes part of file paths and content keys.
+    if (!IsSafeID(eventID)) return {};
     switch (type) {
         case PathType::Key: return eventID + "_" + file + ext;
         case PathType::ServerPath: return std::string(gameEvents) + "/" + eventID + "/" + file + ext;

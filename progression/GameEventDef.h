@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/io/DateTime.h"
@@ -46,8 +47,14 @@ struct GameEventDef {
     std::string ReturnNameAll(PathType type, const std::string& file, const std::string& ext) const {
         return ReturnNameAll_Static(type, eventID, file, ext);
     }
+    // Empty for an id that is not safe in a path (see IsSafeID): nothing is loaded or fetched then.
     static std::string ReturnNameAll_Static(PathType type, const std::string& eventID, const std::string& file,
                                             const std::string& ext);
+    // 1 to 64 ASCII letters, digits or underscores.
+    static bool IsSafeID(const std::string& id);
+    // Why the definition can't be taken from the server (an unsafe id, no items to collect, a start
+    // after its end); none when it is sound.
+    std::optional<std::string> Problem() const;
     // Not called by the game: display texts of the start, the end and the length.
     void UpdateDisplay();
     std::string ToString() const { return eventID + " : " + title + " : " + std::to_string(numItems); }

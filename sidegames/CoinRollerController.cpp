@@ -129,7 +129,7 @@ void CoinRollerController::InitFloorCards(CoinRollerRectFloor* floor) {
         const LootBoxWinDef win = (*items)[static_cast<size_t>(order[k])].CreateWinDef(0);
         winDefs.push_back(win);
         if (auto* card = cardGO->GetComponent<ConsumableAwardCard>()) {
-            card->InitFromController(this, win, static_cast<int>(k));
+            card->InitFromController(transform(), win, static_cast<int>(k));
             card->SetVisible();
         }
     }

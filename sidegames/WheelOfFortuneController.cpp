@@ -178,7 +178,7 @@ void WheelOfFortuneController::AddCard(int areaIndex, eng::Transform* mount, con
     if (!go) return;
     KXUtils::SetTransformParentAndReset(go->transform(), mount);
     if (auto* card = go->GetComponent<ConsumableAwardCard>()) {
-        card->InitFromController(gameObject(), win, areaIndex);
+        card->InitFromController(transform(), win, areaIndex);
         card->SetVisible();
     }
 }

@@ -118,30 +118,11 @@ void BuildPurchasingOverlay() {
     AddImage(Stretched("Backdrop", root->transform()), "", Color(0.05f, 0.1f, 0.2f, 0.95f));
     auto* overlay = root->AddComponent<UI_Purchasing>();
     overlay->tabGroupID = kPurchasingTabGroup;
-    const char* const labels[] = {"Bingo Tokens", "Coins", "Power-Ups", "High Roller", "Offers"};
-    for (int i = 0; i < 5; ++i) {
-        auto* tabGO = Centred(std::string("Tab") + std::to_string(i), root->transform(), {(i - 2) * 208.0f, 680},
-                              {200, 100});
-        AddImage(tabGO, "UI/tab", Color(0.3f, 0.4f, 0.6f, 1));
-        auto* tab = tabGO->AddComponent<TabButtoner>();
-        tab->tabGroup = kPurchasingTabGroup;
-        tab->inGroupIndex = i;
-        tab->anim_selected = "Anim_TabSelected";
-        tab->anim_deselected = "Anim_TabDeselected";
-        tab->labelText = AddText(Stretched("Label", tabGO->transform()), labels[i], 28);
-    }
-    auto* view = Centred("List", root->transform(), {0, -140}, {960, 1520});
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = Node("Content", view->transform());
-    AsRect(content)->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 30;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = AsRect(content);
+    TabRow(root->transform(), kPurchasingTabGroup, {"Bingo Tokens", "Coins", "Power-Ups", "High Roller", "Offers"}, 680,
+           {200, 100}, 208, 28);
+    auto* scroll = VerticalList(root->transform(), {0, -140}, {960, 1520}, 30);
     overlay->scrollRect = scroll;
-    overlay->itemsParentTransform = content->transform();
+    overlay->itemsParentTransform = scroll->content->transform();
     // Last, so that its bars and popups are drawn over the tabs and the list.
     // Its furniture: a close button on the top bar and a popup container for the offer and the results.
     overlay->genericUI = UIAuthoring::Furniture(root->transform(), "Store", {StandardButtonType::CloseOverlay}, {});

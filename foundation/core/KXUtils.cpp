@@ -223,6 +223,24 @@ eng::DateTime KXUtils::FromEpoch(int64_t milliseconds) {
     return eng::FromEpochMilliseconds(milliseconds, eng::DateTimeKind::Unspecified);
 }
 
+bool KXUtils::IsEpochInRange(int64_t milliseconds) {
+    constexpr int64_t first = -eng::DateTime::UnixEpochTicks / eng::TimeSpan::TicksPerMillisecond;
+    constexpr int64_t last = (eng::DateTime::MaxTicks - eng::DateTime::UnixEpochTicks) / eng::TimeSpan::TicksPerMillisecond;
+    return milliseconds >= first && milliseconds <= last;
+}
+
+std::string KXUtils::ShortDateString(eng::DateTime date) {
+    return std::to_string(date.Month()) + "/" + std::to_string(date.Day()) + "/" + std::to_string(date.Year());
+}
+
+std::string KXUtils::LongDateString(eng::DateTime date) {
+    static const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    return std::string(days[date.DayOfWeek()]) + ", " + months[date.Month() - 1] + " " + std::to_string(date.Day()) +
+           ", " + std::to_string(date.Year());
+}
+
 std::string KXUtils::TimeSpan_ToString_DHMS(eng::TimeSpan span) {
     std::string hms = D2(span.Hours()) + ":" + D2(span.Minutes()) + ":" + D2(span.Seconds());
     return span.Days() != 0 ? D2(span.Days()) + ":" + hms : hms;

@@ -100,6 +100,11 @@ public:
     static int64_t ToEpoch(eng::DateTime date);
     // 1970-01-01 00:00 (kind unspecified) plus the milliseconds.
     static eng::DateTime FromEpoch(int64_t milliseconds);
+    // The milliseconds name a moment inside 0001-01-01 ... 9999-12-31 (server data may not).
+    static bool IsEpochInRange(int64_t milliseconds);
+    // The date as the device culture's short form ("6/1/2026") and long form ("Monday, June 1, 2026").
+    static std::string ShortDateString(eng::DateTime date);
+    static std::string LongDateString(eng::DateTime date);
     // "dd:hh:mm:ss" when there are days, else "hh:mm:ss".
     static std::string TimeSpan_ToString_DHMS(eng::TimeSpan span);
     static std::string Seconds_ToString_DHMS(float seconds);

@@ -30,6 +30,9 @@
 #include "foundation/ui/UI_StandardButtonInfoOverlay.h"
 #include "foundation/ui/UI_StandardButton_TextOverlay.h"
 #include "foundation/ui/UI_StandardPopupContainer.h"
+#include "foundation/ui/TabButtoner.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
@@ -91,6 +94,35 @@ Buttoner* MakeButton(const std::string& name, Transform* parent, const std::stri
     b->SetBGSkinImageItem();
     if (!label.empty()) AsRect(AddText(Node("Label", go->transform()), label)->gameObject())->Stretch();
     return b;
+}
+
+void TabRow(Transform* parent, int group, const std::vector<std::string>& labels, float y, Vector2 size, float step,
+            int fontSize) {
+    const float first = -0.5f * step * static_cast<float>(labels.size() - 1);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        auto* tabGO = Centred("Tab" + std::to_string(i), parent, {first + step * static_cast<float>(i), y}, size);
+        AddImage(tabGO, "UI/tab", Color(0.3f, 0.4f, 0.6f, 1));
+        auto* tab = tabGO->AddComponent<TabButtoner>();
+        tab->tabGroup = group;
+        tab->inGroupIndex = static_cast<int>(i);
+        tab->anim_selected = "Anim_TabSelected";
+        tab->anim_deselected = "Anim_TabDeselected";
+        tab->labelText = AddText(Stretched("Label", tabGO->transform()), labels[i], fontSize);
+    }
+}
+
+ScrollRect* VerticalList(Transform* parent, Vector2 position, Vector2 size, float spacing) {
+    auto* view = Centred("List", parent, position, size);
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = Node("Content", view->transform());
+    AsRect(content)->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto* layout = content->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = AsRect(content);
+    return scroll;
 }
 
 }  // namespace GenericUIContent

@@ -2,11 +2,15 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 class Buttoner;
+namespace eng {
+class ScrollRect;
+}
 
 // The shared screen templates (curtain, bars, standard buttons, generic popups, panels, toasts)
 // and the menu background scene "menu_background", and the pieces they are made of, for the
@@ -37,4 +41,9 @@ eng::GameObject* PopupRoot(const std::string& name, eng::Vector2 panelSize, eng:
 // An animated button with a label.
 Buttoner* MakeButton(const std::string& name, eng::Transform* parent, const std::string& label, eng::Vector2 position,
                      eng::Vector2 size = {300, 120});
+// A row of tabs of one group, centred on y, one step apart, each with its label.
+void TabRow(eng::Transform* parent, int group, const std::vector<std::string>& labels, float y, eng::Vector2 size,
+            float step, int fontSize);
+// A vertical scroll view whose content, a column of its children, grows with them.
+eng::ScrollRect* VerticalList(eng::Transform* parent, eng::Vector2 position, eng::Vector2 size, float spacing);
 }  // namespace GenericUIContent

@@ -70,7 +70,7 @@ eng::Text* LabelOf(Buttoner* button) { return button ? button->GetComponentInChi
 eng::GameObject* BuildAwardCard() {
     auto* root = eng::GameObject::Create("ConsumableAwardCard");
     auto* card = root->AddComponent<ConsumableAwardCard>();
-    card->quadMeshRenderer = Quad("Picture", root->transform(), {0, 0, 0}, {0.8f, 0.8f, 1});
+    card->pictureRenderer = Quad("Picture", root->transform(), {0, 0, 0}, {0.8f, 0.8f, 1});
     card->nameText = WorldLabel("Name", root->transform(), "", {0, 0.2f, -0.05f});
     card->numberText = WorldLabel("Number", root->transform(), "", {0, -0.2f, -0.05f});
     return root;

@@ -539,7 +539,7 @@ protected:
     void PublishEvent(const std::string& uniqueID) {
         const int64_t now = eng::ToEpochMilliseconds(eng::DateTime::UtcNow());
         backend->SetNow({now});
-        json ev = {{"uniqueID", uniqueID}, {"numItems", 50}, {"title", "Fair"},
+        json ev = {{"uniqueID", uniqueID}, {"eventID", "fair"}, {"numItems", 50}, {"title", "Fair"},
                    {"startTimeUnix", now - 3600000}, {"endTimeUnix", now + 86400000},
                    {"playableUntilTimeUnix", now + 80000000}};
         json next = {{"uniqueID", "next-1"}, {"startTimeUnix", now + 2 * 86400000LL}, {"endTimeUnix", now + 3 * 86400000LL}};
@@ -552,6 +552,49 @@ protected:
         return called;
     }
 };
+
+// Server event ids name files and content keys; an unsafe one, no items or a start after the end
+// change nothing, with one log line.
+TEST_F(GameEventCheckTest, AnUnsafeOrUnsoundEventChangesNothing) {
+    PublishEvent("run-1");
+    ASSERT_EQ(Check(), 1);
+    const SaveState_GameEvent before = GameEventSys::GetGameEvent();
+    ASSERT_TRUE(before.gameEventDef.has_value());
+    const int64_t now = eng::ToEpochMilliseconds(eng::DateTime::UtcNow());
+    struct Case {
+        const char* name;
+        json active;
+        json next;
+    };
+    const json sound = {{"uniqueID", "run-2"}, {"eventID", "fair"}, {"numItems", 5},
+                        {"startTimeUnix", now - 1000}, {"endTimeUnix", now + 86400000},
+                        {"playableUntilTimeUnix", now + 80000000}};
+    auto with = [&sound](const char* key, json value) {
+        json j = sound;
+        j[key] = std::move(value);
+        return j;
+    };
+    const std::vector<Case> cases = {
+        {"path in the id", with("eventID", "../x"), json::object()},
+        {"hyphen in the id", with("eventID", "a-b"), json::object()},
+        {"no items", with("numItems", 0), json::object()},
+        {"start after end", with("startTimeUnix", now + 90000000), json::object()},
+        {"unsafe next id", sound, json{{"uniqueID", "n"}, {"eventID", "x/y"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The function's answer as the server would send it.
+        const json answer = {{"error", ""}, {"eventIsActive", true}, {"activeEvent", c.active}, {"nextEvent", c.next}};
+        backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent, Fault::ScriptError("", answer), 1);
+        PlayFabHelper::GetActiveGameEventLastTime.reset();
+        eng::Log::ClearRecent();
+        ASSERT_EQ(Check(), 1);
+        const SaveState_GameEvent& now_ = GameEventSys::GetGameEvent();
+        EXPECT_EQ(now_.uniqueID, before.uniqueID);
+        EXPECT_EQ(now_.gameEventDef->eventID, "fair");
+        EXPECT_EQ(eng::Log::Count("response error"), 1);
+    }
+}
 
 TEST_F(GameEventCheckTest, StartsKeepsAndClearsTheSavedEvent) {
     auto& ev = GameEventSys::GetGameEvent();

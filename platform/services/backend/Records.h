@@ -115,6 +115,7 @@ struct ItemInstance {
     std::string DisplayName;
     std::string CatalogVersion;
     std::optional<UtcTime> PurchaseDate;
+    std::optional<UtcTime> Expiration;  // none for an instance that never expires
     std::optional<int> RemainingUses;
     std::optional<int> UsesIncrementedBy;
     std::string BundleParent;

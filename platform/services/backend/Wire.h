@@ -66,7 +66,7 @@ SVC_BACKEND_WIRE(UserAccountInfo, PlayFabId, Created, TitleInfo, PrivateInfo, Cu
 
 SVC_BACKEND_WIRE(UserDataRecord, Value, LastUpdated, Permission)
 SVC_BACKEND_WIRE(ItemInstance, ItemId, ItemInstanceId, ItemClass, DisplayName, CatalogVersion, PurchaseDate,
-                 RemainingUses, UsesIncrementedBy, BundleParent, UnitCurrency, UnitPrice, CustomData)
+                 Expiration, RemainingUses, UsesIncrementedBy, BundleParent, UnitCurrency, UnitPrice, CustomData)
 SVC_BACKEND_WIRE(CatalogItemBundleInfo, BundledItems, BundledResultTables, BundledVirtualCurrencies)
 SVC_BACKEND_WIRE(CatalogItemConsumableInfo, UsageCount)
 SVC_BACKEND_WIRE(CatalogItem, ItemId, ItemClass, CatalogVersion, DisplayName, Description, Tags, VirtualCurrencyPrices,
