@@ -25,6 +25,7 @@
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
+#include "progression/scenes/QuestMapContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
 namespace tollymere {
@@ -35,6 +36,7 @@ void RegisterSharedTemplates() {
     BackendPopupsContent::Register();
     PurchasingContent::Register();
     ProgressionPopupsContent::Register();
+    QuestMapContent::RegisterTemplates();
 }
 
 void InstallHooks() {
@@ -62,6 +64,7 @@ bool RegisterGameContent() {
     PreLevelContent::RegisterScenes();
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
+    QuestMapContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     MapAmbienceContent::RegisterTemplates();
