@@ -7,6 +7,7 @@
 #include "foundation/ui/UI_StandardButton.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Files.h"
+#include "platform/services/backend/Client.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/QuestNodeRewards.h"
@@ -44,6 +45,7 @@ void QuestMapTestWorld::SetUp() {
     GlobalUIController::ResetState();
     ASSERT_TRUE(OpenScreen(kStartScene));
     GlobalUIController::screenName = kStartScene;
+    RunSeconds(0.6f);  // its loading curtain lifts
 }
 
 StandardQuestDB QuestMapTestWorld::TwoScenes() {
@@ -74,10 +76,11 @@ void QuestMapTestWorld::OpenAfterGame(int balance, int won) {
 
 bool QuestMapTestWorld::CloseStory() {
     for (auto* popup : eng::FindObjectsOfType<UI_StorylinePopup>())
-        if (!popup->hasBeenClosed && popup->buttonOK) {
+        if (!popup->hasBeenClosed && popup->buttonOK && popup->buttonOK->gameObject()->activeInHierarchy()) {
+            eng::Ref<UI_StorylinePopup> shown(popup);
             eng::ui::Click(popup->buttonOK->gameObject());
             RunFrames(2);
-            return true;
+            return !shown || shown->hasBeenClosed;
         }
     return false;
 }
