@@ -238,11 +238,11 @@ T* BuildScreen(const std::string& title, GameplayMode mode) {
     auto* root = ScreenRoot(title + "Screen");
     auto* screen = root->AddComponent<T>();
     Transform* r = root->transform();
-    Label("TokensCaption", r, "Tickets to play", {0, 600}, {700, 60}, 34);
-    screen->currentTokensText = Label("CurrentTokens", r, "0", {0, 520}, {400, 100}, 72);
-    screen->sceneProgress1 = ProgressWidget("SceneProgress1", r, {-260, 260}, mode, true);
-    screen->sceneProgress2 = ProgressWidget("SceneProgress2", r, {260, 260}, mode, false);
-    auto* complete = Picture("QuestComplete", r, "UI/popup_panel", {0, 20}, {900, 220});
+    Label("TokensCaption", r, "Tickets to play", {0, 100}, {700, 60}, 34);
+    screen->currentTokensText = Label("CurrentTokens", r, "0", {0, 30}, {400, 90}, 72);
+    screen->sceneProgress1 = ProgressWidget("SceneProgress1", r, {-260, 320}, mode, true);
+    screen->sceneProgress2 = ProgressWidget("SceneProgress2", r, {260, 320}, mode, false);
+    auto* complete = Picture("QuestComplete", r, "UI/popup_panel", {0, -150}, {900, 220});
     Label("Text", complete->transform(), "Quest complete! New maps are on their way.", {0, 0}, {860, 160}, 40);
     screen->questCompleteOverlayGO = complete->gameObject();
     screen->genericUI = Furniture(r, title, {StandardButtonType::Home},
