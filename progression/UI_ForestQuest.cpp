@@ -80,26 +80,10 @@ eng::Routine UI_ForestQuest::GrowFlowerCR(eng::Ref<UI_ForestQuest> self, int sce
 }
 
 eng::Routine UI_ForestQuest::DoLevelStartSequenceCR(int scene, int node, int startAmt) {
-    return ForestLevelStartCR(eng::Ref<UI_ForestQuest>(this), scene, node, startAmt);
-}
-
-eng::Routine UI_ForestQuest::ForestLevelStartCR(eng::Ref<UI_ForestQuest> self, int scene, int node, int startAmt) {
-    UI_ForestQuest* s = self.Get();
-    StandardQuestDB* db = s ? s->DB() : nullptr;
-    if (!db) co_return;
-    s->SetAvatarNodePosition(node);
-    s->SetAllFlowers(node);
-    if (ForestFlowerItem* flower = s->GetLevelFlower(node)) flower->SetGrowth(0);
-    if (auto* n = s->GetLevelNode(node)) {
-        n->SetAsCurrentNode(true);
-        n->SetCurrentTokensLocal(startAmt - db->GetCurrencyBaseForNode(scene, node),
-                                 db->GetCurrencyNeededForNodeLocal(scene, node));
-    }
-    s->realtimeState = RealtimeState::MapOverview;
-    co_await eng::WaitForSeconds(s->viewMapTime);
-    if (!self) co_return;
-    self->realtimeState = RealtimeState::SceneStart;
-    co_await eng::WaitForSeconds(self->postViewMapTime);
+    // The flowers first; then the level start every map has.
+    SetAllFlowers(node);
+    if (ForestFlowerItem* flower = GetLevelFlower(node)) flower->SetGrowth(0);
+    return LevelStartCR(eng::Ref<UI_StandardQuestBase>(this), scene, node, startAmt);
 }
 
 eng::Vector3 UI_ForestQuest::NodeCameraPoint(float t) const {

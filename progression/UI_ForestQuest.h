@@ -45,5 +45,4 @@ public:
     eng::Vector3 NodeCameraPoint(float t) const;
 
     static eng::Routine GrowFlowerCR(eng::Ref<UI_ForestQuest> self, int scene, int node, int startTotal, int endTotal);
-    static eng::Routine ForestLevelStartCR(eng::Ref<UI_ForestQuest> self, int scene, int node, int startAmt);
 };

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,18 +26,6 @@ const char* const kPlayAGame =
 const char* const kPlayFromTheMap =
     "click \"Play\"\nwait 3\nexpect-scene scene_prelevel_and_powerups\nexpect \"10 TO PLAY\"\n";
 const char* const kPaidGame = "click \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\n";
-
-// What the map's counter showed in each dump, in order.
-std::vector<int> MapCounters(const std::string& out) {
-    std::vector<int> counters;
-    const std::string caption = "Tickets to play";
-    for (size_t at = out.find(caption); at != std::string::npos; at = out.find(caption, at + 1)) {
-        std::istringstream after(out.substr(out.find('\n', at) + 1));
-        int n = -1;
-        if (after >> n) counters.push_back(n);
-    }
-    return counters;
-}
 
 // The map nodes completed from an empty map to the balance: each a chest on the backend.
 int NodesCompletedUpTo(int balance) {
@@ -108,7 +95,7 @@ TEST_F(MainRoadRun, FirstGameThenTheMapThenAPaidGameThenAReturningPlayer) {
     ExpectBalancesAgree(saved, player);
 
     // Each arrival shows the game's win still to play, and the counter ends on 0.
-    const std::vector<int> counters = MapCounters(first);
+    const std::vector<int> counters = QuestMapCounters(first);
     ASSERT_EQ(counters.size(), 4u) << first;
     EXPECT_EQ(counters[1], 0);
     EXPECT_EQ(counters[3], 0);

@@ -35,6 +35,16 @@ protected:
         }
         return pred();
     }
+    // Runs until the pre-level screen opens, closing stories; answers the stories closed.
+    int RunToPreLevel(int maxFrames = 900) {
+        int stories = 0;
+        for (int i = 0; i < maxFrames && !PreLevelOpened(); ++i) {
+            RunFrames(1);
+            if (CloseStory()) ++stories;
+        }
+        RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 120);
+        return stories;
+    }
 };
 }  // namespace
 
@@ -137,14 +147,8 @@ TEST_F(QuestMapScreenTest, PlayDuringACountUpPaysEveryRemainingRewardOnceThenOpe
     ASSERT_TRUE(RunToItem(2));
     ASSERT_EQ(Screen()->playbackList[2].type, Type::Countup);
     ASSERT_TRUE(Press(StandardButtonType::Continue_Normal));
-    int stories = 0;
-    for (int i = 0; i < 600 && !PreLevelOpened(); ++i) {
-        RunFrames(1);
-        if (CloseStory()) ++stories;
-    }
+    EXPECT_EQ(RunToPreLevel(), 2);
     EXPECT_TRUE(PreLevelOpened());
-    EXPECT_EQ(stories, 2);
-    RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 120);
     EXPECT_EQ(Chests(), 2);
 }
 
@@ -156,14 +160,8 @@ TEST_F(QuestMapScreenTest, PlayDuringANodeCompleteFinishesThatNodeFirst) {
     EXPECT_TRUE(s->doSkipSequence);
     RunFrames(2);
     EXPECT_TRUE(s->GetLevelNode(0)->levelCompletedGO->activeSelf()) << "the completed display goes on";
-    int stories = 0;
-    for (int i = 0; i < 900 && !PreLevelOpened(); ++i) {
-        RunFrames(1);
-        if (CloseStory()) ++stories;
-    }
+    EXPECT_EQ(RunToPreLevel(), 2);
     EXPECT_TRUE(PreLevelOpened());
-    EXPECT_EQ(stories, 2);
-    RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 120);
     EXPECT_EQ(Chests(), 2);
 }
 
