@@ -310,3 +310,17 @@ TEST_F(QuestMapScreenTest, AGrantStillOnItsWayWhenTheScreenCloses) {
     EXPECT_EQ(PlayThrough(), 0);
     EXPECT_EQ(Chests(), 1);
 }
+
+TEST_F(QuestMapScreenTest, LeavingBeforeANodesRewardStepLeavesItOwedForTheNextVisit) {
+    OpenAfterGame(290, 200);
+    ASSERT_TRUE(RunToItem(2));  // counting into the first node
+    GlobalUIController::StartScreen("scene_questmap_test_start", false);
+    RunFrames(10);
+    ASSERT_FALSE(Screen());
+    RunSeconds(5);  // the playback has stopped with its screen
+    EXPECT_EQ(Chests(), 0);
+
+    OpenAfterGame(290, 0);
+    EXPECT_EQ(PlayThrough(), 2);
+    EXPECT_EQ(Chests(), 2);
+}
