@@ -40,8 +40,7 @@ void UI_CandyQuestMap::CameraStep(float dt) {
             break;
         case RealtimeState::MapOverview:
             fov = candy_FOV_overview;
-            pos = map->camOverallPos ? map->camOverallPos->position() : eng::Vector3{};
-            target = map->camOverallTarget ? map->camOverallTarget->position() : eng::Vector3{};
+            OverviewPoints(pos, target);
             break;
         case RealtimeState::NotInitialised: return;
     }

@@ -101,7 +101,6 @@ void UI_ForestQuest::Update() { CameraStep(eng::Time::deltaTime()); }
 
 void UI_ForestQuest::CameraStep(float dt) {
     if (realtimeState == RealtimeState::NotInitialised || !backgroundScene) return;
-    UI_StandardQuestMapScene* map = backgroundScene.Get();
     UI_Quest_Avatar* avatar = avatarGO.Get();
     for (int i = 0; i < static_cast<int>(levelNodes.size()); ++i) {
         auto* node = levelNodes[static_cast<size_t>(i)].Get();
@@ -135,8 +134,7 @@ void UI_ForestQuest::CameraStep(float dt) {
             break;
         case RealtimeState::MapOverview:
             fov = forest_FOV_overview;
-            pos = map->camOverallPos ? map->camOverallPos->position() : eng::Vector3{};
-            target = map->camOverallTarget ? map->camOverallTarget->position() : eng::Vector3{};
+            OverviewPoints(pos, target);
             break;
         case RealtimeState::NotInitialised: return;
     }

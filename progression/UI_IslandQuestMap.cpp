@@ -36,13 +36,10 @@ void UI_IslandQuestMap::CameraStep(float dt) {
             followAvatar();
             AvatarFaceCamera();
             break;
-        case RealtimeState::MapOverview: {
+        case RealtimeState::MapOverview:
             fov = candy_FOV_overview;
-            UI_StandardQuestMapScene* map = backgroundScene.Get();
-            pos = map->camOverallPos ? map->camOverallPos->position() : eng::Vector3{};
-            target = map->camOverallTarget ? map->camOverallTarget->position() : eng::Vector3{};
+            OverviewPoints(pos, target);
             break;
-        }
         case RealtimeState::NotInitialised: return;
     }
     MoveCamera(pos, target, fov, false, dt);

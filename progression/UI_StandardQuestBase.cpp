@@ -638,6 +638,12 @@ eng::Vector3 UI_StandardQuestBase::AvatarFollowPoint(float distanceBack, eng::Ve
     return point;
 }
 
+void UI_StandardQuestBase::OverviewPoints(eng::Vector3& pos, eng::Vector3& target) const {
+    UI_StandardQuestMapScene* map = backgroundScene.Get();
+    pos = map && map->camOverallPos ? map->camOverallPos->position() : eng::Vector3{};
+    target = map && map->camOverallTarget ? map->camOverallTarget->position() : eng::Vector3{};
+}
+
 void UI_StandardQuestBase::MoveCamera(eng::Vector3 wantedPos, eng::Vector3 wantedTarget, float wantedFOV, bool snapFOV,
                                       float dt) {
     camToFOV = wantedFOV;

@@ -132,6 +132,8 @@ public:
     eng::Vector3 AvatarFollowPoint(float distanceBack, eng::Vector3 offset) const;
     // The smoothing every map's camera step ends with: snaps on the first step (the field of view
     // too when asked), then glides to the wanted position, look-at point and field of view.
+    // The map scene's overview camera position and look-at point.
+    void OverviewPoints(eng::Vector3& pos, eng::Vector3& target) const;
     void MoveCamera(eng::Vector3 wantedPos, eng::Vector3 wantedTarget, float wantedFOV, bool snapFOV, float dt);
     void InitPathAfterLoadingScene(int scene);
 
