@@ -221,8 +221,8 @@ UI_IngameProgress* ProgressWidget(const std::string& name, Transform* parent, en
     return widget;
 }
 
-UI_Quest_Avatar* Avatar() {
-    auto* root = GameObject::Create("QuestAvatar");
+GameObject* BuildAvatar() {
+    auto* root = GameObject::Create(QuestMapContent::kAvatarTemplate);
     auto* avatar = root->AddComponent<UI_Quest_Avatar>();
     Transform* r = root->transform();
     avatar->innerGO = Child("Inner", r);
@@ -230,7 +230,7 @@ UI_Quest_Avatar* Avatar() {
     avatar->shadowGO = Child("Shadow", r);
     avatar->shadowOffset = {0, 0.02f, 0};
     WorldLabel("Marker", avatar->innerGO->transform(), {0, -0.5f, 0}, "You");
-    return avatar;
+    return root;
 }
 
 template <class T>
@@ -247,7 +247,8 @@ T* BuildScreen(const std::string& title, GameplayMode mode) {
     screen->questCompleteOverlayGO = complete->gameObject();
     screen->genericUI = Furniture(r, title, {StandardButtonType::Home},
                                   {StandardButtonType::BingoBox, StandardButtonType::Continue_Normal});
-    screen->avatarGO = Avatar();
+    GameObject* avatar = eng::Instantiate(eng::PrefabRegistry::Get(QuestMapContent::kAvatarTemplate));
+    screen->avatarGO = avatar->GetComponent<UI_Quest_Avatar>();
 
     screen->startSound = "Sfx_QuestStart";
     screen->countupSound = "Sfx_QuestCountup";
@@ -287,6 +288,7 @@ void BuildForest() {
 void QuestMapContent::RegisterTemplates() {
     eng::PrefabRegistry::Register({kNodeTemplate, BuildNode});
     eng::PrefabRegistry::Register({kDotTemplate, BuildDot});
+    eng::PrefabRegistry::Register({kAvatarTemplate, BuildAvatar});
     eng::PrefabRegistry::Register({kFlowerTemplates[0], [] { return BuildFlower(kFlowerTemplates[0], 0.2f, 0.35f, 1.0f); }});
     eng::PrefabRegistry::Register({kFlowerTemplates[1], [] { return BuildFlower(kFlowerTemplates[1], 0.15f, 0.3f, 1.2f); }});
     eng::PrefabRegistry::Register({kFlowerTemplates[2], [] { return BuildFlower(kFlowerTemplates[2], 0.25f, 0.4f, 0.9f); }});
