@@ -30,6 +30,7 @@
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
+#include "progression/scenes/QuestMapContent.h"
 #include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -43,6 +44,7 @@ void RegisterSharedTemplates() {
     ProgressionPopupsContent::Register();
     InventoryContent::Register();
     CollectionPanelsContent::Register();
+    QuestMapContent::RegisterTemplates();
 }
 
 void InstallHooks() {
@@ -76,6 +78,7 @@ bool RegisterGameContent() {
     ScratchcardsContent::RegisterScene();
     FunfairContent::RegisterScenes();
     InventoryContent::RegisterScenes();
+    QuestMapContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "progression/IngotQuestDB.h"
 #include "progression/StandardQuestDB.h"
+#include "progression/UnlocksDB.h"
 
 using Type = QuestStageAdvancePlaybackItemType;
 
@@ -66,6 +67,18 @@ std::vector<QuestStageAdvancePlaybackItem> QuestMapHelper::CalculateSequence(con
         a = b;
     }
     return list;
+}
+
+const SelfieCamDef* QuestMapHelper::TestSelfieUnlocks(GameplayMode gameplayMode, int sceneIndex, int nodeIndex) {
+    const UnlocksDB* db = UnlocksDB::Get();
+    if (!db) return nullptr;
+    for (const SelfieCamDefAsset& asset : db->selfieCamAssetDefs) {
+        const SelfieCamDef& def = asset.def;
+        if (def.gameplayMode == gameplayMode && def.unlockSceneNumber == sceneIndex + 1 &&
+            def.unlockNodeNumber == nodeIndex + 1)
+            return &def;
+    }
+    return nullptr;
 }
 
 // ---- the background for a game mode (declared in BackgroundSceneHolder) ----

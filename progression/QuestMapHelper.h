@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "bingo/GameplayMode.h"
 #include "progression/QuestStageAdvancePlaybackItem.h"
+#include "progression/SelfieCamDef.h"
 #include "progression/StandardQuestDB.h"
 
 // Plans the playback of a quest map advance from the balance now and the part of it won in the last
@@ -16,4 +18,7 @@ public:
     static std::vector<QuestStageAdvancePlaybackItem> CalculateAlreadyCompleteSequence(const StandardQuestDB& db);
     static void AddPlaybackItem(std::vector<QuestStageAdvancePlaybackItem>& list, QuestStageAdvancePlaybackItemType type,
                                 int sceneIndex, int nodeIndex, int amount, int currentAmount);
+    // The photo spot that completing this node of the mode's map opens (scene and node 0-based
+    // here, 1-based in the spot), the first in the unlocks database's list; none when no spot matches.
+    static const SelfieCamDef* TestSelfieUnlocks(GameplayMode gameplayMode, int sceneIndex, int nodeIndex);
 };

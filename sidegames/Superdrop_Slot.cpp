@@ -25,7 +25,7 @@ void Superdrop_Slot::InitCard() {
     if (!go) return;
     KXUtils::SetTransformParentAndReset(go->transform(), cardPosition.Get() ? cardPosition.Get() : transform());
     if (auto* c = go->GetComponent<ConsumableAwardCard>()) {
-        c->InitFromController(this, lootBoxWinDef, slotIndex);
+        c->InitFromController(transform(), lootBoxWinDef, slotIndex);
         c->SetVisible();
         card = c;
     }

@@ -20,32 +20,6 @@ float Wrap360(float d) {
     return d < 0 ? d + 360.0f : d;
 }
 
-// A rotation whose forward axis points along dir, with up as close to up as it can be.
-eng::Quaternion LookRotation(eng::Vector3 dir, eng::Vector3 up) {
-    eng::Vector3 f = dir.normalized();
-    if (f.sqrMagnitude() == 0) return eng::Quaternion::identity();
-    eng::Vector3 r = eng::Vector3::Cross(up, f).normalized();
-    if (r.sqrMagnitude() == 0) r = eng::Vector3::Cross(eng::Vector3::forward(), f).normalized();
-    eng::Vector3 u = eng::Vector3::Cross(f, r);
-    float m00 = r.x, m01 = u.x, m02 = f.x, m10 = r.y, m11 = u.y, m12 = f.y, m20 = r.z, m21 = u.z, m22 = f.z;
-    float trace = m00 + m11 + m22;
-    eng::Quaternion q;
-    if (trace > 0) {
-        float s = std::sqrt(trace + 1) * 2;
-        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-    } else if (m00 > m11 && m00 > m22) {
-        float s = std::sqrt(1 + m00 - m11 - m22) * 2;
-        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-    } else if (m11 > m22) {
-        float s = std::sqrt(1 + m11 - m00 - m22) * 2;
-        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
-    } else {
-        float s = std::sqrt(1 + m22 - m00 - m11) * 2;
-        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
-    }
-    return q;
-}
-
 std::string CommandLabel(C c) {
     const char* n = Animer_PresetCommand::CommandName(c);
     return n ? n : std::to_string(static_cast<int>(c));
@@ -265,7 +239,7 @@ void Animer_Runner::EvaluateValues() {
             break;
         case C::LookAt_WorldTransform:
             if (auto* target = cmd->linkedTransform.Get())
-                t->SetRotation(LookRotation(target->position() - t->position(), eng::Vector3::up()));
+                t->SetRotation(eng::Quaternion::LookRotation(target->position() - t->position(), eng::Vector3::up()));
             break;
         default: break;
     }

@@ -65,7 +65,9 @@ void UI_StandardButton::ButtonPressed() {
             return;
         }
     }
-    if (auto* back = GetComponentInChildren<UI_Generic_BackButton_Base>()) {
+    // A press from code reaches a hidden button's back behaviour too (a screen that hid its bar
+    // before pressing one of its buttons).
+    if (auto* back = GetComponentInChildren<UI_Generic_BackButton_Base>(true)) {
         back->PressButton();
         return;
     }

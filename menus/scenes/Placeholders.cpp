@@ -15,9 +15,8 @@
 namespace {
 // The screens a game of bingo leads to.
 const char* const kQuestScenes[] = {
-    SystemConsts::scene_island_quest,   SystemConsts::scene_forest_quest, SystemConsts::scene_candy_quest,
-    SystemConsts::scene_city_quest,     SystemConsts::scene_ingot_quest,
-    SystemConsts::scene_album_quest,    SystemConsts::scene_picture_album,
+    SystemConsts::scene_city_quest,  SystemConsts::scene_ingot_quest,
+    SystemConsts::scene_album_quest, SystemConsts::scene_picture_album,
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {

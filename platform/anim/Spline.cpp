@@ -88,6 +88,13 @@ Vector3 SplineCursor::position() const {
     return s ? s->GetPointAtDistanceRatio(ratio_) : transform()->position();
 }
 
+void SplineCursor::Move(float distance) {
+    auto* s = Path();
+    const float length = s ? s->Length() : 0;
+    if (length <= 0) return;
+    SetDistanceRatio(ratio_ + distance / length);
+}
+
 Vector3 SplineCursor::tangent() const {
     auto* s = Path();
     return s ? s->GetTangentAtDistanceRatio(ratio_) : Vector3::forward();

@@ -33,6 +33,9 @@ public:
 
     float distanceRatio() const { return ratio_; }
     void SetDistanceRatio(float r) { ratio_ = Mathf::Clamp01(r); }
+    // Moves along the path by a distance in world units (back when negative), stopping at its ends;
+    // without a path, or on a path of no length, it stays.
+    void Move(float distance);
     Vector3 position() const;
     Vector3 tangent() const;
 

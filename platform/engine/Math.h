@@ -103,6 +103,12 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The normalised linear blend (t clamped to 0..1), taking the shorter way round.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    // Forward along dir, up as close to up as it can be; identity for a zero dir.
+    static Quaternion LookRotation(Vector3 dir, Vector3 up = Vector3::up());
+    // The shortest rotation that turns from onto to.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static float Angle(Quaternion a, Quaternion b);
 };
 

@@ -11,7 +11,9 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/scenes/HighRollerHubContent.h"
+#include "foundation/scenes/MapAmbienceContent.h"
 #include "menus/scenes/Placeholders.h"
+#include "progression/scenes/QuestMapContent.h"
 #include "progression/StandardQuestDB.h"
 #include "tests/support/GameRunState.h"
 
@@ -25,6 +27,8 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
     HubPlaceholder::RegisterStandIn(SystemConsts::scene_creature_quest, false);  // built, not under test here
+    MapAmbienceContent::RegisterTemplates();
+    QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();
 }
 

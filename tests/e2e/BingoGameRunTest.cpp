@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/CurrencyType.h"
 #include "foundation/state/SaveState_GameVars.h"
@@ -41,7 +42,7 @@ TEST(BingoGameRun, AnAutoDaubGameFromAFreshDataFolderPaysTheLevelOversPrizes) {
                                            "wait 150\n"
                                            "expect \"Game Over\"\n"
                                            "click \"Next\"\n"
-                                           "wait 3\n"
+                                           "wait 2\n"
                                            "expect-scene scene_island_quest_3d\n"
                                            "dump\n");
     const CommandResult run =
@@ -56,9 +57,9 @@ TEST(BingoGameRun, AnAutoDaubGameFromAFreshDataFolderPaysTheLevelOversPrizes) {
     const int coinsWon = saved.stats.CO_won_normal;
     const int bingoTokensWon = saved.stats.BT_won_normal;
     const int islandWon = SavedBalance(saved, CurrencyType::IslandQuestTokens);
-    EXPECT_NE(run.out.find("Quest currency won: " + std::to_string(islandWon)), std::string::npos)
-        << "the island quest got the level over's first line\n"
-        << run.out;
+    const std::vector<int> counters = QuestMapCounters(run.out);
+    ASSERT_FALSE(counters.empty()) << run.out;
+    EXPECT_EQ(counters.front(), islandWon) << "the island map plays the level over's first line\n" << run.out;
 
     const nlohmann::json seed =
         svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");

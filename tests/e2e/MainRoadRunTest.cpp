@@ -4,19 +4,41 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "backend/SystemConsts.h"
 #include "economy/CurrencyType.h"
+#include "platform/io/Files.h"
+#include "progression/QuestMapHelper.h"
+#include "progression/StandardQuestDB.h"
 #include "tests/e2e/DataFolderRun.h"
+#include "tests/support/GameRunState.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
 namespace {
 
 // A whole game with auto-daub on (a saved setting), to the level over's Next and on to the quest map.
 const char* const kSwitchAutoDaubOn = "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\n";
+// The map is dumped as it opens, with the win still to play, and once the win has counted into its nodes.
 const char* const kPlayAGame =
-    "wait 150\nexpect \"Game Over\"\nexpect \"Next\"\nclick \"Next\"\nwait 5\n"
-    "expect-scene scene_island_quest_3d\n";
+    "wait 150\nexpect \"Game Over\"\nexpect \"Next\"\nclick \"Next\"\nwait 2\n"
+    "expect-scene scene_island_quest_3d\nexpect \"Tickets to play\"\ndump\nwait 6\nexpect \"Sandy Cove\"\ndump\n";
+// From the map's Play to a paid game on the pre-level screen.
+const char* const kPlayFromTheMap =
+    "click \"Play\"\nwait 3\nexpect-scene scene_prelevel_and_powerups\nexpect \"10 TO PLAY\"\n";
+const char* const kPaidGame = "click \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\n";
+
+// The map nodes completed from an empty map to the balance: each a chest on the backend.
+int NodesCompletedUpTo(int balance) {
+    ResetGameRunState();
+    const StandardQuestDB* db = StandardQuestDB::Island();
+    int n = 0;
+    if (db)
+        for (const auto& item : QuestMapHelper::CalculateSequence(*db, balance, balance))
+            if (item.type == QuestStageAdvancePlaybackItemType::NodeComplete) ++n;
+    return n;
+}
 
 class MainRoadRun : public DataFolderRun {
 protected:
@@ -31,80 +53,74 @@ protected:
     }
 };
 
-// A new player logs in, plays the free first game from the first-time hub, goes on to the quest
-// map; a second game is paid on the pre-level screen; a third start is a returning player.
-TEST_F(MainRoadRun, FirstGameThenAPaidGameThenAReturningPlayer) {
+// A new player logs in and plays the free first game from the first-time hub; its Next opens the
+// quest map, which counts the win into its nodes; the map's Play leads to a paid game on the
+// pre-level screen and its Next back to the map; a second start is a returning player.
+TEST_F(MainRoadRun, FirstGameThenTheMapThenAPaidGameThenAReturningPlayer) {
     const std::string first =
         Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
                                      "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
                                      "expect-scene scene_bingo_gameplay\nwait 1\n") +
-                             kSwitchAutoDaubOn + kPlayAGame);
+                             kSwitchAutoDaubOn + kPlayAGame + kPlayFromTheMap + kPaidGame + kPlayAGame);
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const std::string player = Player();
     ASSERT_FALSE(player.empty());
-    SaveState_GameVars afterFirst;
-    ASSERT_TRUE(ReadSaveFile(data, afterFirst));
-    EXPECT_TRUE(afterFirst.progress.firstTimeHubBeenShown);
-    EXPECT_EQ(afterFirst.progress.numGamesPlayed, 1);
-    EXPECT_EQ(afterFirst.stats.BT_spent_normal, 0) << "the first game is free";
-    EXPECT_TRUE(afterFirst.settings.autoDaub);
-    ExpectBalancesAgree(afterFirst, player);
-    const int tokens = SavedBalance(afterFirst, CurrencyType::BingoTokens);
+    SaveState_GameVars saved;
+    ASSERT_TRUE(ReadSaveFile(data, saved));
+    EXPECT_TRUE(saved.progress.firstTimeHubBeenShown);
+    EXPECT_EQ(saved.progress.numGamesPlayed, 2);
+    EXPECT_EQ(saved.stats.BT_spent_normal, 10) << "the first game is free, the second paid";
+    EXPECT_TRUE(saved.settings.autoDaub);
+    ExpectBalancesAgree(saved, player);
 
-    // The quest screens that lead to the pre-level screen come later: the script enters it.
-    const std::string second = Run("second.txt",
-                                   "wait 3\nexpect \"" + std::to_string(tokens) +
-                                       "\"\nexpect \"10 TO PLAY\"\nclick \"TO PLAY\"\nwait 5\n"
-                                       "expect-scene scene_bingo_gameplay\n" +
-                                       kPlayAGame,
-                                   SystemConsts::scene_prelevel_and_powerups);
+    // Each arrival shows the game's win still to play, and the counter ends on 0.
+    const std::vector<int> counters = QuestMapCounters(first);
+    ASSERT_EQ(counters.size(), 4u) << first;
+    EXPECT_EQ(counters[1], 0);
+    EXPECT_EQ(counters[3], 0);
+    const int island = SavedBalance(saved, CurrencyType::IslandQuestTokens);
+    EXPECT_EQ(island, counters[0] + counters[2]) << "the island balance is the two wins";
+    int chests = 0;
+    for (const auto& item : OpenStore(data)->Inventory(player))
+        if (item.ItemId == "chest_island_node") chests += item.RemainingUses.value_or(1);
+    EXPECT_EQ(chests, NodesCompletedUpTo(island)) << "one chest per node the wins completed";
+
+    const std::string second =
+        Run("second.txt", "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\n");
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
     SaveState_GameVars afterSecond;
     ASSERT_TRUE(ReadSaveFile(data, afterSecond));
     EXPECT_EQ(afterSecond.progress.numGamesPlayed, 2);
-    EXPECT_EQ(afterSecond.stats.BT_spent_normal, 10);
-    EXPECT_EQ(SavedBalance(afterSecond, CurrencyType::BingoTokens), tokens - 10 + afterSecond.stats.BT_won_normal -
-                                                                      afterFirst.stats.BT_won_normal)
-        << "the entry paid and the level over's bingo tokens won";
-    ExpectBalancesAgree(afterSecond, player);
-
-    const std::string third =
-        Run("third.txt", "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\n");
-    ASSERT_NE(third.find("steps passed"), std::string::npos) << third;
-    SaveState_GameVars afterThird;
-    ASSERT_TRUE(ReadSaveFile(data, afterThird));
-    EXPECT_EQ(afterThird.progress.numGamesPlayed, 2);
-    EXPECT_EQ(SavedBalance(afterThird, CurrencyType::BingoTokens),
-              SavedBalance(afterSecond, CurrencyType::BingoTokens));
+    EXPECT_EQ(SavedBalance(afterSecond, CurrencyType::BingoTokens), SavedBalance(saved, CurrencyType::BingoTokens));
     EXPECT_EQ(Player(), player);
-    ExpectBalancesAgree(afterThird, player);
+    ExpectBalancesAgree(afterSecond, player);
 }
 
 // Power-ups open after the third game (its level over says so in a story popup); on the next
 // pre-level screen a standard draw is bought and the game receives the drawn power-up.
 TEST_F(MainRoadRun, AfterThreeGamesADrawnPowerupGoesIntoTheGame) {
-    const std::string first = Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\n"
-                                                           "wait 3\nclick \"Play Bingo\"\nwait 9\n") +
-                                                   kSwitchAutoDaubOn + kPlayAGame);
+    const std::string first =
+        Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\n"
+                                     "wait 3\nclick \"Play Bingo\"\nwait 9\n") +
+                             kSwitchAutoDaubOn + kPlayAGame + kPlayFromTheMap + kPaidGame + kPlayAGame +
+                             kPlayFromTheMap + kPaidGame +
+                             "wait 150\nexpect \"Power-Ups Unlocked\"\nclick \"OK\"\nwait 2\n"
+                             "click \"Next\"\nwait 8\nexpect-scene scene_island_quest_3d\n");
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
-    const std::string paid = "wait 3\nclick \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\n";
-    const std::string second = Run("second.txt", paid + kPlayAGame, SystemConsts::scene_prelevel_and_powerups);
-    ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
-    const std::string third = Run("third.txt",
-                                  paid + "wait 150\nexpect \"Power-Ups Unlocked\"\nclick \"OK\"\nwait 2\n"
-                                         "click \"Next\"\nwait 5\nexpect-scene scene_island_quest_3d\n",
-                                  SystemConsts::scene_prelevel_and_powerups);
-    ASSERT_NE(third.find("steps passed"), std::string::npos) << third;
     SaveState_GameVars before;
     ASSERT_TRUE(ReadSaveFile(data, before));
 
+    // A returning player: the main hub's first visit, its island quest button, the map's Play.
     const std::string fourth =
         Run("fourth.txt",
-            "wait 3\nclick \"TO PLAY\"\nwait 3\nexpect \"Power-Ups\"\n"
-            "click PreLevelScreen/Powerups/Items/Powerup0/BuyStandard\nwait 2\nexpect \"Re-Try\"\n"
-            "click \"Continue\"\nwait 5\nexpect-scene scene_bingo_gameplay\n" +
-                std::string(kPlayAGame),
-            SystemConsts::scene_prelevel_and_powerups);
+            std::string("wait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\nwait 2\n"
+                        "expect \"Welcome to the Hub\"\nclick \"OK\"\nwait 2\nclick \"Island Quest\"\nwait 3\n"
+                        "expect \"Island Quest\"\nclick \"OK\"\nwait 6\nexpect-scene scene_island_quest_3d\n") +
+                kPlayFromTheMap +
+                "click \"TO PLAY\"\nwait 3\nexpect \"Power-Ups\"\n"
+                "click PreLevelScreen/Powerups/Items/Powerup0/BuyStandard\nwait 2\nexpect \"Re-Try\"\n"
+                "click \"Continue\"\nwait 5\nexpect-scene scene_bingo_gameplay\n" +
+                kPlayAGame);
     ASSERT_NE(fourth.find("steps passed"), std::string::npos) << fourth;
     SaveState_GameVars after;
     ASSERT_TRUE(ReadSaveFile(data, after));

@@ -172,7 +172,8 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     ASSERT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Shows("Game Over") && s.Choice("Next") > 0; }, 120))
         << Seen(play);
     ASSERT_TRUE(Press(play, "Next"));
-    ASSERT_TRUE(InScene(play, "scene_island_quest_3d"));
+    // Once loaded, the island's first map scene is the active scene beside the map screen.
+    ASSERT_TRUE(InScene(play, "scene_island_quest_map1"));
     EXPECT_EQ(play.CloseAndWait(20), 0) << Seen(play);
 
     SaveState_GameVars saved;

@@ -6,7 +6,9 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/FTUE_step.h"
 #include "foundation/ui/UI_Screen_Base.h"
+#include "foundation/scenes/MapAmbienceContent.h"
 #include "menus/scenes/Placeholders.h"
+#include "progression/scenes/QuestMapContent.h"
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayContent.h"
 #include "menus/scenes/StatsOverlayContent.h"
@@ -56,6 +58,8 @@ void MenusTestWorld::SetUp() {
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     Placeholders::RegisterScenes();
+    MapAmbienceContent::RegisterTemplates();
+    QuestMapContent::RegisterScenes();
     player = LogIn("menus-player");
     ASSERT_FALSE(player.empty());
     GameVars::LogFTUE(FTUE_step::LOGIN_FIRST_TIME);

@@ -2,6 +2,8 @@
 
 #include "progression/QuestMapHelper.h"
 #include "progression/StandardQuestDB.h"
+#include "progression/UnlocksDB.h"
+#include "tests/support/GameRunState.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -138,4 +140,28 @@ TEST_F(QuestAssetsTest, TheThreeQuestMapsLoadWithTheirCurrencies) {
         EXPECT_EQ(scene, 1);
         EXPECT_EQ(node, 3);
     }
+}
+
+TEST(QuestMapHelperSelfieTest, ANodeOpensTheFirstSpotOfItsMapSceneAndNode) {
+    ResetGameRunState();
+    UnlocksDB db;
+    auto spot = [](GameplayMode mode, int scene, int node, const char* title) {
+        SelfieCamDefAsset a;
+        a.def.gameplayMode = mode;
+        a.def.unlockSceneNumber = scene;
+        a.def.unlockNodeNumber = node;
+        a.def.titleText = title;
+        return a;
+    };
+    db.selfieCamAssetDefs = {spot(GameplayMode::ForestQuest, 1, 3, "forest"), spot(GameplayMode::IslandQuest, 1, 3, "first"),
+                             spot(GameplayMode::IslandQuest, 1, 3, "second"), spot(GameplayMode::IslandQuest, 2, 1, "beach")};
+    UnlocksDB::Provide(db);
+    const SelfieCamDef* found = QuestMapHelper::TestSelfieUnlocks(GameplayMode::IslandQuest, 0, 2);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->titleText, "first");
+    ASSERT_TRUE(QuestMapHelper::TestSelfieUnlocks(GameplayMode::IslandQuest, 1, 0));
+    EXPECT_EQ(QuestMapHelper::TestSelfieUnlocks(GameplayMode::IslandQuest, 1, 0)->titleText, "beach");
+    EXPECT_EQ(QuestMapHelper::TestSelfieUnlocks(GameplayMode::CandyQuest, 0, 2), nullptr) << "another map's spot";
+    EXPECT_EQ(QuestMapHelper::TestSelfieUnlocks(GameplayMode::IslandQuest, 0, 3), nullptr);
+    ResetGameRunState();
 }

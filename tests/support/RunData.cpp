@@ -1,6 +1,7 @@
 #include "tests/support/RunData.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "platform/engine/Engine.h"
 #include "platform/io/Files.h"
@@ -32,4 +33,17 @@ int SavedBalance(const SaveState_GameVars& state, CurrencyType type) {
     for (const auto& item : state.currency.list)
         if (item.currencyType == type) return item.amt;
     return -1;
+}
+
+std::vector<int> QuestMapCounters(const std::string& out) {
+    std::vector<int> counters;
+    const std::string caption = "Tickets to play";
+    for (size_t at = out.find(caption); at != std::string::npos; at = out.find(caption, at + 1)) {
+        const size_t line = out.find('\n', at);
+        if (line == std::string::npos) break;
+        std::istringstream after(out.substr(line + 1, 200));
+        int n = -1;
+        if (after >> n) counters.push_back(n);
+    }
+    return counters;
 }

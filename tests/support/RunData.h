@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/state/SaveState_GameVars.h"
 #include "platform/services/backend/LocalServer.h"
@@ -14,3 +15,5 @@ std::string WriteScript(const std::filesystem::path& dir, const std::string& nam
 bool ReadSaveFile(const std::filesystem::path& data, SaveState_GameVars& state);
 // The saved amount of a currency; -1 when the save has no entry for it.
 int SavedBalance(const SaveState_GameVars& state, CurrencyType type);
+// What the quest map's counter of tickets still to play showed in each dump of a run's output, in order.
+std::vector<int> QuestMapCounters(const std::string& out);
