@@ -62,6 +62,7 @@ bool RegisterGameContent() {
     PreLevelContent::RegisterScenes();
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
+    ScratchcardsContent::RegisterBackgroundScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     MapAmbienceContent::RegisterTemplates();
