@@ -391,13 +391,18 @@ void ScratchcardViewerController::ClaimPressed() {
 }
 
 eng::Routine ScratchcardViewerController::PlayJackpotCR(eng::Ref<ScratchcardViewerController> screen) {
+    eng::Ref<eng::GameObject> anim;
     if (auto* s = screen.Get()) {
         if (AudioPlayerDef* sound = s->sound_jackpot.Get()) sound->Play();
         if (s->jackpotAnimPrefab)
-            if (eng::GameObject* go = eng::Instantiate(s->jackpotAnimPrefab))
+            if (eng::GameObject* go = eng::Instantiate(s->jackpotAnimPrefab)) {
                 KXUtils::SetTransformParentAndReset(go->transform(), s->jackpotHolder.Get());
+                anim = go;
+            }
     }
     co_await eng::WaitForSeconds(kJackpotSeconds);
+    // The animation has played out; it would otherwise stay over the next card.
+    if (auto* go = anim.Get()) eng::Destroy(go);
 }
 
 eng::Routine ScratchcardViewerController::DoingClaimCR(Claim claim) {

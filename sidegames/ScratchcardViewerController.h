@@ -141,6 +141,9 @@ public:
     void ShowSpinner(bool show);
 
     static std::string KindName(bool premium);
+    // Card games whose authored cells their rules can't fill, and prize tables that don't load, are
+    // left out with one log line each; so is an empty table list, with nothing to deal.
+    void DropRefusedGames();
 
 private:
     // What a claim pays: copied when Claim is pressed, so a refresh, a new card or a screen that is
@@ -156,7 +159,6 @@ private:
         std::optional<svc::backend::ItemInstance> item;
     };
     Claim CopyClaim();
-    void DropRefusedGames();
     std::vector<DefRef<LootBoxTypeDef>>& Variants();
     static eng::Routine SetBackgroundsCR(eng::Ref<ScratchcardViewerController> self);
     static eng::Routine DoingClaimCR(Claim claim);

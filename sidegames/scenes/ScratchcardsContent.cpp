@@ -307,9 +307,9 @@ ScratchCardScratcherArea* BuildSurface(Transform* world, ScratchCardHolder*& hol
         t->fontSize = size;
         return t;
     };
-    surface->titleText = text("Title", {0, 2.2f, -0.1f}, 48);
-    surface->jackpotText = text("Jackpot", {0, -2.2f, -0.1f}, 32);
-    surface->infoText = text("Serial", {0, -2.6f, -0.1f}, 24);
+    surface->titleText = text("Title", {0, 1.85f, -0.1f}, 48);
+    surface->jackpotText = text("Jackpot", {0, -1.7f, -0.1f}, 32);
+    surface->infoText = text("Serial", {0, -1.95f, -0.1f}, 24);
     return surface;
 }
 
@@ -336,11 +336,11 @@ void BuildScratchcardsScreen() {
     screen->jackpotAnimPrefab = Prefab{"scratcher_jackpot", BuildJackpotAnim};
     screen->jackpotHolder = Centred("JackpotHolder", r, {0, 300}, {900, 300})->transform();
 
-    auto* picker = Centred("CardTypePicker", r, {0, 800}, {1000, 100});
+    auto* picker = Centred("CardTypePicker", r, {0, 700}, {1000, 100});
     screen->cardTypePickerGO = picker;
     screen->cardTypeText = MakeText("CardType", picker->transform(), "", {-150, 0}, {650, 90}, 40);
     screen->buttonSwitchCardType = MakeButton("SwitchCardType", picker->transform(), "Change", {350, 0}, {240, 90});
-    screen->textInfo = MakeText("Remaining", r, "", {0, 690}, {900, 70}, 40);
+    screen->textInfo = MakeText("Remaining", r, "", {0, 600}, {900, 70}, 40);
 
     auto* claimOrSwap = Centred("ClaimOrSwap", r, {0, -160}, {1000, 130});
     screen->claimOrSwapGO = claimOrSwap;

@@ -12,6 +12,7 @@
 #include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/UILoader.h"
 #include "sidegames/ScratchCardScratcherArea.h"
+#include "sidegames/ScratcherGame_BingoCard.h"
 #include "sidegames/ScratcherGame_Fishing.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 #include "tests/economy/StoreTestWorld.h"
@@ -299,6 +300,56 @@ TEST_F(ScratchcardViewerControllerTest, APremiumCardNeverOffersASwap) {
     EXPECT_TRUE(Shown(s->claimButton));
     EXPECT_FALSE(Shown(s->watchAdForAnotherTryGO));
     EXPECT_EQ(s->textInfo->text, "1 Premium Scratchcards");
+}
+
+TEST_F(ScratchcardViewerControllerTest, TheEightGamesDealInPickerOrderAndAServerTableNeverOverfillsACard) {
+    Grant(9);
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gameTitles, (std::vector<std::string>{"BINGO", "FISHING", "MAYAN GOLD", "SLOTS", "XMAS SLOTS", "GEMS",
+                                                       "THE DICE", "LUCKY SEVENS"}));
+    // What the server's "LootBoxes" may send: more wins than any card has cells, several jackpots,
+    // chances outside 0 to 100.
+    std::vector<LootBoxItemDef> items;
+    for (int i = 0; i < 30; ++i) items.push_back(Coins("p" + std::to_string(i), 1, i % 3 == 0 ? 250.0f : 100.0f));
+    for (int i = 0; i < 3; ++i) items.push_back(Jackpot(5, 300));
+    items.push_back(Coins("never", 1, -20));
+    LootBoxTypeDef table = Table(items);
+    for (int game = 0; game < 8; ++game) {
+        GameVars::saveState.scratchcards.currentType = game;
+        DealFrom(s, &table);
+        auto* card = s->scratcherGameCard.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->GetTitleText(), s->gameTitles[static_cast<size_t>(game)]);
+        const size_t wins = card->GetWinDefs().size();
+        const bool threePrizes = game >= 5;
+        EXPECT_EQ(wins, threePrizes ? 3u : std::min<size_t>(card->CellLabels().size(), 25u)) << card->GetTitleText();
+        EXPECT_TRUE(card->HasWonJackpot() || !threePrizes) << "the cut keeps a jackpot";
+    }
+}
+
+TEST_F(ScratchcardViewerControllerTest, CardsTheirRulesCantFillAndEmptyTableListsAreRefusedWithALogLine) {
+    auto* go = eng::GameObject::Create("Screen");
+    auto* screen = go->AddComponent<ScratchcardViewerController>();
+    auto shortBingo = [] {
+        auto* game = Card<ScratcherGame_BingoCard>();
+        for (int i = 0; i < 24; ++i) game->numbers.emplace_back(Child("N", game->transform())->AddComponent<ScratcherGame_BingoCardNumber>());
+        return game->gameObject();
+    };
+    auto fishing = [] {
+        auto* game = Card<ScratcherGame_Fishing>();
+        game->fishingItems.emplace_back(Child("F", game->transform())->AddComponent<ScratcherGame_FishingItem>());
+        return game->gameObject();
+    };
+    screen->scratcherCardPrefabs = {{"short_bingo", shortBingo}, {"fishing", fishing}};
+    screen->lootBoxVariants = {"LootBox_scratch_standard", "LootBox_not_there"};
+    eng::Log::ClearRecent();
+    screen->DropRefusedGames();
+    EXPECT_EQ(screen->gameTitles, (std::vector<std::string>{"FISHING"}));
+    EXPECT_TRUE(eng::Log::Contains("Scratch card 'short_bingo' refused: BINGO has 24 number cells (25 needed)"));
+    EXPECT_EQ(screen->lootBoxVariants.size(), 1u);
+    EXPECT_TRUE(eng::Log::Contains("'LootBox_not_there' refused"));
+    EXPECT_TRUE(eng::Log::Contains("no prize tables for premium cards"));
 }
 
 TEST_F(ScratchcardViewerControllerTest, EmbedsThePanelWhoseOpenButtonsSwitchTheKindInPlace) {
