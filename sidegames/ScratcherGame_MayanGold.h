@@ -2,34 +2,23 @@
 #include "sidegames/Scratcher_Game_Base.h"
 
 // One prize-or-miss cell of the mayan gold card: a gold face for a win, a stone face for a miss.
-class ScratcherGame_MayanGoldItem : public eng::Behaviour {
+class ScratcherGame_MayanGoldItem : public Scratcher_PrizeCell {
 public:
     eng::Ref<eng::GameObject> winGO;
     eng::Ref<eng::GameObject> loseGO;
-    eng::Ref<eng::Image> resultImage;
-    eng::Ref<eng::Text> winText;
-    eng::Ref<eng::GameObject> winBoxGO;
-    std::optional<LootBoxWinDef> winDef;
-
-    void SetWinDef(std::optional<LootBoxWinDef> win);
-    void SetWin();
-    void SetLose();
-    const std::optional<LootBoxWinDef>& GetWinDef() const { return winDef; }
+    void SetWin() override;
+    void SetLose() override;
 };
 
 // Laid out as fishing, over its items.
-class ScratcherGame_MayanGold : public Scratcher_Game_Base {
+class ScratcherGame_MayanGold : public Scratcher_Game_OneCellPerPrize<ScratcherGame_MayanGoldItem> {
 public:
     std::vector<eng::Ref<ScratcherGame_MayanGoldItem>> items;
-    std::vector<std::optional<LootBoxWinDef>> winDefs;
 
     std::string GetCardTypeId() const override { return "mayangold"; }
     std::string GetTitleText() const override { return "MAYAN GOLD"; }
-    void InitFromController(const LootBoxTypeDef& table, const std::vector<eng::Color>& colors) override;
-    std::vector<LootBoxWinDef> GetWinDefs() const override { return NonEmpty(winDefs); }
-    std::optional<std::string> Problem() const override;
-    std::vector<ScratcherCellLabel> CellLabels() const override;
 
 protected:
-    std::vector<WinEffect> WinEffects() const override;
+    const std::vector<eng::Ref<ScratcherGame_MayanGoldItem>>& Cells() const override { return items; }
+    std::string MissLabel() const override { return "stone"; }
 };

@@ -2,17 +2,10 @@
 
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXUtils.h"
-#include "platform/engine/Log.h"
 
 namespace {
 constexpr int kPoolRepeats = 10;
 }  // namespace
-
-void ScratcherGame_SlotMachineRow::SetWinDef(std::optional<LootBoxWinDef> win) {
-    winDef = std::move(win);
-    if (winDef) SetWin();
-    else SetLose();
-}
 
 void ScratcherGame_SlotMachineRow::ShowReels(const std::vector<std::string>& symbols) {
     for (size_t i = 0; i < reelImages.size(); ++i)
@@ -28,13 +21,7 @@ std::vector<std::string> ScratcherGame_SlotMachineRow::Reels() const {
 void ScratcherGame_SlotMachineRow::SetWin() {
     const std::string symbol = typeSprites.empty() ? "" : KXRandom::RandTInList(typeSprites);
     ShowReels({symbol, symbol, symbol});
-    if (winDef && winDef->itemDef.IsCurrency()) {
-        if (auto* i = resultImage.Get()) i->sprite = Scratcher_Game_Base::CurrencySprite(*winDef);
-        if (auto* t = winText.Get()) t->text = std::to_string(winDef->winAmount);
-    } else {
-        eng::Log::Error("windef isn't currency'");
-    }
-    if (auto* g = winBoxGO.Get()) g->SetActive(true);
+    Scratcher_PrizeCell::SetWin();
 }
 
 void ScratcherGame_SlotMachineRow::SetLose() {

@@ -2,20 +2,14 @@
 #include "sidegames/Scratcher_Game_Base.h"
 
 // One row of three reels: three equal symbols for a win, never three equal ones for a miss.
-class ScratcherGame_SlotMachineRow : public eng::Behaviour {
+class ScratcherGame_SlotMachineRow : public Scratcher_PrizeCell {
 public:
     std::vector<std::string> typeSprites;
     std::string loseSprite;
     std::vector<eng::Ref<eng::Image>> reelImages;
-    eng::Ref<eng::Image> resultImage;
-    eng::Ref<eng::Text> winText;
-    eng::Ref<eng::GameObject> winBoxGO;
-    std::optional<LootBoxWinDef> winDef;
 
-    void SetWinDef(std::optional<LootBoxWinDef> win);
-    void SetWin();
-    void SetLose();
-    const std::optional<LootBoxWinDef>& GetWinDef() const { return winDef; }
+    void SetWin() override;
+    void SetLose() override;
     // The three reels' symbols as shown.
     std::vector<std::string> Reels() const;
 

@@ -122,6 +122,27 @@ std::string Scratcher_Game_Base::CurrencySprite(const LootBoxWinDef& win) {
     return def ? def->sprite : "";
 }
 
+bool Scratcher_Game_Base::ShowCurrencyWin(const LootBoxWinDef& win, eng::Image* picture, eng::Text* amount) {
+    if (!win.itemDef.IsCurrency()) {
+        eng::Log::Error("windef isn't currency'");
+        return false;
+    }
+    if (picture) picture->sprite = CurrencySprite(win);
+    if (amount) amount->text = std::to_string(win.winAmount);
+    return true;
+}
+
+void Scratcher_PrizeCell::SetWinDef(std::optional<LootBoxWinDef> win) {
+    winDef = std::move(win);
+    if (winDef) SetWin();
+    else SetLose();
+}
+
+void Scratcher_PrizeCell::SetWin() {
+    if (winDef) Scratcher_Game_Base::ShowCurrencyWin(*winDef, resultImage.Get(), winText.Get());
+    if (auto* g = winBoxGO.Get()) g->SetActive(true);
+}
+
 void ScratcherGame_PrizeSlot::SetNoPrize() {
     shown.reset();
     if (auto* i = prizeImage.Get()) i->gameObject()->SetActive(false);

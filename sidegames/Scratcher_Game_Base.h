@@ -91,6 +91,9 @@ public:
     static std::string WinLabel(const LootBoxWinDef& win);
     // The sprite of the prize item's currency, whatever kind of prize it is.
     static std::string CurrencySprite(const LootBoxWinDef& win);
+    // A currency prize on a cell: its currency's picture and the amount. Another kind of prize can't
+    // be pictured there: logged, and the cell keeps its authored picture and text. True when shown.
+    static bool ShowCurrencyWin(const LootBoxWinDef& win, eng::Image* picture, eng::Text* amount);
 
 protected:
     // Where each win's effect goes, relative to the card, with its colour; in cell order.
@@ -104,6 +107,63 @@ protected:
 private:
     static eng::Routine EffectsCR(eng::Ref<Scratcher_Game_Base> card, eng::Ref<ScratchCardScratcherArea> surface,
                                   std::vector<WinEffect> effects, float seconds);
+};
+
+// A cell that shows one prize or a miss: the prize's currency picture and amount in its win box.
+class Scratcher_PrizeCell : public eng::Behaviour {
+public:
+    eng::Ref<eng::Image> resultImage;
+    eng::Ref<eng::Text> winText;
+    eng::Ref<eng::GameObject> winBoxGO;
+    std::optional<LootBoxWinDef> winDef;
+
+    // Keeps the entry and shows it: SetWin for a prize, SetLose for none.
+    void SetWinDef(std::optional<LootBoxWinDef> win);
+    virtual void SetWin();
+    virtual void SetLose() = 0;
+    const std::optional<LootBoxWinDef>& GetWinDef() const { return winDef; }
+};
+
+// The games with one prize-or-miss cell per prize: the wins, padded with misses or cut from the end,
+// shuffled over the cells. Each cell keeps its entry (winDef) and shows it (SetWinDef).
+template <class Cell>
+class Scratcher_Game_OneCellPerPrize : public Scratcher_Game_Base {
+public:
+    std::vector<std::optional<LootBoxWinDef>> winDefs;
+
+    void InitFromController(const LootBoxTypeDef& table, const std::vector<eng::Color>& colors) override {
+        AssignGradientColors(colors);
+        const auto& cells = Cells();
+        winDefs = FitToCells(DrawWins(table), cells.size());
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (auto* cell = cells[i].Get()) cell->SetWinDef(winDefs[i]);
+    }
+    std::vector<LootBoxWinDef> GetWinDefs() const override { return NonEmpty(winDefs); }
+    std::optional<std::string> Problem() const override {
+        if (Cells().empty()) return GetTitleText() + " has no cells";
+        return std::nullopt;
+    }
+    std::vector<ScratcherCellLabel> CellLabels() const override {
+        std::vector<ScratcherCellLabel> labels;
+        for (const auto& ref : Cells())
+            if (auto* cell = ref.Get())
+                labels.push_back({PositionOnCard(cell->gameObject()), cell->winDef ? WinLabel(*cell->winDef) : MissLabel()});
+        return labels;
+    }
+
+protected:
+    virtual const std::vector<eng::Ref<Cell>>& Cells() const = 0;
+    // What a cell without a prize reads.
+    virtual std::string MissLabel() const = 0;
+    std::vector<WinEffect> WinEffects() const override {
+        std::vector<WinEffect> effects;
+        for (const auto& ref : Cells())
+            if (auto* cell = ref.Get(); cell && cell->winDef) {
+                const eng::Vector2 p = PositionOnCard(cell->gameObject());
+                effects.push_back({{p.x, p.y, 0}, cell->winDef->itemDef.GetColor()});
+            }
+        return effects;
+    }
 };
 
 // A prize slot of the games that show at most three prizes: the prize's currency picture and amount.
