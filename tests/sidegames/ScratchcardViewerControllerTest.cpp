@@ -178,6 +178,22 @@ TEST_F(ScratchcardViewerControllerTest, AJackpotAddsThreeSecondsBeforeTheComplet
     ASSERT_TRUE(WaitNext(s));
 }
 
+TEST_F(ScratchcardViewerControllerTest, AFingerDraggedOverTheCardScratchesItWhereItPasses) {
+    Grant(1);
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    auto* surface = s->scratcher.Get();
+    ASSERT_NE(surface, nullptr);
+    const int draws = surface->maskRenderTexture->drawCount();
+    const eng::Vector2 centre = eng::ui::WorldToScreenPoint(surface->transform()->position());
+    eng::ui::DragAt(centre, centre + eng::Vector2{200, 0}, 8);
+    RunFrames(1);
+    EXPECT_GT(surface->maskRenderTexture->drawCount(), draws);
+    EXPECT_TRUE(surface->IsCellScratched(4, 4) || surface->IsCellScratched(5, 4) || surface->IsCellScratched(4, 5));
+    EXPECT_FALSE(surface->AllScratched());
+    EXPECT_TRUE(Shown(s->claimButton)) << "a drag is no press of anything else";
+}
+
 TEST_F(ScratchcardViewerControllerTest, ARefusedOrLostConsumptionPaysNothingAndOffersBack) {
     for (Fault fault : {Fault::Backend(svc::backend::ErrorCode::InvalidParams), Fault::ConnectionLost()}) {
         Grant(1);
