@@ -71,10 +71,6 @@ void ScratchCardSelectionButton::ButtonOKClicked() {
     if (pressedCB) pressedCB(index);
 }
 
-std::string ScratchcardViewerController::KindName(bool premium) {
-    return premium ? "Premium Scratch Cards" : "Scratch Cards";
-}
-
 void ScratchcardViewerController::Start() {
     eng::Ref<ScratchcardViewerController> self(this);
     LoginStart([self] {

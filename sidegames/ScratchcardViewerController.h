@@ -140,7 +140,6 @@ public:
     void ShowTopBar(bool show);
     void ShowSpinner(bool show);
 
-    static std::string KindName(bool premium);
     // Card games whose authored cells their rules can't fill, and prize tables that don't load, are
     // left out with one log line each; so is an empty table list, with nothing to deal.
     void DropRefusedGames();

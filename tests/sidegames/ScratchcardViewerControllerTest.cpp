@@ -152,6 +152,7 @@ TEST_F(ScratchcardViewerControllerTest, ClaimConsumesOnceAndPaysEachWinOnlyAfter
     const int coins = backend->Balance(player, "CO");
     const int used = GameVars::saveState.stats.num_scratchers_used;
     EXPECT_NEAR(ClaimUntilConsume(s), 1 + 3 * 0.6f, 0.05f) << "1 s complete, then three wins at 0.6 s";
+    EXPECT_EQ(s->scratcherHolder->lastPlayed, 1) << "the complete animation";
     EXPECT_EQ(GameVars::saveState.stats.num_scratchers_used, used) << "nothing before the backend answers";
     EXPECT_FALSE(Shown(s->buttonExit));
     backend->ReleaseHeld("ConsumeItem");
@@ -159,6 +160,7 @@ TEST_F(ScratchcardViewerControllerTest, ClaimConsumesOnceAndPaysEachWinOnlyAfter
     RunSeconds(0.9f);
     EXPECT_EQ(s->textInfo->text, "2 Scratchcards") << "the old count shows for a second";
     ASSERT_TRUE(WaitNext(s));
+    EXPECT_EQ(s->scratcherHolder->lastPlayed, 2) << "the card goes off";
     EXPECT_EQ(s->textInfo->text, "1 Scratchcards");
     EXPECT_TRUE(Shown(s->buttonExit));
     Settle(120);
