@@ -441,24 +441,34 @@ void ScratchcardViewerController::Consume(Claim claim) {
     InventorySys::ConsumeInventoryItem(
         claim.item->ItemId, [claim](const svc::backend::ConsumeItemResult&) { ConsumeConfirmed(claim); },
         [claim, instanceId, usesBefore](const svc::backend::Error&) {
-            if (instanceId.empty()) {
-                ConsumeFailed(claim);
-                return;
-            }
-            PlayFabHelper::DownloadUserInventoryAfterAction(
-                [claim, instanceId, usesBefore](const svc::backend::GetUserInventoryResult& result) {
-                    auto it = std::find_if(result.Inventory.begin(), result.Inventory.end(),
-                                           [&](const svc::backend::ItemInstance& i) { return i.ItemInstanceId == instanceId; });
-                    const bool taken = it == result.Inventory.end() || it->RemainingUses.value_or(0) < usesBefore;
-                    if (taken) {
-                        eng::Log::Info("Consume answer lost; the backend took the card");
-                        ConsumeConfirmed(claim);
-                    } else {
-                        ConsumeFailed(claim);
-                    }
-                },
-                [claim](const svc::backend::Error&) { ConsumeFailed(claim); });
+            if (instanceId.empty()) ConsumeFailed(claim);
+            else Reconcile(claim, instanceId, usesBefore, kReconcileAttempts);
         });
+}
+
+void ScratchcardViewerController::Reconcile(Claim claim, std::string instanceId, int usesBefore, int attemptsLeft) {
+    PlayFabHelper::DownloadUserInventoryAfterAction(
+        [claim, instanceId, usesBefore](const svc::backend::GetUserInventoryResult& result) {
+            auto it = std::find_if(result.Inventory.begin(), result.Inventory.end(),
+                                   [&](const svc::backend::ItemInstance& i) { return i.ItemInstanceId == instanceId; });
+            if (it == result.Inventory.end() || it->RemainingUses.value_or(0) < usesBefore) {
+                eng::Log::Info("Consume answer lost; the backend took the card");
+                ConsumeConfirmed(claim);
+            } else {
+                ConsumeFailed(claim);
+            }
+        },
+        [claim, instanceId, usesBefore, attemptsLeft](const svc::backend::Error&) {
+            if (attemptsLeft > 1)
+                CoroutineManager::Inst()->StartCoroutine(ReconcileLaterCR(claim, instanceId, usesBefore, attemptsLeft - 1));
+            else ConsumeFailed(claim);
+        });
+}
+
+eng::Routine ScratchcardViewerController::ReconcileLaterCR(Claim claim, std::string instanceId, int usesBefore,
+                                                          int attemptsLeft) {
+    co_await eng::WaitForSeconds(kReconcileSeconds);
+    Reconcile(std::move(claim), std::move(instanceId), usesBefore, attemptsLeft);
 }
 
 void ScratchcardViewerController::ConsumeConfirmed(Claim claim) {

@@ -55,6 +55,8 @@ public:
     static constexpr float kCompleteSeconds = 1;
     static constexpr float kOffSeconds = 1;
     static constexpr int kMaxSwapOffers = 2;
+    static constexpr int kReconcileAttempts = 5;
+    static constexpr float kReconcileSeconds = 2;
 
     eng::Ref<UI_GenericSetup> genericUI;
     eng::Ref<Buttoner> buttonExit;
@@ -164,6 +166,10 @@ private:
     static eng::Routine PlayJackpotCR(eng::Ref<ScratchcardViewerController> screen);
     static eng::Routine AfterClaimCR(Claim claim);
     static void Consume(Claim claim);
+    // After a consumption whose answer did not come: a fresh inventory tells whether the backend took
+    // the card; while it can't be read, asked again a few times.
+    static void Reconcile(Claim claim, std::string instanceId, int usesBefore, int attemptsLeft);
+    static eng::Routine ReconcileLaterCR(Claim claim, std::string instanceId, int usesBefore, int attemptsLeft);
     static void ConsumeConfirmed(Claim claim);
     static void ConsumeFailed(const Claim& claim);
     void AfterClaimFail();

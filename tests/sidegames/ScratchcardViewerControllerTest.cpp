@@ -222,7 +222,7 @@ TEST_F(ScratchcardViewerControllerTest, ARefusedOrLostConsumptionPaysNothingAndO
     }
 }
 
-TEST_F(ScratchcardViewerControllerTest, AConsumptionWhoseAnswerIsLostIsPaidOnce) {
+TEST_F(ScratchcardViewerControllerTest, AConsumptionWhoseAnswerIsLostIsPaidOnceEvenWhenTheInventoryIsSlowToRead) {
     Grant(2);
     auto* s = Open();
     ASSERT_NE(s, nullptr);
@@ -230,9 +230,10 @@ TEST_F(ScratchcardViewerControllerTest, AConsumptionWhoseAnswerIsLostIsPaidOnce)
     DealFrom(s, &table);
     const int coins = backend->Balance(player, "CO");
     backend->InjectFault("ConsumeItem", Fault::ReplyLost());
+    backend->InjectFault("GetUserInventory", Fault::ConnectionLost(), 2);
     s->scratcher->coverArea.assign(s->scratcher->coverArea.size(), true);
     ASSERT_TRUE(eng::ui::Click(s->claimButton->gameObject()));
-    ASSERT_TRUE(WaitNext(s));
+    ASSERT_TRUE(WaitNext(s, 1200));
     Settle(120);
     EXPECT_EQ(Uses("scratchcard.standard"), 1);
     EXPECT_EQ(backend->Balance(player, "CO"), coins + 15);
