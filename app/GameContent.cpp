@@ -76,6 +76,7 @@ bool RegisterGameContent() {
     PreLevelContent::RegisterScenes();
     PurchasingContent::RegisterScene();
     ScratchcardsContent::RegisterScene();
+    ScratchcardsContent::RegisterBackgroundScenes();
     FunfairContent::RegisterScenes();
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();

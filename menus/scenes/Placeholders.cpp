@@ -34,7 +34,6 @@ void Placeholders::RegisterScenes() {
     RegisterQuestScenes();
     RegisterHubButtonScenes();
     RegisterOverlayScenes();
-    // Partly built, marked with AddUnfinishedLabel: "scene_scratchcards".
 }
 
 void Placeholders::RegisterQuestScenes() {

@@ -14,7 +14,7 @@ class Routine;
 //  2. Fixed steps: for each whole fixed step (20 ms) of scaled time now due, FixedUpdate on the
 //     started behaviours, then the FixedStep hooks (physics).
 //  3. Input: the frame's input is taken, then the Input hooks; the UI hit test calls the pointer
-//     handlers (OnPointerDown, OnPointerUp, OnPointerClick, OnDrag) here.
+//     handlers (OnPointerDown, OnPointerUp, OnPointerClick, OnBeginDrag, OnDrag, OnEndDrag) here.
 //  4. Service callbacks posted to MainThread before this step (what they post waits for the next
 //     frame), then the Services hooks.
 //  5. Start, once, on every behaviour that has not started yet.
@@ -64,6 +64,9 @@ public:
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
+    // A drag's first and last events, around its OnDrag calls.
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
     // Which pointer handlers this behaviour implements (the hit test only targets handlers).
     virtual bool HandlesPointer() const { return false; }
     // Whether drags go to this behaviour; a handler that only takes taps answers false so that the

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/engine/Math.h"
 
 namespace eng {
@@ -13,6 +15,8 @@ struct PointerEventData {
     int button = 0;  // 0 left / touch
     int clickCount = 1;
     GameObject* pointerPress = nullptr;
+    // Where the ray under the pointer meets a 3D collider, when no UI element takes the point first.
+    std::optional<Vector3> worldPosition;
 };
 
 }  // namespace eng

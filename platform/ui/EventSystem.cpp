@@ -86,8 +86,19 @@ struct Pointer {
 };
 Pointer g_pointer;
 
+std::optional<Vector3> WorldHitPoint(Vector2 p) {
+    if (Raycast(p)) return std::nullopt;
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    const Ray ray = cam->ScreenPointToRay({p.x, p.y, 0});
+    auto hit = Physics::Raycast(ray, cam->farClipPlane, cam->cullingMask & Physics::DefaultRaycastLayers);
+    if (!hit || !hit->collider) return std::nullopt;
+    return hit->point;
+}
+
 PointerEventData Data(Vector2 p) {
     PointerEventData e;
+    e.worldPosition = WorldHitPoint(p);
     e.position = p;
     e.pressPosition = g_pointer.pressPosition;
     e.delta = p - g_pointer.last;
@@ -204,6 +215,7 @@ GameObject* PointerMove(Vector2 p) {
         float threshold = static_cast<float>(es ? es->pixelDragThreshold : 10);
         if ((p - g_pointer.pressPosition).magnitude() >= threshold) {
             g_pointer.dragging = true;
+            Send(g_pointer.drag.Get(), [&](Behaviour& b) { b.OnBeginDrag(e); }, true);
             // A drag taken by another handler (the scroll view behind a button) cancels the press.
             if (g_pointer.press.Get() != g_pointer.drag.Get()) {
                 GameObject* press = g_pointer.press.Get();
@@ -224,6 +236,7 @@ GameObject* PointerUp(Vector2 p) {
     Pointer state = g_pointer;
     g_pointer = Pointer{};
     GameObject* press = state.press.Get();
+    if (state.dragging) Send(state.drag.Get(), [&](Behaviour& b) { b.OnEndDrag(e); }, true);
     Send(press, [&](Behaviour& b) { b.OnPointerUp(e); });
     GameObject* hit = PointerTarget(p);
     Ref<GameObject> hitRef(hit);

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -126,4 +129,44 @@ TEST_F(WorldPointerTest, AReleaseOffTheObjectIsNoClickAndDragsReachIt) {
     EXPECT_EQ(tapper->clicks, 0);
     ui::DragAt(on, {on.x + 200, on.y});
     EXPECT_GT(tapper->drags, 0);
+}
+
+namespace {
+struct Rubber : Behaviour {
+    int begins = 0, drags = 0, ends = 0;
+    std::vector<std::optional<Vector3>> points;
+    bool HandlesPointer() const override { return true; }
+    void OnBeginDrag(const PointerEventData& e) override {
+        ++begins;
+        points.push_back(e.worldPosition);
+    }
+    void OnDrag(const PointerEventData& e) override {
+        ++drags;
+        points.push_back(e.worldPosition);
+    }
+    void OnEndDrag(const PointerEventData&) override { ++ends; }
+};
+}  // namespace
+
+TEST_F(WorldPointerTest, ADragBeginsAndEndsOnceAndItsEventsCarryWhereTheRayMeetsTheCollider) {
+    auto* card = Box("Card", {0, 0, 0}, nullptr, {4, 4, 0.2f});
+    auto* rubber = card->AddComponent<Rubber>();
+    const Vector2 from = ui::WorldToScreenPoint({-1, 0, -0.1f});
+    const Vector2 to = ui::WorldToScreenPoint({1, 0.5f, -0.1f});
+    ui::DragAt(from, to, 4);
+    EXPECT_EQ(rubber->begins, 1);
+    EXPECT_EQ(rubber->ends, 1);
+    EXPECT_GT(rubber->drags, 0);
+    ASSERT_FALSE(rubber->points.empty());
+    ASSERT_TRUE(rubber->points.back().has_value());
+    EXPECT_NEAR(rubber->points.back()->x, 1, 1e-3f);
+    EXPECT_NEAR(rubber->points.back()->y, 0.5f, 1e-3f);
+    EXPECT_NEAR(rubber->points.back()->z, -0.1f, 1e-3f) << "the box's front face";
+    // Off the collider the event has no world point; a tap is no drag.
+    ui::DragAt(from, ui::WorldToScreenPoint({0, 30, 0}), 2);
+    ASSERT_TRUE(!rubber->points.empty());
+    EXPECT_FALSE(rubber->points.back().has_value());
+    const int begins = rubber->begins;
+    ui::ClickAt(from);
+    EXPECT_EQ(rubber->begins, begins);
 }
