@@ -18,6 +18,7 @@
 #include "menus/scenes/MainHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
+#include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
 #include "menus/scenes/StatsOverlayContent.h"
 #include "menus/scenes/VIPBoardContent.h"
@@ -57,6 +58,8 @@ bool RegisterGameContent() {
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
     VIPBoardContent::RegisterScene();
+    ShopContent::RegisterScene();
+    ShopContent::RegisterTemplates();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();

@@ -420,6 +420,9 @@ void BingoGameplayContent::RegisterTemplates() {
     Register("BingoCardClickedAndDaubed", [] { return BuildTapFeedback("BingoCardClickedAndDaubed"); });
     Register("BingoPopup_Classic", [] { return BuildPopup("BingoPopup_Classic", "BINGO", 1.5f); });
     Register("BingoPopup_FullHouse", [] { return BuildPopup("BingoPopup_FullHouse", "FULL HOUSE", 2.0f); });
+    // The bingo animations a player can own from the shop.
+    Register("BingoPopup_Fireworks", [] { return BuildPopup("BingoPopup_Fireworks", "BINGO!", 1.5f); });
+    Register("BingoPopup_Confetti", [] { return BuildPopup("BingoPopup_Confetti", "BINGO!", 1.5f); });
     Register("BingoPopup_Pattern", [] { return BuildPopup("BingoPopup_Pattern", "INGOT FOUND", 2.0f); });
     Register("IngameBoostCard", BuildBoostCard);
     Register("EndLevelWinCard", BuildEndLevelWinCard);

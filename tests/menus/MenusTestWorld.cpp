@@ -13,6 +13,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "menus/scenes/HighRollerHubContent.h"
 #include "menus/scenes/MainHubContent.h"
+#include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/backend/Client.h"
@@ -50,6 +51,8 @@ void MenusTestWorld::SetUp() {
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
     VIPBoardContent::RegisterScene();
+    ShopContent::RegisterScene();
+    ShopContent::RegisterTemplates();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     Placeholders::RegisterScenes();
