@@ -15,6 +15,7 @@
 #include "foundation/scenes/StorylinePopupsTestContent.h"
 #include "menus/scenes/FirstTimeHubContent.h"
 #include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/InfoOverlaysContent.h"
 #include "menus/scenes/MainHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
@@ -60,6 +61,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
+    InfoOverlaysContent::RegisterScenes();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();

@@ -45,6 +45,7 @@ bool LocalBackend::Open(const std::string& dataDir) {
         SystemConsts::titleID = it->get<std::string>();
     }
 
+    SystemConsts::ReadSettingsFromEnvironment();
     MaxSDKHandler::ReadSettingsFromEnvironment();
     AppsFlyerController::ReadSettingsFromEnvironment();
 

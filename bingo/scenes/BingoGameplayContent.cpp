@@ -31,6 +31,7 @@
 #include "foundation/scenes/GenericUIContent.h"
 #include "foundation/ui/Overlayer.h"
 #include "foundation/ui/UI_GenericSetup.h"
+#include "menus/UI_RateApp.h"
 #include "platform/ui/EventSystem.h"
 #include "bingo/IngameAutoPlay.h"
 #include "bingo/PowerupEffectMover.h"
@@ -436,6 +437,8 @@ BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
     Transform* r = root->transform();
 
     links->autoPlay = GameObject::Create("AutoPlay", r)->AddComponent<IngameAutoPlay>();
+    // The rate prompt; an authored event of the screen tests it.
+    GameObject::Create("RateApp", r)->AddComponent<UI_RateApp>()->rateAppNode = "Storyline_RateApp";
 
     auto* camera = GameObject::Create("Main Camera", r);
     camera->tag = "MainCamera";

@@ -24,17 +24,11 @@ const char* const kHubButtonScenes[] = {
     SystemConsts::scene_funfair_hub, SystemConsts::scene_view_photos, SystemConsts::scene_social_friends,
     SystemConsts::scene_view_stamps,
 };
-// The overlays the settings overlay and the bars open.
-const char* const kOverlayScenes[] = {
-    SystemConsts::scene_help_overlay, SystemConsts::scene_roadmap_overlay, SystemConsts::scene_releases_overlay,
-    SystemConsts::scene_credits,      SystemConsts::scene_log_viewer,
-};
 }  // namespace
 
 void Placeholders::RegisterScenes() {
     RegisterQuestScenes();
     RegisterHubButtonScenes();
-    RegisterOverlayScenes();
     // Partly built, marked with AddUnfinishedLabel: "scene_scratchcards".
 }
 
@@ -44,10 +38,6 @@ void Placeholders::RegisterQuestScenes() {
 
 void Placeholders::RegisterHubButtonScenes() {
     for (const char* scene : kHubButtonScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
-}
-
-void Placeholders::RegisterOverlayScenes() {
-    for (const char* scene : kOverlayScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Overlay);
 }
 
 void Placeholders::AddUnfinishedLabel(eng::Transform* parent, const std::string& scene) {

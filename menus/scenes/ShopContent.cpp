@@ -124,7 +124,7 @@ void Build() {
     shop->genericUI = Furniture(root->transform(), "Shop",
                                 {StandardButtonType::Back, StandardButtonType::Currency_Coins,
                                  StandardButtonType::Currency_BTokens},
-                                {StandardButtonType::Home});
+                                {StandardButtonType::Home, StandardButtonType::Help});
     shop->genericUI->helpPageType = HelpPageType::Shop;
 }
 

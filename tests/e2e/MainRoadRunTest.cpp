@@ -170,6 +170,9 @@ TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsTh
             "click \"Shop\"\nwait 3\nexpect-scene scene_shop\nexpect-not \"placeholder\"\nexpect \"Premium\"\n"
             "expect \"Unlocked after 4 more games.\"\nclick \"Heart Dauber\"\nwait 2\n"
             "click \"Back\"\nwait 3\nexpect-scene scene_mainhub\n"
+            // Help from the hub's bar opens on the page of the last screen that has one (the shop), paged on once.
+            "click \"Help\"\nwait 2\nexpect \"Buy and choose daubers\"\nexpect-not \"placeholder\"\n"
+            "click \"High Rollers\"\nexpect \"Bigger cards and bigger prizes\"\nclick \"Close\"\nwait 2\n"
             "click \"Island Quest\"\nwait 3\nexpect \"Island Quest\"\nclick \"OK\"\n"
             "wait 3\nexpect-scene scene_island_quest_3d\n");
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;

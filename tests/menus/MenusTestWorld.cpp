@@ -12,6 +12,7 @@
 #include "menus/scenes/VIPBoardContent.h"
 #include "menus/scenes/ViewProfileContent.h"
 #include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/InfoOverlaysContent.h"
 #include "menus/scenes/MainHubContent.h"
 #include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
@@ -53,6 +54,7 @@ void MenusTestWorld::SetUp() {
     VIPBoardContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
+    InfoOverlaysContent::RegisterScenes();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     Placeholders::RegisterScenes();
