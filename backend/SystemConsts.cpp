@@ -38,4 +38,5 @@ void SystemConsts::ReadSettingsFromEnvironment() {
     };
     read("TOLLYMERE_PRIVACY_URL", url_privacyPolicy, false);
     read("TOLLYMERE_SUPPORT_URL", url_support, true);
+    read("TOLLYMERE_PLAYERS_GROUP_URL", url_facebookPlayersGroup, false);
 }

@@ -19,8 +19,9 @@ public:
     static std::string url_facebookLike;
     static std::string url_storeAndroid;
     static std::string url_storeIos;
-    // The privacy-policy and support addresses from TOLLYMERE_PRIVACY_URL and TOLLYMERE_SUPPORT_URL:
-    // an https address (support also mailto:) without spaces; anything else is refused with a log line.
+    // The privacy-policy, support and players-group addresses from TOLLYMERE_PRIVACY_URL,
+    // TOLLYMERE_SUPPORT_URL and TOLLYMERE_PLAYERS_GROUP_URL: an https address (support also mailto:)
+    // without spaces; anything else is refused with a log line.
     static void ReadSettingsFromEnvironment();
     static bool IsOpenableAddress(const std::string& address, bool allowMail);
 
