@@ -3,6 +3,7 @@
 #include "app/EconomyHooks.h"
 #include "app/PlayFabUIHooks.h"
 #include "backend/scenes/BackendPopupsContent.h"
+#include "backend/scenes/SocialFriendsContent.h"
 #include "backend/scenes/TitleScreenContent.h"
 #include "bingo/scenes/BingoGameplayContent.h"
 #include "bingo/scenes/PreLevelContent.h"
@@ -55,6 +56,8 @@ bool RegisterGameContent() {
     MainHubContent::RegisterScene();
     HighRollerHubContent::RegisterScene();
     SocialHubContent::RegisterScene();
+    SocialFriendsContent::RegisterScene();
+    SocialFriendsContent::RegisterTemplates();
     SettingsOverlayContent::RegisterScene();
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
@@ -70,6 +73,7 @@ bool RegisterGameContent() {
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     MapAmbienceContent::RegisterTemplates();
+    TitleScreenContent::RegisterTemplates();  // after the item screens, whose models it may share
     // Not game screens: the front-end checks play them through the binary.
     eng::frontend::RegisterFrontEndDemoScene();
     DemoNavContent::RegisterScenes();

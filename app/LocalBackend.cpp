@@ -33,7 +33,10 @@ const ResetRegistry::Entry resets{"LocalBackend", [] {
 }  // namespace
 
 bool LocalBackend::Open(const std::string& dataDir) {
-    const std::filesystem::path folder = std::filesystem::path(dataDir) / "local-backend";
+    // Two data folders on one backend folder are two devices of one backend.
+    const char* shared = std::getenv("TOLLYMERE_BACKEND_DIR");
+    const std::filesystem::path folder =
+        shared && *shared ? std::filesystem::path(shared) : std::filesystem::path(dataDir) / "local-backend";
     eng::Files::CreateDirectories(folder);
     svc::backend::LocalServer::Options options;
     options.databasePath = (folder / "backend.db").string();

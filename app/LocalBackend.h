@@ -8,7 +8,8 @@
 // the authored content, put behind the backend client at start-up.
 class LocalBackend {
 public:
-    // Opens <dataDir>/local-backend/backend.db (creating the folder), seeded from
+    // Opens <dataDir>/local-backend/backend.db, or backend.db in TOLLYMERE_BACKEND_DIR when that is
+    // set (creating the folder), seeded from
     // content/backend/seed.json, puts it behind the client and installs the other services' local
     // stand-ins joined to it. The title identifier setting is TOLLYMERE_TITLE_ID when set, else the
     // seed's "titleId"; the store's receipt key is TOLLYMERE_STORE_SIGNING_KEY when set; the ad and attribution

@@ -282,7 +282,9 @@ void UI_TitleScreenLogin::ChainDownloaded() {
     GameVars::LogFTUE(FTUE_step::LOGIN_CONTINUE);
     auto& progress = GameVars::saveState.progress;
     const UI_LoginAddFacebook* panel = addFacebookItem.Get();
-    if (!PlayFabHelper::IsFacebookReady() || progress.facebookGiftHasBeenGiven || !panel || !panel->rewardItem) {
+    // The gift is for a link: a social login kept on another account (No on the move) earns none.
+    if (!PlayFabHelper::IsFacebookReady() || !PlayFabHelper::facebookIsLinked || progress.facebookGiftHasBeenGiven ||
+        !panel || !panel->rewardItem) {
         ChainGiftDone();
         return;
     }

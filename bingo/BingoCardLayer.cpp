@@ -190,10 +190,12 @@ std::vector<eng::frontend::LabelledQuad> BingoCardLayer::Quads() const {
     eng::Transform* t = meshRenderer->transform();
     for (size_t i = 0; i < tiles.size(); ++i) {
         if (!shown_[i]) continue;
-        const std::string& label = (items_[i] >= 0 && atlas) ? atlas->GetItem(items_[i]).label : tileLabel;
+        const bool onAtlas = items_[i] >= 0 && atlas;
+        const std::string& label = onAtlas ? atlas->GetItem(items_[i]).label : tileLabel;
         if (label.empty()) continue;
         const eng::Vector3 local{tiles[i].centrePos.x + labelOffset.x, tiles[i].centrePos.y + labelOffset.y, labelOffset.z};
-        out.push_back({t->TransformPoint(local), label, tilesTakePresses, tilesTakePresses ? static_cast<int>(i) : -1});
+        out.push_back({t->TransformPoint(local), label, tilesTakePresses, tilesTakePresses ? static_cast<int>(i) : -1,
+                       onAtlas ? atlas->GetItem(items_[i]).legend : tileLegend});
     }
     return out;
 }

@@ -63,6 +63,8 @@ public:
     // (a daub, a hint); empty shows nothing. labelOffset moves the labels of this layer off the
     // tile centre (local space), so that stacked layers don't cover each other.
     std::string tileLabel;
+    // What tileLabel means, for the terminal's legend line ("one to go" for "?").
+    std::string tileLegend;
     eng::Vector3 labelOffset;
     // The terminal offers each shown tile of this layer as something to press (a press on the card
     // picks the tile under it).

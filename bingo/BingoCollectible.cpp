@@ -45,7 +45,8 @@ std::shared_ptr<eng::Material> BingoCollectible::ShowAtlasItem(int itemIndex) {
 std::vector<eng::frontend::LabelledQuad> BingoCollectible::Quads() const {
     const MaterialPackerAsset* atlas = packerAsset.Get();
     if (state != 0 || !meshRenderer || !atlas || labelItem_ < 0 || labelItem_ >= atlas->GetNumSprites()) return {};
-    return {{transform()->position(), atlas->GetItem(labelItem_).label}};
+    const auto& item = atlas->GetItem(labelItem_);
+    return {{transform()->position(), item.label, false, -1, item.legend}};
 }
 
 void BingoCollectible::OnDestroy() {

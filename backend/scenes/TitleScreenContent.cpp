@@ -6,6 +6,9 @@
 #include "backend/UI_LoginAddFacebook.h"
 #include "backend/UI_TitleScreen.h"
 #include "backend/UI_TitleScreenLogin.h"
+#include "economy/InventoryItemDB.h"
+#include "foundation/anim/RenderTextureObjRenderer.h"
+#include "platform/render/Camera.h"
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
 #include "foundation/ui/Buttoner.h"
@@ -19,6 +22,8 @@
 namespace {
 
 using eng::GameObject;
+
+constexpr const char* kLinkGiftItem = "chest.bronze";
 using eng::Transform;
 using eng::Vector2;
 
@@ -57,6 +62,48 @@ GameObject* Panel(const std::string& name, Transform* parent, Vector2 position, 
     return go;
 }
 
+// The social-link panel in its holder: Connect with the link gift's preview beside it, help, the
+// link error and the choice between this device's account and the one owning the social login.
+void BuildSocialLinkPanel(UI_TitleScreenLogin* login) {
+    GameObject* holder = login->addFacebookHolderGO.Get();
+    Transform* h = holder->transform();
+    auto* panel = holder->AddComponent<UI_LoginAddFacebook>();
+    login->addFacebookItem = panel;
+    panel->buttonAddFacebook = MakeButton("LinkSocial", h, "Connect", {0, 0});
+    if (const InventoryItemDB* items = InventoryItemDB::Get())
+        if (const InventoryItemDef* gift = items->GetItemByUniqueID(kLinkGiftItem)) panel->rewardItem = *gift;
+    auto* preview = Node("GiftPreview", h, {-330, 0}, {130, 130})->AddComponent<eng::RawImage>();
+    preview->raycastTarget = false;
+    preview->label = "Gift for connecting";
+    panel->rawImage = preview;
+    panel->buttoner_SupportPage = MakeButton("Support", h, "Help", {0, 0});
+    eng::AsRect(panel->buttoner_SupportPage->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {180, 130});
+
+    auto* error = Panel("LinkError", h, {0, -150}, {900, 120});
+    panel->linkErrorGO = error;
+    panel->linkErrorInfoText = MakeText("Message", error->transform(), "", {0, 0}, 30);
+
+    auto* choice = Panel("LinkAccountChoice", h, {0, 560}, {900, 620});
+    choice->GetComponent<eng::Image>()->raycastTarget = true;  // the welcome panel below takes no press
+    panel->linkAccountGO = choice;
+    Transform* c = choice->transform();
+    MakeText("Heading", c, "This login already has an account", {0, 250}, 40);
+    MakeText("Question", c, "Play on it on this device?", {0, 180}, 32);
+    auto column = [&](const std::string& name, float x, const std::string& heading) {
+        auto* t = MakeText(name + "Heading", c, heading, {x, 100}, 30);
+        eng::AsRect(t->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 100}, {420, 60});
+        auto* info = MakeText(name + "Info", c, "No saved game", {x, -20}, 30);
+        eng::AsRect(info->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -20}, {420, 180});
+        return info;
+    };
+    panel->accountInfoTextNo = column("ThisDevice", -220, "This device");
+    panel->accountInfoTextYes = column("Other", 220, "With this login");
+    panel->buttonLinkAccountNo = MakeButton("No", c, "No", {-220, -210});
+    panel->buttonLinkAccountYes = MakeButton("Yes", c, "Yes", {220, -210});
+    eng::AsRect(panel->buttonLinkAccountNo->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, -210}, {300, 120});
+    eng::AsRect(panel->buttonLinkAccountYes->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, -210}, {300, 120});
+}
+
 void Build() {
     GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     auto* root = GameObject::Create("TitleScreen");
@@ -92,8 +139,7 @@ void Build() {
     login->loginGO = Node("LogInHolder", s, {0, -200}, {420, 130});
     login->buttonLogIn = MakeButton("LogIn", login->loginGO->transform(), "Log In", {0, 0});
     login->addFacebookHolderGO = Node("SocialLinkHolder", s, {0, -360}, {600, 130});
-    MakeButton("LinkSocial", login->addFacebookHolderGO->transform(), "Connect", {0, 0});
-    login->addFacebookItem = login->addFacebookHolderGO->AddComponent<UI_LoginAddFacebook>();
+    BuildSocialLinkPanel(login);
     login->infoText = MakeText("Info", s, "", {0, -480}, 32);
 
     auto* loading = Node("Loading", l, {0, -600}, {160, 160});
@@ -130,3 +176,19 @@ void Build() {
 }  // namespace
 
 void TitleScreenContent::RegisterScene() { eng::SceneRegistry::Register(SystemConsts::scene_title, Build); }
+
+void TitleScreenContent::RegisterTemplates() {
+    // The link gift's preview model, unless the chests' own screens brought it already.
+    const InventoryItemDB* items = InventoryItemDB::Get();
+    const InventoryItemDef* gift = items ? items->GetItemByUniqueID(kLinkGiftItem) : nullptr;
+    if (!gift || gift->threeDeePrefab.empty() || eng::PrefabRegistry::Has(gift->threeDeePrefab)) return;
+    const std::string name = gift->threeDeePrefab;
+    eng::PrefabRegistry::Register({name, [name] {
+                                       auto* go = GameObject::Create(name);
+                                       auto* preview = go->AddComponent<RenderTextureObjRenderer>();
+                                       auto* cam = GameObject::Create("Camera", go->transform());
+                                       cam->transform()->localPosition = {0, 0.3f, -3};
+                                       preview->cam = cam->AddComponent<eng::Camera>();
+                                       return go;
+                                   }});
+}

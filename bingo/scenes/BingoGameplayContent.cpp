@@ -80,7 +80,7 @@ GameObject* MeshChild(const std::string& name, Transform* parent, Vector3 at = {
 
 // One tile-mesh layer on its own child, drawn slightly in front of the layers before it.
 void AddLayer(BingoCardLayer& layer, const std::string& id, Transform* parent, int order, const char* atlas,
-              const std::string& tileLabel, Vector3 labelOffset) {
+              const std::string& tileLabel, Vector3 labelOffset, const std::string& tileLegend = "") {
     auto* go = GameObject::Create("Layer_" + id, parent);
     go->transform()->localPosition = {0, 0, -0.01f * static_cast<float>(order)};
     layer.id = id;
@@ -93,6 +93,7 @@ void AddLayer(BingoCardLayer& layer, const std::string& id, Transform* parent, i
     layer.tileShrink = {0.04f, 0.04f};
     layer.numTilesX = layer.numTilesY = 5;
     layer.tileLabel = tileLabel;
+    layer.tileLegend = tileLegend;
     layer.labelOffset = labelOffset;
 }
 
@@ -110,16 +111,17 @@ GameObject* BuildCard() {
     card->daubedAnimGO = pulse;
     card->cardLayers.resize(BingoCard::kNumLayers);
     Transform* t = pulse->transform();
-    const float q = 0.2f;  // a quarter of a tile: stacked labels sit beside the number
-    AddLayer(card->cardLayers[0], "Pickups", t, 0, kPickupsAtlas, "", {q, -q, 0});
-    AddLayer(card->cardLayers[1], "DownloadedPickups", t, 1, nullptr, "E", {q, -q, 0});
+    // The marks stacked on a tile (pick-ups, a hint) are placed at its centre: the terminal shows
+    // them right after the tile's number, on its line, however few rows a tile gets.
+    AddLayer(card->cardLayers[0], "Pickups", t, 0, kPickupsAtlas, "", {});
+    AddLayer(card->cardLayers[1], "DownloadedPickups", t, 1, nullptr, "E", {}, "event token");
     AddLayer(card->cardLayers[2], "Numbers", t, 2, kNumbersAtlas, "", {});
     // A tile's number shows until it is daubed, so the terminal numbers the tiles still to daub.
     card->cardLayers[2].tilesTakePresses = true;
     AddLayer(card->cardLayers[3], "Daubs", t, 3, nullptr, "X", {});
     AddLayer(card->cardLayers[4], "Revealer", t, 4, nullptr, "", {});
     AddLayer(card->cardLayers[5], "Patterns", t, 5, nullptr, "", {});
-    AddLayer(card->cardLayers[6], "OffByOne", t, 6, nullptr, "?", {q, q, 0});
+    AddLayer(card->cardLayers[6], "OffByOne", t, 6, nullptr, "?", {}, "one to go");
     card->bingoLineMaterial = NewMaterial("bingo_line");
     return go;
 }
@@ -387,6 +389,8 @@ void BuildGameplayScreen() {
     links->levelOver = levelOver;
     auto* base = GenericUIContent::Centred("Panel", levelOverGo->transform(), {0, 0}, {1000, 1000});
     levelOver->baseGO = base;
+    // The panel covers the card it reports on: nothing of the finished card can be pressed through it.
+    GenericUIContent::AddImage(base, "UI/levelover_panel", GenericUIContent::kPanel);
     Transform* b = base->transform();
     GenericUIContent::MakeText("Title", b, "Game Over", {0, 400}, {900, 90}, 64);
     for (int i = 0; i < 3; ++i)

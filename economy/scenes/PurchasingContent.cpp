@@ -12,6 +12,7 @@
 #include "economy/UI_Purchasing.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/TabButtoner.h"
+#include "foundation/ui/UIAuthoring.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -110,21 +111,6 @@ GameObject* BuildPack() {
     return root;
 }
 
-// The overlay's furniture: a close button on its top bar and a popup container for the offer and
-// the purchase results.
-UI_GenericSetup* OverlayFurniture(GameObject* root, const std::string& title) {
-    auto* holder = Stretched("Furniture", root->transform());
-    auto* setup = holder->AddComponent<UI_GenericSetup>();
-    setup->parentTransform = holder->transform();
-    setup->usePopupContainer = true;
-    setup->backgroundMode = UI_GenericSetup::BackgroundMode::None;
-    setup->topBarText = title;
-    setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
-    setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
-    setup->topBarButtons.buttons.push_back({StandardButtonType::CloseOverlay, false});
-    return setup;
-}
-
 void BuildPurchasingOverlay() {
     auto* root = Stretched("PurchasingOverlay");
     root->AddComponent<Canvas>()->sortingOrder = 10;  // over the screen that opened it
@@ -157,7 +143,8 @@ void BuildPurchasingOverlay() {
     overlay->scrollRect = scroll;
     overlay->itemsParentTransform = content->transform();
     // Last, so that its bars and popups are drawn over the tabs and the list.
-    overlay->genericUI = OverlayFurniture(root, "Store");
+    // Its furniture: a close button on the top bar and a popup container for the offer and the results.
+    overlay->genericUI = UIAuthoring::Furniture(root->transform(), "Store", {StandardButtonType::CloseOverlay}, {});
 }
 
 // The scratch-card panel: standard cards on the left, premium cards on the right.

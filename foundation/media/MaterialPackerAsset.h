@@ -14,7 +14,9 @@ struct MaterialPackerItem {
     eng::Vector2 uv0;
     eng::Vector2 uv1;
     std::string label;
-    RECORD(MaterialPackerItem, originalName, uv0, uv1, label)
+    // What the label means where it is a mark on a card ("ticket" for "T"); empty for plain labels.
+    std::string legend;
+    RECORD(MaterialPackerItem, originalName, uv0, uv1, label, legend)
 };
 
 // The start of a named run of items.

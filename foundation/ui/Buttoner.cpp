@@ -34,7 +34,12 @@ void Buttoner::Start() {
         animerInstance_highlight = std::make_unique<Animer_Instance>();
         animerInstance_highlight->InitFromController(this, StreamsOf(def->anim_highlight), 1, 1);
     }
-    StartHighlightAnimIfYouCan();
+    // A press that came before this first frame (a button made the frame before) had no animation
+    // to play yet; play it now, or the press would never end and the button take no further taps.
+    if (isBeingClicked)
+        animerInstance_clicked->PlayAnimer();
+    else
+        StartHighlightAnimIfYouCan();
 }
 
 void Buttoner::Update() {

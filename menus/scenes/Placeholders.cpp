@@ -21,8 +21,7 @@ const char* const kQuestScenes[] = {
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_funfair_hub, SystemConsts::scene_view_photos, SystemConsts::scene_social_friends,
-    SystemConsts::scene_view_stamps,
+    SystemConsts::scene_funfair_hub, SystemConsts::scene_view_photos, SystemConsts::scene_view_stamps,
 };
 }  // namespace
 

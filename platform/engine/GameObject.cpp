@@ -11,7 +11,8 @@ using detail::W;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     auto& w = W();
-    auto* g = new GameObject();
+    std::unique_ptr<GameObject> owned(new GameObject());
+    GameObject* g = owned.get();
     g->name = name;
     auto t = std::make_unique<Transform>();
     t->go_ = g;
@@ -19,19 +20,18 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     g->components_.push_back(std::move(t));
     if (parent) {
         g->scene_ = parent->gameObject()->scene_;
-        parent->children_.push_back(g->transform_);
+        parent->children_.push_back(std::move(owned));
         g->transform_->parent_ = parent;
     } else {
         g->scene_ = w.TargetScene();
-        g->scene_->roots.push_back(g);
+        g->scene_->roots.push_back(std::move(owned));
     }
     return g;
 }
 
 GameObject::~GameObject() {
-    // Children are owned by their parent object.
-    auto kids = transform_ ? transform_->children_ : std::vector<Transform*>{};
-    for (auto* t : kids) delete t->go_;
+    // The children go first, in order, before any component of this object.
+    if (transform_) transform_->children_.DestroyAll();
 }
 
 bool GameObject::activeInHierarchy() const { return detail::World::ActiveInHierarchy(this); }
@@ -58,12 +58,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->go_ = this;
     t->TakeOverFrom(*old);
     t->parent_ = old->parent_;
-    t->children_ = old->children_;
+    // The children move to the new transform; the parent's list holds this object, not its transform.
+    t->children_ = std::move(old->children_);
     for (auto* c : t->children_) c->parent_ = t.get();
-    if (old->parent_) {
-        for (auto& c : old->parent_->children_)
-            if (c == old) c = t.get();
-    }
     Transform* raw = t.get();
     for (auto& c : components_)
         if (c.get() == old) {
@@ -80,12 +77,10 @@ void DontDestroyOnLoad(GameObject* obj) {
     if (!obj || !obj->IsAlive()) return;
     GameObject* root = obj->transform()->root()->gameObject();
     if (root->scene() == &W().dontDestroy) return;
-    if (auto* s = root->scene()) {
-        auto& r = s->roots;
-        r.erase(std::remove(r.begin(), r.end(), root), r.end());
-    }
+    std::unique_ptr<GameObject> owned = root->scene() ? root->scene()->roots.Take(root) : nullptr;
+    if (!owned) return;  // a live root is always listed by its scene
     detail::World::SetScene(root, &W().dontDestroy);
-    W().dontDestroy.roots.push_back(root);
+    W().dontDestroy.roots.push_back(std::move(owned));
 }
 
 std::vector<GameObject*> AllRootObjects() {

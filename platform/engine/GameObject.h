@@ -65,8 +65,8 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (auto* child : transform_->children())
-            if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        for (auto& child : transform_->children_.objects())
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
@@ -94,7 +94,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto* child : transform_->children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
+        for (auto& child : transform_->children_.objects()) child->CollectInChildren<T>(out, includeInactive);
     }
 
     bool activeSelf_ = true;
@@ -103,7 +103,10 @@ private:
     Scene* scene_ = nullptr;
     friend struct detail::World;
     friend class Transform;
+    friend struct TransformOfObject;
 };
+
+inline Transform* TransformOfObject::Of(GameObject* g) { return g->transform_; }
 
 template <class T> T* Component::GetComponent() const { return go_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const { return go_->GetComponentInChildren<T>(inc); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/OwnedList.h"
 #include "platform/engine/Routine.h"
 
 namespace eng {
@@ -13,9 +14,12 @@ struct Scene {
     std::string name;
     int handle = 0;
     bool isLoaded = false;
-    std::vector<GameObject*> roots;
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots; }
+    // The scene owns its root objects; each root owns its children.
+    OwnedList<GameObject> roots;
+    const OwnedList<GameObject>& GetRootGameObjects() const { return roots; }
     bool IsValid() const { return handle != 0; }
+    Scene() = default;
+    ~Scene();
 };
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };

@@ -9,7 +9,7 @@ namespace eng {
 namespace detail {
 
 void World::RemoveScene(Scene* s) {
-    auto roots = s->roots;
+    const std::vector<GameObject*> roots = s->roots.Snapshot();
     for (auto* g : roots) DestroyNow(g);
     s->isLoaded = false;
     for (auto it = scenes.begin(); it != scenes.end(); ++it)
@@ -85,6 +85,8 @@ AsyncOp SceneManager::UnloadSceneAsync(const std::string& name) {
     W().sceneOps.push_back({detail::PendingSceneOp::Unload, name, LoadSceneMode::Single, op, W().frame});
     return op;
 }
+
+Scene::~Scene() = default;
 
 Scene* SceneManager::GetActiveScene() { return W().active; }
 bool SceneManager::SetActiveScene(Scene* scene) {

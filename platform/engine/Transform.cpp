@@ -9,6 +9,8 @@ namespace eng {
 
 using detail::W;
 
+Transform::~Transform() = default;
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)];
@@ -18,19 +20,18 @@ int Transform::GetSiblingIndex() const {
     if (!parent_) {
         auto* s = gameObject()->scene();
         if (!s) return 0;
-        auto it = std::find(s->roots.begin(), s->roots.end(), gameObject());
-        return static_cast<int>(it - s->roots.begin());
+        return static_cast<int>(s->roots.IndexOf(gameObject()));
     }
-    auto& c = parent_->children_;
-    return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+    return static_cast<int>(parent_->children_.IndexOf(gameObject()));
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& c = parent_->children_;
-    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    std::unique_ptr<GameObject> owned = c.Take(gameObject());
+    if (!owned) return;
     index = std::clamp(index, 0, static_cast<int>(c.size()));
-    c.insert(c.begin() + index, this);
+    c.Insert(static_cast<size_t>(index), std::move(owned));
 }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -93,20 +94,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    if (parent_) {
-        auto& c = parent_->children_;
-        c.erase(std::remove(c.begin(), c.end(), this), c.end());
-    } else if (g->scene_) {
-        auto& r = g->scene_->roots;
-        r.erase(std::remove(r.begin(), r.end(), g), r.end());
+    // The object's ownership moves with it, from its old parent's list (or its scene's) to the new one.
+    std::unique_ptr<GameObject> owned =
+        parent_ ? parent_->children_.Take(g) : g->scene_ ? g->scene_->roots.Take(g) : nullptr;
+    if (!owned) {
+        Log::Error("Can't move " + name() + ": it is already destroyed");
+        return;
     }
     parent_ = newParent;
     if (newParent) {
-        newParent->children_.push_back(this);
+        newParent->children_.push_back(std::move(owned));
         detail::World::SetScene(g, newParent->gameObject()->scene_);
     } else {
         if (!g->scene_) g->scene_ = W().TargetScene();
-        g->scene_->roots.push_back(g);
+        g->scene_->roots.push_back(std::move(owned));
     }
     if (worldPositionStays) {
         SetPosition(wp);

@@ -4,8 +4,17 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/OwnedList.h"
 
 namespace eng {
+
+class GameObject;
+// A child object read as its transform (defined with GameObject).
+struct TransformOfObject {
+    static inline Transform* Of(GameObject* g);
+};
+// The children of a transform: their objects, owned by the parent's list, read as transforms.
+using ChildList = OwnedList<GameObject, Transform, TransformOfObject>;
 
 // Placement of an object and its place in the hierarchy: parent and ordered children.
 class Transform : public Component {
@@ -18,7 +27,7 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -51,9 +60,11 @@ public:
     // becoming a screen rectangle).
     virtual void TakeOverFrom(Transform& old);
 
+    ~Transform() override;
+
 private:
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Transform* parent_ = nullptr;  // a back pointer: the parent's list owns this object
+    ChildList children_;
     friend class GameObject;
     friend struct detail::World;
 };

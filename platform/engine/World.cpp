@@ -133,7 +133,7 @@ void World::KillComponent(Component* c, bool wasActive) {
 void World::DestroyTree(GameObject* g, bool wasActive) {
     bool active = wasActive && g->activeSelf_;
     // Children first, so a parent's OnDestroy still sees nothing of a half-gone child.
-    auto kids = g->transform_->children_;
+    const std::vector<Transform*> kids = g->transform_->children_.Snapshot();
     for (auto* t : kids) DestroyTree(t->go_, active);
     std::vector<Component*> comps;
     for (auto& c : g->components_) comps.push_back(c.get());
@@ -147,17 +147,19 @@ void World::DestroyNow(Object* obj) {
         bool wasActive = ActiveInHierarchy(g);
         MarkPending(g);
         DestroyTree(g, wasActive);
-        // Detach and park the memory until the end of the frame.
-        std::unique_ptr<Object> owned;
+        // Detach and park the memory until the end of the frame: ownership passes from the parent's
+        // list (or the scene's) to the graveyard.
+        std::unique_ptr<GameObject> owned;
         if (auto* p = g->transform_->parent_) {
-            auto& ch = p->children_;
-            ch.erase(std::remove(ch.begin(), ch.end(), g->transform_), ch.end());
+            owned = p->children_.Take(g);
             g->transform_->parent_ = nullptr;
         } else if (g->scene_) {
-            auto& r = g->scene_->roots;
-            r.erase(std::remove(r.begin(), r.end(), g), r.end());
+            owned = g->scene_->roots.Take(g);
         }
-        graveyard.emplace_back(g);
+        if (owned)
+            graveyard.push_back(std::move(owned));
+        else
+            graveyard.emplace_back(g);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c)) {
             Log::Error("Can't destroy the transform of " + c->name() + "; destroy the object instead");
@@ -307,7 +309,7 @@ void World::Reset() {
     std::vector<Scene*> all;
     for (auto& s : scenes) all.push_back(s.get());
     for (auto* s : all) RemoveScene(s);
-    auto roots = dontDestroy.roots;
+    const std::vector<GameObject*> roots = dontDestroy.roots.Snapshot();
     for (auto* g : roots) DestroyNow(g);
     FlushDestroyQueue();
     liveQueued.clear();

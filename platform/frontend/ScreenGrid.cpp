@@ -217,6 +217,7 @@ void ScreenGrid::Resize(int cols, int rows) {
     owners_.assign(cells_.size(), -1);
     clickables_.clear();
     visibleTexts_.clear();
+    marks_.clear();
 }
 
 void ScreenGrid::Put(int col, int row, const std::string& glyph, int owner) {
@@ -274,6 +275,14 @@ void ScreenGrid::DrawLines(std::vector<std::string> lines, int c0, int r0, int c
         // A text longer than its rectangle spills over but stays on the screen.
         col = std::max(0, std::min(col, cols_ - len));
         for (int i = 0; i < len; ++i) Put(col + i, row, g[static_cast<size_t>(i)], owner);
+        // A text that meets a box's border line keeps a blank between them ("Loading... ---", not
+        // "Loading...---"), so that it reads as a text and not as part of the line.
+        if (len > 0)
+            for (int c : {col - 1, col + len}) {
+                if (c < 0 || c >= cols_ || row < 0 || row >= rows_) continue;
+                const auto i = static_cast<size_t>(row * cols_ + c);
+                if (owners_[i] < 0 && (cells_[i] == "-" || cells_[i] == "+")) cells_[i] = " ";
+            }
         ++row;
     }
 }
@@ -318,14 +327,38 @@ void ScreenGrid::Draw() {
         int slot;
     };
     std::vector<PressQuad> pressQuads;
+    // Which texts are quad labels, and the marks among them with what they mean.
+    std::vector<bool> quadText;
+    std::vector<std::pair<size_t, std::string>> markTexts;
+    auto heldByQuad = [&](int col, int row, int len) {
+        for (int c = col; c < col + len; ++c) {
+            if (c < 0 || row < 0 || c >= cols_ || row >= rows_) continue;
+            const int o = owners_[static_cast<size_t>(row * cols_ + c)];
+            if (o >= 0 && static_cast<size_t>(o) < quadText.size() && quadText[static_cast<size_t>(o)]) return true;
+        }
+        return false;
+    };
     auto drawQuadsBelow = [&](long long layerOrder) {
+        // Marks come after the other labels of their layers: each then steps right past the labels
+        // already drawn where it falls (a tile's number, another mark), so they read side by side.
+        struct Mark {
+            Vector2 point;
+            std::string label, legend;
+        };
+        std::vector<Mark> marks;
         for (; nextSource < sources.size() && sources[nextSource].order <= layerOrder; ++nextSource) {
             size_t unslotted = 0;
             for (auto& q : sources[nextSource].quads->Quads()) {
                 auto p = ProjectToScreen(sources[nextSource].owner, q.worldCentre);
                 if (!p || q.label.empty() || !onScreen(*p)) continue;
+                if (!q.legend.empty() && !q.pressable) {
+                    marks.push_back({*p, OneLine(q.label), q.legend});
+                    continue;
+                }
                 int col = colOf(*p), row = rowOf(*p);
                 texts.push_back(OneLine(q.label));
+                quadText.resize(texts.size(), false);
+                quadText.back() = true;
                 DrawLines({texts.back()}, col, row, col, row, 1, 1, static_cast<int>(texts.size()) - 1);
                 if (!q.pressable) continue;
                 // Where DrawLines put the label's first glyph.
@@ -335,6 +368,16 @@ void ScreenGrid::Draw() {
                 const int slot = q.slot >= 0 ? q.slot : -2 - static_cast<int>(unslotted++);
                 pressQuads.push_back({*p, start, row, texts.back(), sources[nextSource].owner, texts.size() - 1, slot});
             }
+        }
+        for (auto& m : marks) {
+            int col = colOf(m.point), row = rowOf(m.point);
+            const int len = static_cast<int>(Glyphs(m.label).size());
+            for (int step = 0; step < 3 && heldByQuad(col + FloorDiv(1 - len, 2), row, len); ++step) ++col;
+            texts.push_back(m.label);
+            quadText.resize(texts.size(), false);
+            quadText.back() = true;
+            markTexts.push_back({texts.size() - 1, m.label + " = " + m.legend});
+            DrawLines({texts.back()}, col, row, col, row, 1, 1, static_cast<int>(texts.size()) - 1);
         }
     };
 
@@ -458,6 +501,8 @@ void ScreenGrid::Draw() {
     const std::vector<bool> seenOwner = shownTexts();
     for (size_t i = 0; i < texts.size(); ++i)
         if (seenOwner[i]) visibleTexts_.push_back(texts[i]);
+    for (auto& [text, mark] : markTexts)
+        if (seenOwner[text] && std::find(marks_.begin(), marks_.end(), mark) == marks_.end()) marks_.push_back(mark);
 }
 
 void ScreenGrid::AssignNumbers(size_t count, const std::function<std::pair<const GameObject*, int>(size_t)>& key) {
@@ -521,6 +566,11 @@ std::string ScreenGrid::ToString() const {
 std::vector<std::string> ScreenGrid::Legend(int width) const {
     std::vector<std::string> lines;
     std::string line;
+    if (!marks_.empty()) {
+        for (auto& m : marks_) line += (line.empty() ? "" : "  ") + m;
+        lines.push_back(Utf8Prefix(line, static_cast<size_t>(std::max(width, 1))));
+        line.clear();
+    }
     for (auto& c : clickables_) {
         std::string entry = "[" + std::to_string(c.number) + "]" + (c.label.empty() ? "" : " " + c.label);
         auto n = Glyphs(entry).size();

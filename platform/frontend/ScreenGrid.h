@@ -21,6 +21,9 @@ struct LabelledQuad {
     // number all game, and a daubed one's is not handed to another): its place among the object's
     // targets, also while it is not pressable. -1 for none.
     int slot = -1;
+    // What the label means, for a mark that stands for something (a pick-up's "T"): the grid keeps
+    // such a mark off the labels drawn before it and says once, in a legend line, what it means.
+    std::string legend = {};
 };
 
 // Implemented by a component that draws atlas items on mesh quads (a card's tiles, the ball rack), so
@@ -77,8 +80,11 @@ public:
     // The drawn rows joined by line breaks, trailing blanks cut.
     std::string ToString() const;
     std::string Row(int row) const;
-    // The numbered elements as "[n] label" entries wrapped to width.
+    // The numbered elements as "[n] label" entries wrapped to width, after one line that says what
+    // the marks on screen mean ("T = ticket  $ = token") when any shows.
     std::vector<std::string> Legend(int width) const;
+    // The marks that can be seen, each once as "T = ticket", in the order first drawn.
+    const std::vector<std::string>& marks() const { return marks_; }
 
     // In number order.
     const std::vector<Clickable>& clickables() const { return clickables_; }
@@ -109,6 +115,7 @@ private:
     std::vector<int> owners_;
     std::vector<Clickable> clickables_;
     std::vector<std::string> visibleTexts_;
+    std::vector<std::string> marks_;
     // The numbers given out so far, by element (an object and its quad slot, -1 for the object
     // itself), kept while the object lives.
     struct Given {

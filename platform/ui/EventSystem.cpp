@@ -34,7 +34,7 @@ void Collect(GameObject* g, int layer, std::vector<Layer>& layers) {
     if (layer >= 0)
         for (auto* gr : g->GetComponents<Graphic>())
             if (gr->enabled()) layers[static_cast<size_t>(layer)].graphics.push_back(gr);
-    auto kids = g->transform()->children();
+    const std::vector<Transform*> kids = g->transform()->children().Snapshot();
     for (auto* k : kids) Collect(k->gameObject(), layer, layers);
 }
 

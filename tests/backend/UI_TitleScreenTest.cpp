@@ -281,8 +281,17 @@ TEST_F(TitleScreenTest, CopyDetailsPutsThePlayerIdOnTheClipboard) {
 namespace {
 
 TEST_F(TitleScreenTest, SocialLinkGiftIsAwardedOnceWhileTheSocialClientIsLoggedIn) {
-    SocialLogIn();
+    // The gift is for a linked social login.
+    const std::string token = SocialLogIn();
     const std::string id = ReturningPlayer("Marigold", false);
+    {
+        sb::Client other;
+        CreateThisDevicesAccount(other);
+        sb::LinkFacebookAccountRequest link;
+        link.AccessToken = token;
+        other.LinkFacebookAccount(link, nullptr, nullptr);
+        Settle();
+    }
     auto chests = [&] {
         int n = 0;
         for (const auto& item : backend->Inventory(id)) n += item.ItemId == "chest.bronze";

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "backend/SystemConsts.h"
@@ -201,6 +203,13 @@ TEST_F(MainRoadRun, TheRoadShowsNoInternalNamesAndTheLevelOverNamesItsPrizes) {
     for (const char* name : {"avatar_placeholder", "bar_top", "bar_bottom", "spinner", "icon_soci", "btn_",
                              "mat_currency"})
         EXPECT_EQ(out.find(name), std::string::npos) << name << "\n" << out;
+    // Every press offered has something to read: a text, or a picture's authored label.
+    static const std::regex bare(R"((^|  )\[[0-9]+\](  \[[0-9]|$))");
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[", 0) != 0) continue;
+        EXPECT_FALSE(std::regex_search(line, bare)) << "a bare number: " << line << "\n" << out;
+    }
     const std::string levelOver = out.substr(out.rfind("Game Over"));
     for (const char* currency : {"Coins", "Bingo Tokens", "Island Tokens"})
         EXPECT_NE(levelOver.find(currency), std::string::npos) << currency << "\n" << levelOver;

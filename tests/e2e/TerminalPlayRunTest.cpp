@@ -190,10 +190,93 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
     EXPECT_EQ(again.CloseAndWait(20), 0) << Seen(again);
 }
 
+// A scripted first game at the smallest and a large size: each pick-up and hint mark sits on its
+// tile's line right after the tile's number, one legend line says what each mark means, and once the
+// game is over its panel covers the card, so no tile is offered any more.
+TEST_F(TerminalPlayRun, CardMarksSitInTheirTilesWithALegendAndTheLevelOverCoversTheCard) {
+    const auto scripts = data.parent_path() / (data.filename().string() + "-scripts");
+    for (const char* size : {"80x24", "120x40"}) {
+        SCOPED_TRACE(size);
+        std::filesystem::remove_all(data);
+        const std::string script = WriteScript(
+            scripts, "marks.txt",
+            "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\nclick \"Play Bingo\"\nwait 12\ndump\n"
+            "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\nwait 150\nexpect \"Game Over\"\n"
+            "wait 10\ndump\n");
+        const auto run = RunTollymere("--data-dir " + data.string() + " run --size " + size + " --script " + script);
+        ASSERT_NE(run.out.find("steps passed"), std::string::npos) << run.out;
+        const size_t over = run.out.rfind("Game Over");
+        ASSERT_NE(over, std::string::npos) << run.out;
+        const std::string game = run.out.substr(0, over), levelOver = run.out.substr(over);
+
+        // The seed's first card carries tickets and tokens: each right after a number (or another mark).
+        static const std::regex mark(R"([T$E!?])");
+        int marks = 0;
+        std::istringstream lines(game);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" = ") != std::string::npos || line.rfind("[1] Settings", 0) == 0) continue;  // legend
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), mark); it != std::sregex_iterator(); ++it) {
+                const size_t at = static_cast<size_t>(it->position());
+                ASSERT_GT(at, 0u) << line;
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[at - 1])) ||
+                            std::string("T$E!?X").find(line[at - 1]) != std::string::npos)
+                    << "a mark away from its tile's number: \"" << line << "\"\n" << game;
+                ++marks;
+            }
+        }
+        EXPECT_GT(marks, 0) << game;
+        EXPECT_NE(game.find("T = ticket"), std::string::npos) << game;
+        EXPECT_NE(game.find("$ = token"), std::string::npos) << game;
+
+        // Only the level over's own buttons are offered: no tile's number under its panel.
+        static const std::regex choice(R"(\[([0-9]+)\] ?([^\[\n]*))");
+        const std::string legend = levelOver.substr(levelOver.find("\n[") + 1);
+        for (auto it = std::sregex_iterator(legend.begin(), legend.end(), choice); it != std::sregex_iterator(); ++it) {
+            const std::string label = (*it)[2].str();
+            EXPECT_EQ(label.find_first_of("0123456789"), std::string::npos)
+                << "a tile offered under the level over: [" << (*it)[1] << "] " << label << "\n" << levelOver;
+            EXPECT_NE(label.find_first_not_of(' '), std::string::npos)
+                << "[" << (*it)[1] << "] has no label\n" << levelOver;
+        }
+        EXPECT_NE(levelOver.find("Next"), std::string::npos) << levelOver;
+    }
+    std::filesystem::remove_all(scripts);
+}
+
+// Texts keep a blank between them and a box's border line at every size, on the title screen while
+// it loads and on the main hub, whose feature names sit on their buttons' top lines.
+TEST_F(TerminalPlayRun, TextsKeepABlankBetweenThemAndBorderLines) {
+    const auto scripts = data.parent_path() / (data.filename().string() + "-scripts");
+    // The title screen as it loads and once it is up, then the road to the main hub, past its welcome
+    // story (a fresh player's first visit).
+    const std::string title = WriteScript(scripts, "title.txt",
+                                          "wait 0.2\ndump\nwait 0.3\ndump\nwait 2\ndump\nclick \"Log In\"\nwait 3\n"
+                                          "click \"Continue\"\nwait 3\n");
+    const std::string hub = WriteScript(scripts, "hub.txt", "wait 4\nclick \"OK\"\nwait 3\ndump\n");
+    // A letter, digit or stop run straight into a horizontal line or a box corner.
+    static const std::regex touching(R"([A-Za-z0-9.][-+]{2}|[-+]{2}[A-Za-z0-9.]|[A-Za-z0-9.]\+|\+[A-Za-z0-9.])");
+    for (const char* size : {"80x24", "100x30", "120x40", "160x50"}) {
+        SCOPED_TRACE(size);
+        std::filesystem::remove_all(data);
+        const auto first = RunTollymere("--data-dir " + data.string() + " run --size " + size + " --script " + title);
+        ASSERT_EQ(first.code, 0) << first.out;
+        const auto second =
+            RunTollymere("--data-dir " + data.string() + " run --size " + size + " --scene scene_mainhub --script " + hub);
+        ASSERT_EQ(second.code, 0) << second.out;
+        const std::string out = first.out + second.out;
+        ASSERT_NE(out.find("Island Quest"), std::string::npos) << out;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_FALSE(std::regex_search(line, touching)) << "\"" << line << "\"\n" << out;
+    }
+    std::filesystem::remove_all(scripts);
+}
+
 // Through a pseudo-terminal with frames timed by the clock: the first game from the first-time hub
-// is daubed by typing two numbers read off one screen in a row, and the settings overlay holds the
-// calls for as long as it is open while its toggle shows its new state. Game time runs four times
-// faster.
+// is daubed by typing two numbers read off one screen in a row, its pick-ups are named on a legend
+// line, the settings overlay holds the calls for as long as it is open while its toggle shows its
+// new state, and the level over names each prize's currency over a card that offers no tile any
+// more. Game time runs four times faster.
 TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettingsHoldTheCalls) {
     PlaySession play({"--data-dir", data.string(), "play", "--speed", "4"}, PlaySession::Terminal{100, 50}, errors);
     ASSERT_TRUE(play.running());
@@ -225,6 +308,9 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
         << "\n" << Seen(play);
     // The other tiles kept their numbers.
     EXPECT_GE(GridTiles(play.screen()).size(), 20u) << Seen(play);
+    // The seed's first card carries tickets and tokens; the legend says what their marks mean.
+    EXPECT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.legend.find("T = ticket") != std::string::npos; }, 5))
+        << Seen(play);
 
     // The balls left when the settings open, and when they have closed again.
     int before = -1;
@@ -255,6 +341,15 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
     // A ball may fall between a screen and the press that follows it; forty seconds of calls would be a dozen.
     EXPECT_LE(before - after, 2) << "balls left " << before << " before the settings, " << after << " after\n"
                                  << Seen(play);
+
+    // Auto-daub plays the game out; the level over covers the card and names each prize's currency.
+    ASSERT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Shows("Game Over") && s.Choice("Next") > 0; }, 120))
+        << Seen(play);
+    ASSERT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Shows("Bingo Tokens"); }, kScreenTimeout)) << Seen(play);
+    for (const char* currency : {"Island Tokens", "Coins", "Bingo Tokens"})
+        EXPECT_TRUE(play.screen().Shows(currency)) << currency << "\n" << Seen(play);
+    EXPECT_TRUE(Tiles(play.screen()).empty()) << "tiles offered under the level over\n" << Seen(play);
+    EXPECT_TRUE(GridTiles(play.screen()).empty()) << "tiles numbered under the level over\n" << Seen(play);
     EXPECT_EQ(play.CloseAndWait(20), 0) << Seen(play);
 }
 

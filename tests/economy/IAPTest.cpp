@@ -7,7 +7,7 @@
 #include "foundation/ui/UI_PurchaseFailedPopup.h"
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
 #include "platform/ui/Canvas.h"
-#include "tests/backend/BackendGameTest.h"
+#include "tests/economy/StoreTestWorld.h"
 #include "tests/support/GameRunState.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include <optional>
 
 namespace ss = svc::store;
-using Outcome = svc::store::LocalStore::PurchaseOutcome;
 
 namespace {
 
@@ -27,20 +26,8 @@ struct Answer {
     std::string error;
 };
 
-class IAPTest : public SocialBackendGameTest {
+class IAPTest : public StoreBackendTest {
 protected:
-    void SetUp() override {
-        SocialBackendGameTest::SetUp();
-        player = LogIn("iap-device");
-        bool got = false;
-        PlayFabHelper::DownloadCatalog_Timed([&got] { got = true; });
-        RunUntil([&got] { return got; });
-        services.store->ListCatalog(CatalogSys::catalogItems);
-    }
-    bool InitStore() {
-        IAP::Inst()->NotifyBeenLoggedIn();
-        return RunUntil([] { return IAP::IsInitialized(); }, 30);
-    }
     std::optional<Answer> Buy(const std::string& productId, int maxFrames = 60) {
         std::optional<Answer> got;
         IAP::Inst()->BuyProductID(productId, [&got](bool ok, const std::string& e) { got = Answer{ok, e}; });
@@ -48,7 +35,6 @@ protected:
         return got;
     }
     int CoinsOnBackend() { return backend->Balance(player, "CO"); }
-    std::string player;
 };
 
 TEST_F(IAPTest, FullPurchaseIsReportedAtItsPriceCreditedOnceAndFinishedWithTheStore) {

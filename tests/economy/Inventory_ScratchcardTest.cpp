@@ -90,7 +90,6 @@ TEST_F(Inventory_ScratchcardTest, APackOfTenEntriesAtFiftyFunFairTokensReadsBuyT
 }
 
 TEST_F(Inventory_ScratchcardTest, TheStandardPackIsPaidInFunFairTokensOrRefusedByTheBackend) {
-    GTEST_SKIP() << "unfinished: the second Buy press after a refusal does not reach BuyPressed; cause not found yet";
     auto* panel = MakePanel(0, 0, true);
     // The seed's 5 fun-fair tokens do not pay for 10: the backend refuses, no local test is made.
     ASSERT_TRUE(eng::ui::Click(panel->buttonerBuy->gameObject()));
@@ -115,7 +114,6 @@ TEST_F(Inventory_ScratchcardTest, TheStandardPackIsPaidInFunFairTokensOrRefusedB
 }
 
 TEST_F(Inventory_ScratchcardTest, ThePremiumPackIsBoughtThroughTheStoreOrFailsWithItsOwnText) {
-    GTEST_SKIP() << "unfinished: the second premium Buy press shows no error popup; same cause as the standard pack's second press, not found yet";
     ASSERT_TRUE(InitStore());
     auto* panel = MakePanel(0, 0, true);
     ASSERT_TRUE(eng::ui::Click(panel->buttonerBuyPremium->gameObject()));
@@ -126,6 +124,8 @@ TEST_F(Inventory_ScratchcardTest, ThePremiumPackIsBoughtThroughTheStoreOrFailsWi
     EXPECT_EQ(backend->Statistic(player, "num_premium_scratchcards_bought"), 5);
 
     services.store->ScriptPurchase(Outcome::Cancel());
+    // A tap during the button's click animation is ignored, as for a player: wait for it to end.
+    ASSERT_TRUE(RunUntil([panel] { return !panel->buttonerBuyPremium->isBeingClicked; }));
     ASSERT_TRUE(eng::ui::Click(panel->buttonerBuyPremium->gameObject()));
     ASSERT_TRUE(RunUntil([] { return InfoPopup() != nullptr; }));
     EXPECT_EQ(InfoTitle(InfoPopup()), "Error");

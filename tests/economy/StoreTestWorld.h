@@ -8,16 +8,14 @@
 #include "tests/backend/BackendGameTest.h"
 #include "tests/support/GameRunState.h"
 
-// A logged-in player with the seed's catalog downloaded and listed with the store stand-in, and
-// the store's screens and templates registered.
-class StoreTestWorld : public SocialBackendGameTest {
+// A logged-in player with the seed's catalog downloaded and listed with the store stand-in.
+class StoreBackendTest : public SocialBackendGameTest {
 protected:
     using Outcome = svc::store::LocalStore::PurchaseOutcome;
 
     void SetUp() override {
         SocialBackendGameTest::SetUp();
-        tollymere::RegisterSharedTemplates();
-        PurchasingContent::RegisterScene();
+        RegisterContent();
         player = LogIn("store-device");
         bool got = false;
         PlayFabHelper::DownloadCatalog_Timed([&got] { got = true; });
@@ -28,5 +26,16 @@ protected:
         IAP::Inst()->NotifyBeenLoggedIn();
         return RunUntil([] { return IAP::IsInitialized(); }, 30);
     }
+    // Registers what the tests open, before the player logs in.
+    virtual void RegisterContent() {}
     std::string player;
+};
+
+// The same, with the store's screens and templates registered.
+class StoreTestWorld : public StoreBackendTest {
+protected:
+    void RegisterContent() override {
+        tollymere::RegisterSharedTemplates();
+        PurchasingContent::RegisterScene();
+    }
 };

@@ -19,6 +19,7 @@
 #include "foundation/ui/UI_PurchaseSuccessPopup.h"
 #include "platform/services/backend/Records.h"
 #include "tests/economy/StoreTestWorld.h"
+#include "tests/support/GameRunState.h"
 
 namespace {
 
@@ -72,7 +73,6 @@ protected:
 };
 
 TEST_F(UI_PurchasingTest, OpensOnBingoTokensWithoutParameterAndCountsOneViewPerOpening) {
-    GTEST_SKIP() << "unfinished: the list fits its view here, so the scroll rect reads 0 and the top-of-list check needs a taller list";
     ASSERT_TRUE(InitStore());
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(UI_Purchasing::CurrentTab(), UI_Purchasing::kTabBingoTokens);
@@ -82,11 +82,27 @@ TEST_F(UI_PurchasingTest, OpensOnBingoTokensWithoutParameterAndCountsOneViewPerO
     EXPECT_EQ(GameVars::saveState.stats.purchasing_views, 1);
     CloseFullScreenOffer();
     RunFrames(2);
+    // Enough coin packs that the list is taller than its view, scrolled to its end on the first tab.
+    for (int i = 4; i <= 12; ++i) {
+        svc::backend::CatalogItem pack = *CatalogSys::GetCatalogItem("currency.coins.1");
+        pack.ItemId = "currency.coins." + std::to_string(i);
+        CatalogSys::catalogItems.push_back(pack);
+        PublishedTuning().activeCatalog.items.push_back(pack.ItemId);
+    }
+    Overlay()->scrollRect->SetVerticalNormalizedPosition(0);
     ASSERT_TRUE(eng::ui::Click(Tab(UI_Purchasing::kTabCoins)->gameObject()));
     RunFrames(2);
     EXPECT_EQ(UI_Purchasing::CurrentTab(), UI_Purchasing::kTabCoins);
+    EXPECT_EQ(ListedIds().size(), 12u);
     EXPECT_EQ(GameVars::saveState.stats.purchasing_views, 1) << "a tab switch is no opening";
-    EXPECT_FLOAT_EQ(Overlay()->scrollRect->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(Overlay()->scrollRect->verticalNormalizedPosition(), 1.0f) << "at the top";
+    Overlay()->scrollRect->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(Overlay()->scrollRect->verticalNormalizedPosition(), 0.0f) << "the list does scroll";
+    ASSERT_TRUE(eng::ui::Click(Tab(UI_Purchasing::kTabBingoTokens)->gameObject()));
+    RunFrames(2);
+    ASSERT_TRUE(eng::ui::Click(Tab(UI_Purchasing::kTabCoins)->gameObject()));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Overlay()->scrollRect->verticalNormalizedPosition(), 1.0f) << "back at the top";
 }
 
 TEST_F(UI_PurchasingTest, CoinPacksComeHighestPriceFirstEachWithThePictureOfItsCatalogPosition) {

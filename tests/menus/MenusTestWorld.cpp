@@ -2,6 +2,7 @@
 
 #include "app/EconomyHooks.h"
 #include "app/GameContent.h"
+#include "backend/scenes/SocialFriendsContent.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/FTUE_step.h"
 #include "foundation/ui/UI_Screen_Base.h"
@@ -48,6 +49,8 @@ void MenusTestWorld::SetUp() {
     MainHubContent::RegisterScene();
     HighRollerHubContent::RegisterScene();
     SocialHubContent::RegisterScene();
+    SocialFriendsContent::RegisterScene();
+    SocialFriendsContent::RegisterTemplates();
     SettingsOverlayContent::RegisterScene();
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();

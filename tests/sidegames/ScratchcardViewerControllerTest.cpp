@@ -3,6 +3,7 @@
 #include "backend/SystemConsts.h"
 #include "economy/Inventory_Scratchcard.h"
 #include "foundation/core/ScreenTransfer.h"
+#include "foundation/ui/UILoader.h"
 #include "sidegames/ScratchcardViewerController.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 #include "tests/economy/StoreTestWorld.h"
@@ -19,11 +20,12 @@ protected:
 };
 
 TEST_F(ScratchcardViewerControllerTest, EmbedsThePanelWhoseOpenButtonsSwitchTheKindInPlace) {
-    GTEST_SKIP() << "unfinished: after the open buttons are pressed the kind stays premium; cause not found yet";
     ScreenTransfer::hasComeFromUI = true;
     ScreenTransfer::premium_scratchcards = true;
     ASSERT_TRUE(OpenScreen(SystemConsts::scene_scratchcards));
     Settle();
+    // The loading curtain takes every touch until it has gone, as it does for a player.
+    ASSERT_TRUE(RunUntil([] { return !eng::FindObjectOfType<UILoader>()->IsShowing(); }, 120));
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);
     auto* panel = screen->panel.Get();

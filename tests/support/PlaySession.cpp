@@ -191,6 +191,7 @@ PlayScreen PlaySession::Parse(const std::string& text) const {
     static const std::regex entry(R"(\[(\d+)\] )");
     for (size_t i = gridRows; i + 1 < lines.size(); ++i) {
         const std::string& l = lines[i];
+        s.legend += l + "\n";
         std::vector<std::smatch> found;
         for (auto it = std::sregex_iterator(l.begin(), l.end(), entry); it != std::sregex_iterator(); ++it)
             found.push_back(*it);

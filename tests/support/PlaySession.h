@@ -11,6 +11,7 @@
 struct PlayScreen {
     std::string grid;
     std::vector<std::pair<int, std::string>> choices;
+    std::string legend;  // the lines under the grid, before the status line
     std::string status;
 
     // The number of the choice whose label is label, else of the one label is part of; 0 for none.

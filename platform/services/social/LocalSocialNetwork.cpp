@@ -33,7 +33,8 @@ std::string QueryValue(const std::string& query, const std::string& key) {
 template <class Result>
 bool Refused(const LocalSocialNetwork::Outcome& o, Result& r) {
     if (o.kind == LocalSocialNetwork::Outcome::Kind::Cancelled) r.cancelled = true;
-    if (o.kind == LocalSocialNetwork::Outcome::Kind::Error) r.error = o.text.empty() ? "error" : o.text;
+    if (o.kind == LocalSocialNetwork::Outcome::Kind::Error || o.kind == LocalSocialNetwork::Outcome::Kind::TimedOut)
+        r.error = o.text.empty() ? "error" : o.text;
     return r.cancelled || !r.error.empty();
 }
 }  // namespace
@@ -97,6 +98,7 @@ void LocalSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>
             }
             r.accessToken = token_;
         }
+        if (outcome.kind == Outcome::Kind::Lost) return;
         if (onResult) onResult(r);
     });
 }
@@ -111,6 +113,7 @@ void LocalSocialNetwork::AppRequest(const std::string& message, const std::strin
     later_.Post([this, outcome, onResult = std::move(onResult)] {
         AppRequestResult r;
         if (!Refused(outcome, r)) r.requestId = "local-request-" + std::to_string(++requests_);
+        if (outcome.kind == Outcome::Kind::Lost) return;
         if (onResult) onResult(r);
     });
 }
@@ -122,6 +125,7 @@ void LocalSocialNetwork::FeedShare(const FeedShareRequest& request, std::functio
     later_.Post([this, outcome, onResult = std::move(onResult)] {
         ShareResult r;
         if (!Refused(outcome, r)) r.postId = profile.id + "_" + std::to_string(++requests_);
+        if (outcome.kind == Outcome::Kind::Lost) return;
         if (onResult) onResult(r);
     });
 }
@@ -139,6 +143,7 @@ void LocalSocialNetwork::Graph(const std::string& query, HttpMethod method, std:
         } else if (!Refused(outcome, r)) {
             r = Answer(query, method);
         }
+        if (outcome.kind == Outcome::Kind::Lost) return;
         if (onResult) onResult(r);
     });
 }

@@ -28,7 +28,9 @@ public:
 
     // Raw answers a graph request with this reply text as it stands (broken or odd replies).
     struct Outcome {
-        enum class Kind { Answer, Cancelled, Error, Raw, Hold };
+        // Lost: carried out (a login's token issued, a request sent), then no answer ever comes.
+        // TimedOut: not carried out; answers the error a client gives when no answer came in time.
+        enum class Kind { Answer, Cancelled, Error, Raw, Hold, Lost, TimedOut };
         Kind kind = Kind::Answer;
         std::string text;
         static Outcome Answer() { return {}; }
@@ -36,6 +38,9 @@ public:
         static Outcome Error(std::string error) { return {Kind::Error, std::move(error)}; }
         static Outcome Raw(std::string reply) { return {Kind::Raw, std::move(reply)}; }
         static Outcome Hold() { return {Kind::Hold, ""}; }  // never answers
+        static Outcome Lost() { return {Kind::Lost, ""}; }
+        static Outcome TimedOut() { return {Kind::TimedOut, kTimedOutText}; }
+        static constexpr const char* kTimedOutText = "The request timed out";
     };
     // Keys of Script: these calls, or a graph path ("/me", "/me/picture"; "" for any call).
     static constexpr const char* kInit = "init";

@@ -104,6 +104,21 @@ TEST_F(ButtonerTest, ASecondTapDuringTheClickIsIgnoredAndTheCallbackComesFirst) 
     EXPECT_EQ(calls, 2);
 }
 
+// A button pressed before its first frame (input comes before Start in a frame) still ends its
+// press and takes the next tap.
+TEST_F(ButtonerTest, APressBeforeTheFirstFrameEndsAndTheNextTapIsTaken) {
+    auto* b = MakeButton("Play", {0, 0});
+    int calls = 0;
+    b->clickedCallback = [&] { ++calls; };
+    EXPECT_TRUE(Click("Screen/Play"));
+    EXPECT_EQ(calls, 1);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(b->isBeingClicked);
+    EXPECT_FLOAT_EQ(b->transform()->localScale.x, 0.9f) << "the click animation played";
+    Click("Screen/Play");
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(ButtonerTest, GreyingAndInteractableAreIndependent) {
     auto* b = MakeButton("Ok", {0, 0}, Color(1, 0, 0));
     auto* img = b->GetComponent<Image>();

@@ -360,6 +360,29 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     EXPECT_TRUE(grid.visibleTexts().empty());
 }
 
+// A mark (a label with a meaning) drawn where other labels are steps right past them, and one legend
+// line names each mark on screen once, before the list of presses; a hidden mark is not named.
+TEST_F(ScreenGridTest, MarksFollowTheLabelsTheyShareACellWithAndALegendLineNamesThem) {
+    MakeWorldCamera();
+    auto* card = GameObject::Create("Card")->AddComponent<Balls>();
+    card->order = 1;
+    card->quads = {{{525, 1900, 0}, "T", false, -1, "ticket"}, {{525, 1900, 0}, "22"},
+                   {{525, 1900, 0}, "?", false, -1, "one to go"}, {{125, 1900, 0}, "7"},
+                   {{125, 1900, 0}, "T", false, -1, "ticket"}};
+    grid.Draw();
+    EXPECT_EQ(grid.Row(0), Cols(2, "7T") + Cols(5, "22T?"));
+    EXPECT_EQ(grid.marks(), (std::vector<std::string>{"T = ticket", "? = one to go"}));
+    ASSERT_FALSE(grid.Legend(40).empty());
+    EXPECT_EQ(grid.Legend(40)[0], "T = ticket  ? = one to go");
+    EXPECT_EQ(grid.Legend(10)[0], "T = ticket") << "cut to the width";
+
+    auto* cover = MakeCanvas("Cover", 2);
+    MakeImage("Panel", cover, "", {0, 1800, 1000, 200});
+    grid.Draw();
+    EXPECT_TRUE(grid.marks().empty());
+    EXPECT_TRUE(grid.Legend(20).empty());
+}
+
 TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraShowsThem) {
     GameObject* camGo = MainCamera();
 

@@ -122,3 +122,25 @@ TEST_F(LocalSocialNetworkTest, TheClientCanReportHidingTheGame) {
     RunFrames(1);
     EXPECT_EQ(shown, false);
 }
+
+TEST_F(LocalSocialNetworkTest, ALostAnswerStillActsAndATimeOutDoesNot) {
+    InitClient();
+    // Lost: the login happens (the token is current) but its caller never hears of it.
+    social().Script(LocalSocialNetwork::kLogin, Outcome::Lost());
+    bool heard = false;
+    social().LogInWithReadPermissions(kRead, [&heard](const LoginResult&) { heard = true; });
+    RunFrames(3);
+    EXPECT_FALSE(heard);
+    EXPECT_TRUE(social().IsLoggedIn());
+
+    social().Script("/me", Outcome::Lost());
+    social().Graph("/me?fields=name", HttpMethod::Get, [&heard](const GraphResult&) { heard = true; });
+    RunFrames(3);
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(social().GraphQueries().back(), "/me?fields=name");
+
+    social().Script("/me", Outcome::TimedOut());
+    GraphResult late = Ask("/me?fields=name");
+    EXPECT_EQ(late.error, Outcome::kTimedOutText);
+    EXPECT_TRUE(late.result.is_null());
+}
