@@ -18,9 +18,11 @@
 #include "foundation/scenes/StorylinePopupsTestContent.h"
 #include "menus/scenes/FirstTimeHubContent.h"
 #include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/InfoOverlaysContent.h"
 #include "menus/scenes/MainHubContent.h"
 #include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
+#include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
 #include "menus/scenes/StatsOverlayContent.h"
 #include "menus/scenes/VIPBoardContent.h"
@@ -71,6 +73,9 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    ShopContent::RegisterScene();
+    ShopContent::RegisterTemplates();
+    InfoOverlaysContent::RegisterScenes();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
     PreLevelContent::RegisterScenes();

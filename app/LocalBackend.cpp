@@ -50,7 +50,7 @@ bool LocalBackend::Open(const std::string& dataDir) {
         SystemConsts::titleID = it->get<std::string>();
     }
 
-    if (const char* support = std::getenv("TOLLYMERE_SUPPORT_URL"); support && *support) SystemConsts::url_support = support;
+    SystemConsts::ReadSettingsFromEnvironment();
     MaxSDKHandler::ReadSettingsFromEnvironment();
     // The addresses the referral code is shared with, chosen by whoever operates the game.
     if (const char* store = std::getenv("TOLLYMERE_STORE_PAGE_URL"); store && *store) GameVars::storePageAddress = store;

@@ -19,6 +19,11 @@ public:
     static std::string url_facebookLike;
     static std::string url_storeAndroid;
     static std::string url_storeIos;
+    // The privacy-policy, support and players-group addresses from TOLLYMERE_PRIVACY_URL,
+    // TOLLYMERE_SUPPORT_URL and TOLLYMERE_PLAYERS_GROUP_URL: an https address (support also mailto:)
+    // without spaces; anything else is refused with a log line.
+    static void ReadSettingsFromEnvironment();
+    static bool IsOpenableAddress(const std::string& address, bool allowMail);
 
     // ---- title data ----
     static constexpr const char* playfab_key_titledata_remotesettings = "RS1";

@@ -1,18 +1,12 @@
 #include "economy/Inventory_FacebookChat.h"
 
 #include "backend/PlayFabCustomEvent_link_clicked.h"
-#include "foundation/core/ResetRegistry.h"
+#include "backend/SystemConsts.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-
-std::string Inventory_FacebookChat::playersGroupAddress;
-
-namespace {
-const ResetRegistry::Keep kept{"Inventory_FacebookChat", Inventory_FacebookChat::playersGroupAddress};
-}  // namespace
 
 void Inventory_FacebookChat::InitFromController(UI_GenericSetup* genericUI_) {
     genericUI = genericUI_;
@@ -32,9 +26,10 @@ void Inventory_FacebookChat::OKPressed() {
             SaveData::LocalSaveAll();
         }, "");
     }
-    if (playersGroupAddress.empty())
+    // The group page's address is a setting (TOLLYMERE_PLAYERS_GROUP_URL); unset, nothing opens.
+    if (SystemConsts::url_facebookPlayersGroup.empty())
         eng::Log::Warning("Inventory_FacebookChat: no players' group address is set");
     else
-        eng::Application::OpenURL(playersGroupAddress);
+        eng::Application::OpenURL(SystemConsts::url_facebookPlayersGroup);
     PlayFabCustomEvent_link_clicked(PlayFabCustomEvent_link_clicked_id::FACEBOOK_PLAYERS_GROUP).Send();
 }

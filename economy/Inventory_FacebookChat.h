@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "foundation/anim/UI_ScrollerBase.h"
 #include "foundation/core/DefLibrary.h"
 #include "foundation/ui/Buttoner.h"
@@ -11,9 +9,6 @@ class UI_GenericSetup;
 // The link to the players' group page; its story popup comes with the first press only.
 class Inventory_FacebookChat : public UI_ScrollerBase {
 public:
-    // The group page's address; a setting of whoever operates the game.
-    static std::string playersGroupAddress;
-
     eng::Ref<Buttoner> buttonerOK;
     DefRef<StorylineNode> storyLineChat;
     eng::Ref<UI_GenericSetup> genericUI;

@@ -18,6 +18,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/ButtonLock.h"
+#include "progression/CityQuestController2.h"
 #include "progression/CreaturesDB.h"
 #include "progression/CreaturesSys.h"
 #include "progression/PictureAlbumDB.h"
@@ -203,7 +204,10 @@ void UI_MainHubController::Refresh() {
     SetStandardQuestButtonStuff(mainHubButtonIslandQuest.Get(), StandardQuestDB::Island());
     SetStandardQuestButtonStuff(mainHubButtonForestQuest.Get(), StandardQuestDB::Forest());
     SetStandardQuestButtonStuff(mainHubButtonCandyQuest.Get(), StandardQuestDB::Candy());
-    // The city button keeps its authored text until the city quest's area progress exists.
+    if (auto* city = mainHubButtonCityQuest.Get()) {
+        city->SetText(CityQuestController2::GetAreaName());
+        city->SetFill(CityQuestController2::GetAreaFillBarValue());
+    }
     if (auto* creatures = mainHubButtonCreatureQuest.Get()) {
         const CreaturesDB* db = CreaturesDB::Get();
         const int i = CreaturesSys::GetHighestAvailableCreature();

@@ -19,6 +19,7 @@ void UI_SocialHubController::StartPostPlayfab() {
         b->clickedCallback = [self] {
             if (auto* s = self.Get()) s->BuyGiftsPressed();
         };
+    if (auto* chat = facebookChat.Get()) chat->InitFromController(genericUI.Get());
     TabButtoner::InitGroupAndSetTab(groupTabsID, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/services/backend/Client.h"
+#include "progression/StampsDB.h"
 
 namespace sb = svc::backend;
 
@@ -32,7 +33,8 @@ void UI_ViewPlayerProfile::StartPostPlayfab() {
     if (other.empty()) {
         if (auto* panel = userDetailsPanel.Get()) panel->InitFromController(nullptr);
         const auto& progress = GameVars::saveState.progress;
-        ShowNumbers(progress.NumBingosWon, progress.NumHRBingosWon, progress.numGamesPlayed);
+        ShowNumbers(progress.NumBingosWon, progress.NumHRBingosWon, progress.numGamesPlayed,
+                    StampsDB::GetTotalOwnedValue());
         return;
     }
     ShowSpinner(true);
@@ -72,7 +74,8 @@ void UI_ViewPlayerProfile::ShowOtherPlayer(const std::string& playerId, const sb
         eng::Log::Warning("View profile: the saved state of " + playerId + " does not read; its numbers stay empty");
         return;
     }
-    ShowNumbers(theirs.progress.NumBingosWon, theirs.progress.NumHRBingosWon, theirs.progress.numGamesPlayed);
+    ShowNumbers(theirs.progress.NumBingosWon, theirs.progress.NumHRBingosWon, theirs.progress.numGamesPlayed,
+                StampsDB::GetTotalOwnedValue(theirs.stamps));
     const std::string name = payload.PlayerProfile ? CleanDisplayName(payload.PlayerProfile->DisplayName) : "";
     const std::string avatar = payload.PlayerProfile ? payload.PlayerProfile->AvatarUrl : "";
     if (IsWebAddress(avatar))
@@ -110,10 +113,11 @@ void UI_ViewPlayerProfile::ShowSpinner(bool on) {
     if (auto* overlay = loadingOverlay.Get()) overlay->SetActive(on);
 }
 
-void UI_ViewPlayerProfile::ShowNumbers(int totalBingos, int hrBingos, int gamesPlayed) {
+void UI_ViewPlayerProfile::ShowNumbers(int totalBingos, int hrBingos, int gamesPlayed, int64_t stampValue) {
     if (auto* t = textTotalBingos.Get()) t->text = std::to_string(totalBingos);
     if (auto* t = textHRBingosWon.Get()) t->text = std::to_string(hrBingos);
     if (auto* t = textGamesPlayed.Get()) t->text = std::to_string(gamesPlayed);
+    if (auto* t = textStampValue.Get()) t->text = std::to_string(stampValue);
 }
 
 std::string UI_ViewPlayerProfile::CleanDisplayName(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "foundation/ui/UI_Overlay_Base.h"
@@ -36,6 +37,6 @@ public:
     static bool IsWebAddress(const std::string& address);
 
 private:
-    void ShowNumbers(int totalBingos, int hrBingos, int gamesPlayed);
+    void ShowNumbers(int totalBingos, int hrBingos, int gamesPlayed, int64_t stampValue);
     void ShowDefaultAvatar(const std::string& playerId, const std::string& displayName);
 };

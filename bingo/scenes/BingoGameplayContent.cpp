@@ -31,6 +31,7 @@
 #include "foundation/scenes/GenericUIContent.h"
 #include "foundation/ui/Overlayer.h"
 #include "foundation/ui/UI_GenericSetup.h"
+#include "menus/UI_RateApp.h"
 #include "platform/ui/EventSystem.h"
 #include "bingo/IngameAutoPlay.h"
 #include "bingo/PowerupEffectMover.h"
@@ -424,6 +425,9 @@ void BingoGameplayContent::RegisterTemplates() {
     Register("BingoCardClickedAndDaubed", [] { return BuildTapFeedback("BingoCardClickedAndDaubed"); });
     Register("BingoPopup_Classic", [] { return BuildPopup("BingoPopup_Classic", "BINGO", 1.5f); });
     Register("BingoPopup_FullHouse", [] { return BuildPopup("BingoPopup_FullHouse", "FULL HOUSE", 2.0f); });
+    // The bingo animations a player can own from the shop.
+    Register("BingoPopup_Fireworks", [] { return BuildPopup("BingoPopup_Fireworks", "BINGO!", 1.5f); });
+    Register("BingoPopup_Confetti", [] { return BuildPopup("BingoPopup_Confetti", "BINGO!", 1.5f); });
     Register("BingoPopup_Pattern", [] { return BuildPopup("BingoPopup_Pattern", "INGOT FOUND", 2.0f); });
     Register("IngameBoostCard", BuildBoostCard);
     Register("EndLevelWinCard", BuildEndLevelWinCard);
@@ -437,6 +441,8 @@ BingoLinks* BingoGameplayContent::BuildGameplayObjects() {
     Transform* r = root->transform();
 
     links->autoPlay = GameObject::Create("AutoPlay", r)->AddComponent<IngameAutoPlay>();
+    // The rate prompt; an authored event of the screen tests it.
+    GameObject::Create("RateApp", r)->AddComponent<UI_RateApp>()->rateAppNode = "Storyline_RateApp";
 
     auto* camera = GameObject::Create("Main Camera", r);
     camera->tag = "MainCamera";

@@ -110,6 +110,8 @@ void RegisterOnce(const std::string& name, Extra extra, std::set<std::string>& r
 
 }  // namespace
 
+GameObject* BingoGameplayContent::BuildPreviewModel(const std::string& name) { return BuildModel(name, Extra::None); }
+
 void BingoGameplayContent::RegisterPreviewModels() {
     std::set<std::string> registered;
     if (const ShopItemDB* shop = ShopItemDB::Get())

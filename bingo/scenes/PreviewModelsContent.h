@@ -1,4 +1,9 @@
 #pragma once
+#include <string>
+
+namespace eng {
+class GameObject;
+}
 
 namespace BingoGameplayContent {
 
@@ -6,5 +11,7 @@ namespace BingoGameplayContent {
 // and in the pre-level slots): one template per dauber of the shop database and per power-up,
 // under the template name their definition gives. Names already registered are left alone.
 void RegisterPreviewModels();
+// One plain preview model of that name: a quad under an orthographic camera of its own.
+eng::GameObject* BuildPreviewModel(const std::string& name);
 
 }  // namespace BingoGameplayContent

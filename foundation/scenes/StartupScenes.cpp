@@ -6,6 +6,7 @@
 #include "economy/MaxSDKHandler.h"
 #include "foundation/state/AutoSaver.h"
 #include "foundation/ui/UI_SplashScreen.h"
+#include "menus/UI_LogHandlerSplashScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -13,6 +14,7 @@ void StartupScenes::Register() {
     eng::SceneRegistry::Register("scene_splash", [] {
         eng::GameObject::Create("SplashScreen")->AddComponent<UI_SplashScreen>();
         eng::GameObject::Create("AutoSaver")->AddComponent<AutoSaver>();
+        eng::GameObject::Create("LogHandler")->AddComponent<UI_LogHandlerSplashScreen>();
         auto* attribution = eng::GameObject::Create("AppsFlyer");
         attribution->AddComponent<AppsFlyerTrackerCallbacks>();
         attribution->AddComponent<AppsFlyerController>();

@@ -5,6 +5,7 @@
 #include "backend/SystemConsts.h"
 #include "foundation/ui/UIAuthoring.h"
 #include "menus/UI_MainHubController.h"
+#include "menus/UI_ShopNotification.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutGroup.h"
 #include "progression/ButtonLock.h"
@@ -94,6 +95,16 @@ void Build() {
     hub->buttonSocialHub = PlainCell(row, 0, "SocialHub", "Friends");
     hub->buttonPhotos = PlainCell(row, 1, "Photos", "Photos");
     setup->transform()->SetAsLastSibling();
+
+    // Over the Shop button's corner: the items unlocked since the last shop visit.
+    auto* badge = Node("ShopBadge", root->transform(), {-300, -760}, {220, 70});
+    auto* notification = badge->AddComponent<UI_ShopNotification>();
+    auto* inner = Node("Inner", badge->transform(), {0, 0}, {220, 70});
+    inner->AddComponent<eng::Image>()->sprite = "UI/badge";
+    inner->GetComponent<eng::Image>()->raycastTarget = false;
+    notification->numberText = Label("Count", inner->transform(), "", {0, 0}, {220, 70}, 36);
+    notification->innerGO = inner;
+    inner->SetActive(false);
 
     hub->storylineFirstTime = "Storyline_Hub_FirstTime";
     hub->storylineIslandFirstTime = "Storyline_Hub_IslandFirstTime";

@@ -20,20 +20,13 @@ const char* const kQuestScenes[] = {
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_view_photos, SystemConsts::scene_shop,
-    SystemConsts::scene_view_stamps, SystemConsts::scene_view_gameevent,
-};
-// The overlays the settings overlay and the bars open.
-const char* const kOverlayScenes[] = {
-    SystemConsts::scene_help_overlay, SystemConsts::scene_roadmap_overlay, SystemConsts::scene_releases_overlay,
-    SystemConsts::scene_credits,      SystemConsts::scene_log_viewer,
+    SystemConsts::scene_view_photos, SystemConsts::scene_view_stamps, SystemConsts::scene_view_gameevent,
 };
 }  // namespace
 
 void Placeholders::RegisterScenes() {
     RegisterQuestScenes();
     RegisterHubButtonScenes();
-    RegisterOverlayScenes();
 }
 
 void Placeholders::RegisterQuestScenes() {
@@ -42,19 +35,6 @@ void Placeholders::RegisterQuestScenes() {
 
 void Placeholders::RegisterHubButtonScenes() {
     for (const char* scene : kHubButtonScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Screen);
-}
-
-void Placeholders::RegisterOverlayScenes() {
-    for (const char* scene : kOverlayScenes) HubPlaceholder::RegisterStandIn(scene, HubPlaceholder::Kind::Overlay);
-}
-
-void Placeholders::AddUnfinishedLabel(eng::Transform* parent, const std::string& scene) {
-    auto* go = eng::GameObject::Create("Placeholder", parent);
-    go->AddComponent<eng::RectTransform>()->Place({0.1f, 0.75f}, {0.9f, 0.83f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* label = go->AddComponent<eng::Text>();
-    label->text = scene + " placeholder";
-    label->fontSize = 36;
-    label->alignment = eng::TextAnchor::MiddleCenter;
 }
 
 void HubPlaceholder::Start() {

@@ -40,8 +40,4 @@ void RegisterScenes();
 void RegisterQuestScenes();
 // The screens the hubs' buttons lead to that are not built yet.
 void RegisterHubButtonScenes();
-// The overlays the settings overlay and the bars open that are not built yet.
-void RegisterOverlayScenes();
-// The "<scene> placeholder" line on a screen that is partly built.
-void AddUnfinishedLabel(eng::Transform* parent, const std::string& scene);
 }  // namespace Placeholders

@@ -31,6 +31,16 @@ void Build() {
     tab->linkedPanelGO = panel;
     Label("Info", panel->transform(), "Send gifts to your friends", {0, 200}, {900, 80}, 40);
     hub->buttonBuyGifts = Button("BuyGifts", panel->transform(), "Send Gifts", {0, 0}, {520, 170});
+
+    // The players-group chat panel.
+    auto* chatGO = Node("FacebookChat", panel->transform(), {0, -280}, {900, 260});
+    chatGO->AddComponent<eng::Image>()->sprite = "UI/panel";
+    chatGO->GetComponent<eng::Image>()->raycastTarget = false;
+    auto* chat = chatGO->AddComponent<Inventory_FacebookChat>();
+    Label("Info", chatGO->transform(), "Chat with other players", {0, 70}, {860, 70}, 36);
+    chat->buttonerOK = Button("ChatOK", chatGO->transform(), "Join the Chat", {0, -50}, {460, 120});
+    chat->storyLineChat = "Storyline_PlayersGroupChat";
+    hub->facebookChat = chat;
     hub->genericUI = Furniture(root->transform(), "Friends",
                                {StandardButtonType::Back, StandardButtonType::Currency_Coins},
                                {StandardButtonType::Home, StandardButtonType::Leaderboards});

@@ -37,6 +37,7 @@ void Build() {
     profile->textTotalBingos = Number(r, "TotalBingos", "Bingos", 60);
     profile->textHRBingosWon = Number(r, "HRBingos", "High Roller Bingos", -40);
     profile->textGamesPlayed = Number(r, "GamesPlayed", "Games Played", -140);
+    profile->textStampValue = Number(r, "StampValue", "Stamp Value", -240);
 
     auto* loading = Filled("Loading", r);
     loading->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.7f);

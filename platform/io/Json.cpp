@@ -14,8 +14,14 @@ void AppendString(std::string& out, const std::string& text) {
 }
 
 void AppendDouble(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";  // JSON has no infinities or NaN
+    // JSON has no infinities or NaN: they are written as these texts, which the reader takes back,
+    // so a total divided by zero survives a round trip instead of becoming null.
+    if (std::isnan(value)) {
+        out += "\"NaN\"";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         return;
     }
     char buffer[32];

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -304,6 +305,15 @@ bool ReadValue(const J& j, T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(j, value);
     } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_string()) {
+            // The texts the writer gives the values JSON has no numbers for.
+            const auto& text = j.template get_ref<const typename J::string_t&>();
+            if (text == "Infinity") value = std::numeric_limits<T>::infinity();
+            else if (text == "-Infinity") value = -std::numeric_limits<T>::infinity();
+            else if (text == "NaN") value = std::numeric_limits<T>::quiet_NaN();
+            else return false;
+            return true;
+        }
         if (!j.is_number()) return false;
         const double number = j.template get<double>();
         // From here on the nearest float would be infinite.

@@ -46,3 +46,33 @@ TEST(SystemConsts, ServerFunctionRecords) {
     EXPECT_EQ(result.Balance, 7);
     EXPECT_EQ(AddCurrencyServerResult("no funds").error, "no funds");
 }
+
+// The privacy and support addresses are settings, never built in; an address the device should not
+// open (another scheme, spaces) is refused and the setting stays empty.
+TEST(SystemConsts, PrivacyAndSupportAddressesComeFromTheirSettings) {
+    struct Case {
+        const char* privacy;
+        const char* support;
+        const char* privacyKept;
+        const char* supportKept;
+    };
+    const Case cases[] = {
+        {"https://example.org/privacy", "mailto:help@example.org", "https://example.org/privacy",
+         "mailto:help@example.org"},
+        {"http://example.org/privacy", "https://example.org/support", "", "https://example.org/support"},
+        {"mailto:help@example.org", "javascript:alert(1)", "", ""},
+        {"https://example.org/a b", "https://", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SystemConsts::url_privacyPolicy.clear();
+        SystemConsts::url_support.clear();
+        setenv("TOLLYMERE_PRIVACY_URL", c.privacy, 1);
+        setenv("TOLLYMERE_SUPPORT_URL", c.support, 1);
+        SystemConsts::ReadSettingsFromEnvironment();
+        EXPECT_EQ(SystemConsts::url_privacyPolicy, c.privacyKept) << c.privacy;
+        EXPECT_EQ(SystemConsts::url_support, c.supportKept) << c.support;
+    }
+    unsetenv("TOLLYMERE_PRIVACY_URL");
+    unsetenv("TOLLYMERE_SUPPORT_URL");
+}

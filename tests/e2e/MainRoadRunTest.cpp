@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -158,6 +159,13 @@ TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsTh
             "click \"Music\"\nexpect \"Music  50%\"\nclick \"Game\"\nclick \"Auto Daub\"\n"
             "click \"Info\"\nclick \"Stats\"\nwait 2\nexpect \"Games Played\"\nexpect-not \"placeholder\"\n"
             "click \"Close\"\nwait 2\nclick \"Close\"\nwait 2\nexpect-scene scene_mainhub\n"
+            // The shop from the hub's bar: a coin dauber bought and selected, then back to the hub.
+            "click \"Shop\"\nwait 3\nexpect-scene scene_shop\nexpect-not \"placeholder\"\nexpect \"Premium\"\n"
+            "expect \"Unlocked after 4 more games.\"\nclick \"Heart Dauber\"\nwait 2\n"
+            "click \"Back\"\nwait 3\nexpect-scene scene_mainhub\n"
+            // Help from the hub's bar opens on the page of the last screen that has one (the shop), paged on once.
+            "click \"Help\"\nwait 2\nexpect \"Buy and choose daubers\"\nexpect-not \"placeholder\"\n"
+            "click \"High Rollers\"\nexpect \"Bigger cards and bigger prizes\"\nclick \"Close\"\nwait 2\n"
             "click \"Island Quest\"\nwait 3\nexpect \"Island Quest\"\nclick \"OK\"\n"
             "wait 3\nexpect-scene scene_island_quest_3d\n");
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
@@ -166,6 +174,9 @@ TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsTh
     EXPECT_FLOAT_EQ(afterSecond.settings.musicVolume, 0.5f) << "the slider wrote at once";
     EXPECT_FALSE(afterSecond.settings.autoDaub) << "the toggle written when the overlay closed";
     EXPECT_EQ(afterSecond.stats.games, 1);
+    const auto& owned = afterSecond.ownedShopItems.list;
+    EXPECT_NE(std::find(owned.begin(), owned.end(), "dauber_heart"), owned.end()) << "bought in the shop";
+    EXPECT_EQ(afterSecond.stats.CO_spent_on_shop, 200);
     ExpectBalancesAgree(afterSecond, Player());
 }
 

@@ -15,7 +15,9 @@
 #include "menus/scenes/VIPBoardContent.h"
 #include "menus/scenes/ViewProfileContent.h"
 #include "menus/scenes/HighRollerHubContent.h"
+#include "menus/scenes/InfoOverlaysContent.h"
 #include "menus/scenes/MainHubContent.h"
+#include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/backend/Client.h"
@@ -55,6 +57,9 @@ void MenusTestWorld::SetUp() {
     StatsOverlayContent::RegisterScene();
     ViewProfileContent::RegisterScene();
     VIPBoardContent::RegisterScene();
+    ShopContent::RegisterScene();
+    ShopContent::RegisterTemplates();
+    InfoOverlaysContent::RegisterScenes();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
     Placeholders::RegisterScenes();

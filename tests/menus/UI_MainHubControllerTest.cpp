@@ -102,6 +102,16 @@ TEST_F(MainHubTest, AQuestAtTheStartOfItsThirdSceneShowsItsNameAndAnEmptyBar) {
     EXPECT_FLOAT_EQ(row->fillBar->fillAmount(), 1);
 }
 
+TEST_F(MainHubTest, TheCityButtonShowsTheCurrentAreaAndItsShare) {
+    GameVars::saveState.cityQuest.litterTotal = 150;
+    Open(SystemConsts::scene_mainhub);
+    auto* hub = eng::FindObjectOfType<UI_MainHubController>();
+    ASSERT_NE(hub, nullptr);
+    hub->Refresh();
+    EXPECT_EQ(hub->mainHubButtonCityQuest->infoText->text, "Market Square");
+    EXPECT_FLOAT_EQ(hub->mainHubButtonCityQuest->fillBar->fillAmount(), 0.5f);
+}
+
 TEST_F(MainHubTest, FirstVisitStoryOnceWithTheBarsHiddenUntilItCloses) {
     Open(SystemConsts::scene_mainhub);
     ASSERT_NE(Hub(), nullptr);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ui/TabButtoner.h"
+#include "platform/engine/Engine.h"
+#include "progression/UI_StorylinePopup.h"
 #include "tests/menus/MenusTestWorld.h"
 
 namespace {
@@ -20,6 +22,24 @@ TEST_F(SocialHubTest, OpensOnItsFirstTabAndLeadsToTheFriendsScreen) {
     RunUntilIdle();
     EXPECT_TRUE(IsOpen(SystemConsts::scene_social_friends));
     EXPECT_EQ(GlobalUIController::screenStack.back(), SystemConsts::scene_social_hub);
+}
+
+TEST_F(SocialHubTest, TheChatPanelTellsAboutTheGroupOnceAndOpensItsPageOnEveryPress) {
+    SystemConsts::url_facebookPlayersGroup = "https://example.org/players";
+    Open(SystemConsts::scene_social_hub);
+    CloseStoryPopup();  // the hub's own first-time story, when it shows
+    for (int press = 0; press < 2; ++press) {
+        eng::Application::OpenURL("");
+        ASSERT_TRUE(ClickButton("ChatOK")) << press;
+        EXPECT_EQ(eng::Application::OpenedURL(), "https://example.org/players") << press;
+        if (press == 0) {
+            ASSERT_TRUE(CloseStoryPopup());
+            EXPECT_TRUE(GameVars::HasStorylineBeenShown("social_players_group_chat"));
+        } else {
+            RunSeconds(1);
+            EXPECT_EQ(eng::FindObjectOfType<UI_StorylinePopup>(), nullptr) << "told once";
+        }
+    }
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(ViewProfileTest, AnotherPlayersPublicSavedStateIsReadIntoAFreshRecord) {
     EXPECT_FALSE(Loading());
 }
 
+TEST_F(ViewProfileTest, TheStampValueIsTheOwnedCollectionsAndAnotherPlayersMayPass32Bits) {
+    GameVars::saveState.stamps.stamps_common.list = {2, 1};  // 2 x 25 + 30 cents
+    OpenProfile("");
+    EXPECT_EQ(Profile()->textStampValue->text, "80");
+    GlobalUIController::PopOverlay();
+    RunFrames(30);
+
+    const std::string other = OtherPlayer();
+    backend->SetPlayerData(other, "SaveState", R"({"stamps":{"stamps_rare":{"list":[2000000000]}}})",
+                           sb::UserDataPermission::Public);
+    OpenProfile(other);
+    EXPECT_EQ(Profile()->textStampValue->text, "2000000000000");
+}
+
 TEST_F(ViewProfileTest, WhatCannotBeReadLeavesTheNumbersEmpty) {
     struct Case {
         const char* what;

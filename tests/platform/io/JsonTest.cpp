@@ -390,3 +390,37 @@ TEST(Json, BracketsInsideStringsAreNotNesting) {
     EXPECT_EQ((*tree)["a"], brackets + "\"" + brackets);
     EXPECT_FALSE(eng::json::ParseOrDiscarded<nlohmann::json>(text).is_discarded());
 }
+
+namespace {
+struct Ratios {
+    float perGame = 0;
+    double perCard = 0;
+    float plain = 1.5f;
+    RECORD(Ratios, perGame, perCard, plain)
+};
+}  // namespace
+
+// A total divided by zero is an infinity or not-a-number, which JSON has no number for: it is
+// written as a text and read back as the same value, never as null.
+TEST(Json, InfinitiesAndNotANumberSurviveARoundTrip) {
+    Ratios written;
+    written.perGame = std::numeric_limits<float>::infinity();
+    written.perCard = -std::numeric_limits<double>::infinity();
+    const std::string text = eng::json::ToJson(written);
+    EXPECT_EQ(text, R"({"perGame":"Infinity","perCard":"-Infinity","plain":1.5})");
+    Ratios read;
+    ASSERT_TRUE(eng::json::FromJson(read, text));
+    EXPECT_EQ(read.perGame, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(read.perCard, -std::numeric_limits<double>::infinity());
+
+    written.perGame = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(eng::json::ToJson(written), R"({"perGame":"NaN","perCard":"-Infinity","plain":1.5})");
+    ASSERT_TRUE(eng::json::FromJson(read, eng::json::ToJson(written)));
+    EXPECT_TRUE(std::isnan(read.perGame));
+
+    // Any other text in a number's place keeps the value, as a wrong type always does.
+    Ratios kept;
+    ASSERT_TRUE(eng::json::FromJson(kept, R"({"perGame":"lots","plain":"Inf"})"));
+    EXPECT_EQ(kept.perGame, 0);
+    EXPECT_EQ(kept.plain, 1.5f);
+}

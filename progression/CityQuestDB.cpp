@@ -1,0 +1,36 @@
+#include "progression/CityQuestDB.h"
+
+#include "foundation/state/GameVars.h"
+#include "foundation/state/SaveState_GameVars.h"
+
+namespace {
+int LitterTotal() { return GameVars::saveState.cityQuest.litterTotal; }
+int Divided(int value, int by) { return by == 0 ? 0 : value / by; }
+int PerChest() {
+    const CityQuestDB* db = CityQuestDB::Get();
+    return db ? db->numLittersPerChest : 0;
+}
+}  // namespace
+
+int CityQuestDB::GetCurrentChestAreaInfinite() { return Divided(LitterTotal(), PerChest()); }
+int CityQuestDB::GetAmountForCurrentChestAreaA() { return GetCurrentChestAreaInfinite() * PerChest(); }
+int CityQuestDB::GetAmountForCurrentChestAreaB() { return (GetCurrentChestAreaInfinite() + 1) * PerChest(); }
+
+int CityQuestDB::GetCurrentAreaInfinite() {
+    const CityQuestDB* db = Get();
+    return db ? Divided(LitterTotal(), db->numLittersPerArea) : 0;
+}
+
+int CityQuestDB::GetCurrentAreaIndex() {
+    const CityQuestDB* db = Get();
+    const int count = db ? static_cast<int>(db->areas.size()) : 0;
+    if (count == 0) return 0;
+    const int index = GetCurrentAreaInfinite() % count;
+    return index < 0 || index >= count ? 0 : index;
+}
+
+const CityQuestSegmentArea* CityQuestDB::GetCurrentArea() {
+    const CityQuestDB* db = Get();
+    if (!db || db->areas.empty()) return nullptr;
+    return &db->areas[static_cast<size_t>(GetCurrentAreaIndex())];
+}
