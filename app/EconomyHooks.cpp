@@ -13,6 +13,10 @@ void EconomyHooks::Install() {
         const CurrencyDef* def = db ? db->GetCurrencyDef(type) : nullptr;
         return def ? def->sprite : std::string();
     };
-    UI_StandardButtonInfoOverlay::waitingCountByButton = [](StandardButtonType type) { return ItemCollator::Test(type); };
-    UI_StandardButtonInfoOverlay::waitingCountByCategory = [](const std::string& name) { return ItemCollator::Test(name); };
+    UI_StandardButtonInfoOverlay::waitingCountByButton = [](StandardButtonType type) {
+        return ItemCollator::Test(type);
+    };
+    UI_StandardButtonInfoOverlay::waitingCountByCategory = [](const std::string& name) {
+        return ItemCollator::Test(name);
+    };
 }

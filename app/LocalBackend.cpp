@@ -53,7 +53,8 @@ bool LocalBackend::Open(const std::string& dataDir) {
     SystemConsts::ReadSettingsFromEnvironment();
     MaxSDKHandler::ReadSettingsFromEnvironment();
     // The addresses the referral code is shared with, chosen by whoever operates the game.
-    if (const char* store = std::getenv("TOLLYMERE_STORE_PAGE_URL"); store && *store) GameVars::storePageAddress = store;
+    if (const char* store = std::getenv("TOLLYMERE_STORE_PAGE_URL"); store && *store)
+        GameVars::storePageAddress = store;
     if (const char* tweet = std::getenv("TOLLYMERE_TWEET_INTENT_URL"); tweet && *tweet)
         UI_Social_SendCodes::tweetIntentAddress = tweet;
     AppsFlyerController::ReadSettingsFromEnvironment();
@@ -63,7 +64,8 @@ bool LocalBackend::Open(const std::string& dataDir) {
     svc::backend::Client::Default().SetTransport(server);
     // Playing on would make a new account over the player's: stop here, with nothing written.
     CurrentProblem() = server->StoreProblem();
-    if (CurrentProblem().empty()) CurrentProblem() = svc::device::LocalDevice::KeptIdProblem(std::filesystem::path(dataDir) / "local-device");
+    if (CurrentProblem().empty())
+        CurrentProblem() = svc::device::LocalDevice::KeptIdProblem(std::filesystem::path(dataDir) / "local-device");
     if (!CurrentProblem().empty()) {
         eng::Log::Error("LocalBackend: " + CurrentProblem() + "; the store could not be opened for this player");
         return false;
@@ -80,7 +82,8 @@ bool LocalBackend::Open(const std::string& dataDir) {
     // A screen entered without the title screen logs in with what the client already holds.
     PlayFabLoginService::InitPlayfab();
     if (!server->IsPersistent()) {
-        eng::Log::Error("LocalBackend: " + folder.string() + "/backend.db could not be opened; this run's account is not kept");
+        eng::Log::Error("LocalBackend: " + folder.string() +
+                        "/backend.db could not be opened; this run's account is not kept");
         return false;
     }
     return true;

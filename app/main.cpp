@@ -60,7 +60,8 @@ bool ParseFloat(const char* s, double& out) {
 bool ParseSize(const std::string& s, int& cols, int& rows) {
     size_t x = s.find('x');
     long long c = 0, r = 0;
-    if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), c) || !ParseInt(s.substr(x + 1).c_str(), r)) return false;
+    if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), c) || !ParseInt(s.substr(x + 1).c_str(), r))
+        return false;
     if (c < 10 || r < 4 || c > 1000 || r > 1000) return false;
     cols = static_cast<int>(c);
     rows = static_cast<int>(r);
@@ -147,9 +148,9 @@ std::string ParseOptions(const std::vector<std::string>& args, bool headless, Op
             bool forRun, forPlay;
             const char* what;
         };
-        static const ValueOption kValued[] = {{"--frames", true, false, "N"},         {"--dt", true, false, "S"},
-                                              {"--script", true, false, "FILE"},      {"--speed", false, true, "N"},
-                                              {"--scene", true, true, "NAME"},        {"--size", true, true, "COLSxROWS"}};
+        static const ValueOption kValued[] = {{"--frames", true, false, "N"},    {"--dt", true, false, "S"},
+                                              {"--script", true, false, "FILE"}, {"--speed", false, true, "N"},
+                                              {"--scene", true, true, "NAME"},   {"--size", true, true, "COLSxROWS"}};
         const ValueOption* known = nullptr;
         for (auto& v : kValued)
             if (a == v.name && (headless ? v.forRun : v.forPlay)) known = &v;
@@ -208,7 +209,8 @@ int RunScript(const Options& o) {
 int Run(const Options& o) {
     if (!o.script.empty()) return RunScript(o);
     LoadFirstScene(o.scene);
-    for (long long f = 0; f < o.frames && !eng::Application::quitRequested(); ++f) eng::Engine::Tick(static_cast<float>(o.dt));
+    for (long long f = 0; f < o.frames && !eng::Application::quitRequested(); ++f)
+        eng::Engine::Tick(static_cast<float>(o.dt));
     eng::Engine::SendApplicationQuit();
     std::printf("ran %lld frames\n", o.frames);
     return 0;
@@ -271,7 +273,8 @@ int main(int argc, char** argv) {
     // screen or the backend's store touches the folder.
     if (!eng::SceneRegistry::Has(o.scene)) {
         if (!o.script.empty())
-            std::fprintf(stderr, "tollymere: %s: no scene named '%s' is registered\n", o.script.c_str(), o.scene.c_str());
+            std::fprintf(stderr, "tollymere: %s: no scene named '%s' is registered\n", o.script.c_str(),
+                         o.scene.c_str());
         else
             std::fprintf(stderr, "tollymere: no scene named '%s' is registered; nothing to %s.\n", o.scene.c_str(),
                          cmd.c_str());

@@ -11,7 +11,8 @@ public:
     std::string challenge_state;
     PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_challenge, challenge_name, challenge_state)
 
-    PlayFabCustomEvent_challenge(const std::string& challenge_name_, PlayFabCustomEvent_challenge_identifier challenge_state_)
+    PlayFabCustomEvent_challenge(const std::string& challenge_name_,
+                                 PlayFabCustomEvent_challenge_identifier challenge_state_)
         : PlayFabCustomEvent_base("vmr_challenge"),
           challenge_name(challenge_name_),
           challenge_state(ToString(challenge_state_)) {}

@@ -14,7 +14,8 @@ public:
     PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_customevent_lootbox, category, jackpot, items)
 
     explicit PlayFabCustomEvent_customevent_lootbox(PlayFabCustomEvent_customevent_lootbox_category category_)
-        : PlayFabCustomEvent_base("vmr_lootbox"), category(ToString(category_)) {}
+        : PlayFabCustomEvent_base("vmr_lootbox"),
+          category(ToString(category_)) {}
 
     void AddItem(const std::string& type, int amount) { items[type] += amount; }
 

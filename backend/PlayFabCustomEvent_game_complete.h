@@ -25,12 +25,13 @@ public:
     int game_numbers_missed = 0;
     SaveState_Stats stats;
     PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_game_complete, event_version, game_mode, game_cards, game_bingos,
-                         game_tokens, game_tickets, game_instant_bingos, game_powerups_standard,
-                         game_powerups_premium, game_spend_bingotokens, game_spend_highroller, game_win_bingotokens,
-                         game_percent_bingotokens, game_numbers_missed, stats)
+                         game_tokens, game_tickets, game_instant_bingos, game_powerups_standard, game_powerups_premium,
+                         game_spend_bingotokens, game_spend_highroller, game_win_bingotokens, game_percent_bingotokens,
+                         game_numbers_missed, stats)
 
     PlayFabCustomEvent_game_complete()
-        : PlayFabCustomEvent_base("vmr_game_complete"), stats(GameVars::saveState.stats.Clone()) {}
+        : PlayFabCustomEvent_base("vmr_game_complete"),
+          stats(GameVars::saveState.stats.Clone()) {}
 
     bool CanSendToAnalytics() const override { return false; }
     bool CanSendToPlayfab() const override { return false; }

@@ -12,7 +12,8 @@ public:
     std::string gameEventResult;
     PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_gameevent, gameEventID, gamEventUniqueID, gameEventResult)
 
-    PlayFabCustomEvent_gameevent(const std::string& gameEventID_, const std::string& gamEventUniqueID_, PlayFabCustomEvent_gameevent_result gameEventResult_)
+    PlayFabCustomEvent_gameevent(const std::string& gameEventID_, const std::string& gamEventUniqueID_,
+                                 PlayFabCustomEvent_gameevent_result gameEventResult_)
         : PlayFabCustomEvent_base("vmr_gameevent"),
           gameEventID(gameEventID_),
           gamEventUniqueID(gamEventUniqueID_),

@@ -11,9 +11,7 @@ public:
     SaveState_Stats stats;
     PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_login, stats)
 
-    PlayFabCustomEvent_login()
-        : PlayFabCustomEvent_base("vmr_login"),
-          stats(GameVars::saveState.stats.Clone()) {}
+    PlayFabCustomEvent_login() : PlayFabCustomEvent_base("vmr_login"), stats(GameVars::saveState.stats.Clone()) {}
 
     bool CanSendToAnalytics() const override { return false; }
 };

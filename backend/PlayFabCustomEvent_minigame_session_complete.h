@@ -11,9 +11,12 @@ public:
     int minigame_num_wins = 0;
     int minigame_num_losses = 0;
     int minigame_num_items_won = 0;
-    PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_minigame_session_complete, minigame_mode, minigame_num_plays, minigame_num_wins, minigame_num_losses, minigame_num_items_won)
+    PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_minigame_session_complete, minigame_mode, minigame_num_plays,
+                         minigame_num_wins, minigame_num_losses, minigame_num_items_won)
 
-    PlayFabCustomEvent_minigame_session_complete(const std::string& minigame_mode_, int minigame_num_plays_, int minigame_num_wins_, int minigame_num_losses_, int minigame_num_items_won_)
+    PlayFabCustomEvent_minigame_session_complete(const std::string& minigame_mode_, int minigame_num_plays_,
+                                                 int minigame_num_wins_, int minigame_num_losses_,
+                                                 int minigame_num_items_won_)
         : PlayFabCustomEvent_base("vmr_minigame_session_complete"),
           minigame_mode(minigame_mode_),
           minigame_num_plays(minigame_num_plays_),

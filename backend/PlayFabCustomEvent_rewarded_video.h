@@ -11,7 +11,8 @@ public:
     std::string customInfo;
     PLAYFAB_EVENT_FIELDS(PlayFabCustomEvent_rewarded_video, adIdentifier, customInfo)
 
-    PlayFabCustomEvent_rewarded_video(PlayFabCustomEvent_rewarded_video_identifier adIdentifier_, const std::string& customInfo_)
+    PlayFabCustomEvent_rewarded_video(PlayFabCustomEvent_rewarded_video_identifier adIdentifier_,
+                                      const std::string& customInfo_)
         : PlayFabCustomEvent_base("vmr_rewarded_video"),
           adIdentifier(ToString(adIdentifier_)),
           customInfo(customInfo_) {}

@@ -14,5 +14,4 @@ public:
     PlayFabCustomEvent_session_start()
         : PlayFabCustomEvent_base("vmr_session_start"),
           stats(GameVars::saveState.stats.Clone()) {}
-
 };

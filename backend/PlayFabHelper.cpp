@@ -212,7 +212,8 @@ void PlayFabHelper::UpdateContactEmailFromFacebook() {
     svc::social::SocialNetwork::Current().Graph(
         "/me?fields=id,name,email", svc::social::HttpMethod::Get, [](const svc::social::GraphResult& answer) {
             if (!answer.error.empty() || answer.cancelled) {
-                LogError("UpdateContactEmailFromFacebook " + (answer.error.empty() ? std::string("cancelled") : answer.error));
+                LogError("UpdateContactEmailFromFacebook " +
+                         (answer.error.empty() ? std::string("cancelled") : answer.error));
                 return;
             }
             auto it = answer.result.is_object() ? answer.result.find("email") : answer.result.end();
@@ -245,19 +246,20 @@ void PlayFabHelper::AddFacebookToLogin(std::function<void(const AddFacebookToLog
             }
             auto& service = PlayFabLoginService::Instance();
             service.authTicket = login.accessToken->tokenString;
-            service.LinkFacebook(service.authTicket, [result, report](const sb::EmptyResult* linked, const Error* error) mutable {
-                if (error) {
-                    result.error = AddFacebookToLoginResultError::AlreadyLinked;
-                    result.playFabError = *error;
-                } else if (linked) {
-                    UpdateContactEmailFromFacebook();
-                    result.error = AddFacebookToLoginResultError::None;
-                    result.playfabResult = *linked;
-                } else {
-                    result.error = AddFacebookToLoginResultError::AlreadyLinked;
-                }
-                report(result);
-            });
+            service.LinkFacebook(service.authTicket,
+                                 [result, report](const sb::EmptyResult* linked, const Error* error) mutable {
+                                     if (error) {
+                                         result.error = AddFacebookToLoginResultError::AlreadyLinked;
+                                         result.playFabError = *error;
+                                     } else if (linked) {
+                                         UpdateContactEmailFromFacebook();
+                                         result.error = AddFacebookToLoginResultError::None;
+                                         result.playfabResult = *linked;
+                                     } else {
+                                         result.error = AddFacebookToLoginResultError::AlreadyLinked;
+                                     }
+                                     report(result);
+                                 });
         });
 }
 
@@ -314,8 +316,10 @@ void PlayFabHelper::ConsumeItem(const std::string& itemInstanceID, ResultAction<
     Client().ConsumeItem(
         {itemInstanceID, 1},
         [successCB](const sb::ConsumeItemResult& result) {
-            if (successCB) successCB(result);
-            else RequestComplete();
+            if (successCB)
+                successCB(result);
+            else
+                RequestComplete();
         },
         [errorCB](const Error& error) {
             if (errorCB) {
@@ -410,7 +414,9 @@ void PlayFabHelper::WritePlayerInfoImmediately(Action action) {
             SaveData::Confirmed(savesSent, sent);
             if (action) action();
         },
-        [action](const Error&) { if (action) action(); });
+        [action](const Error&) {
+            if (action) action();
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -423,10 +429,7 @@ void PlayFabHelper::RegisterPushNotifications(const std::string& token) {
     request.ConfirmationMessage = "Confirmed";
     request.SendPushNotificationConfirmation = false;
     Client().AndroidDevicePushNotificationRegistration(
-        request,
-        [](const sb::EmptyResult&) {
-            LogInfoAlways("RegisterPushNotifications success");
-        },
+        request, [](const sb::EmptyResult&) { LogInfoAlways("RegisterPushNotifications success"); },
         [](const Error& error) { CheckError(error); });
 }
 
@@ -908,7 +911,8 @@ void PlayFabHelper::HandleSaveState(const DataMap& userData) {
     if (firstThisRun && SaveData::LocalSaveIsNewerThan(backendCopy)) {
         // The last run ended between its local save and the backend's answer, and nothing has
         // written the backend's copy since: the local save is the newer one, so it goes there.
-        eng::Log::Warning("PlayFabHelper: the local save never reached the backend; sending it instead of reading the older copy");
+        eng::Log::Warning(
+            "PlayFabHelper: the local save never reached the backend; sending it instead of reading the older copy");
         StartWritePlayerInfo(nullptr);
         return;
     }
@@ -972,7 +976,7 @@ void PlayFabHelper::HandleTitleLeaderboardPrizeTables(const TitleDataMap& titleD
     }
     if (text->empty()) return;
     BackendText::Read(SystemConsts::playfab_key_titledata_leaderboardprizetableinfo, *text,
-                    GameVars::leaderboardPrizeTables);
+                      GameVars::leaderboardPrizeTables);
 }
 
 void PlayFabHelper::HandleTitleVersioning(const TitleDataMap& titleData) {
@@ -1020,4 +1024,6 @@ void PlayFabHelper::HandlePlayerReadOnlyData_Referrals(const DataMap& readOnlyDa
 // ---- the auto-saver's backend part (declared in AutoSaver) ----
 void AutoSaver::SendQuitEvent(const std::string& details) { PlayFabCustomEvent_quit_game(details).Send(); }
 void AutoSaver::SendRemainingTelemetryEvents() { PlayFabHelper::SendRemainingTelemetryEvents(); }
-void AutoSaver::WritePlayerInfoImmediately() { PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned); }
+void AutoSaver::WritePlayerInfoImmediately() {
+    PlayFabHelper::WritePlayerInfoImmediately(&AutoSaver::WriteSaveDataReturned);
+}

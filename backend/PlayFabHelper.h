@@ -119,7 +119,8 @@ public:
     // Reads a function's result into a fresh record: false, with one log line naming `what`, when
     // there is no result or it does not fit (out is then left as it was).
     template <class T>
-    static bool ReadFunctionResult(const svc::backend::ExecuteCloudScriptResult& result, T& out, const std::string& what);
+    static bool ReadFunctionResult(const svc::backend::ExecuteCloudScriptResult& result, T& out,
+                                   const std::string& what);
 
     // ---- economy ----
     // callback(true, none) once the balances and inventory are downloaded again; (false, error) after an error.
@@ -129,7 +130,8 @@ public:
                             ErrorAction errorCB);
 
     // ---- friends ----
-    static void AddFriend(const std::string& playFabID, ResultAction<svc::backend::AddFriendResult> res, ErrorAction err);
+    static void AddFriend(const std::string& playFabID, ResultAction<svc::backend::AddFriendResult> res,
+                          ErrorAction err);
     static void RemoveFriend(const std::string& playFabID);
 
     // ---- retried writes (each one a PlayFabWriter object) ----

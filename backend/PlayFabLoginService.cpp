@@ -166,14 +166,23 @@ void PlayFabLoginService::LinkDeviceToAccount(std::function<void()> resultCB,
     request.AndroidDeviceId = GetAndroidDeviceID();
     request.ForceLink = forceLink;
     PlayFabHelper::Client().LinkAndroidDeviceID(
-        request, [resultCB](const sb::EmptyResult&) { if (resultCB) resultCB(); },
-        [errorCB](const sb::Error& error) { if (errorCB) errorCB(error); });
+        request,
+        [resultCB](const sb::EmptyResult&) {
+            if (resultCB) resultCB();
+        },
+        [errorCB](const sb::Error& error) {
+            if (errorCB) errorCB(error);
+        });
 }
 
 void PlayFabLoginService::UnlinkAccount(std::function<void()> resultCB, std::function<void(const sb::Error&)> errorCB,
                                         const std::string& deviceID, FacebookLoginLinkedAccountType accountType) {
-    auto ok = [resultCB](const sb::EmptyResult&) { if (resultCB) resultCB(); };
-    auto err = [errorCB](const sb::Error& error) { if (errorCB) errorCB(error); };
+    auto ok = [resultCB](const sb::EmptyResult&) {
+        if (resultCB) resultCB();
+    };
+    auto err = [errorCB](const sb::Error& error) {
+        if (errorCB) errorCB(error);
+    };
     auto& client = PlayFabHelper::Client();
     switch (accountType) {
         case FacebookLoginLinkedAccountType::Custom: client.UnlinkCustomID({deviceID}, ok, err); break;
@@ -187,6 +196,11 @@ void PlayFabLoginService::UnlinkAccount(std::function<void()> callback, const st
     sb::UnlinkAndroidDeviceIDRequest request;
     request.AndroidDeviceId = overwriteDeviceID.empty() ? GetAndroidDeviceID() : overwriteDeviceID;
     PlayFabHelper::Client().UnlinkAndroidDeviceID(
-        request, [callback](const sb::EmptyResult&) { if (callback) callback(); },
-        [callback](const sb::Error&) { if (callback) callback(); });
+        request,
+        [callback](const sb::EmptyResult&) {
+            if (callback) callback();
+        },
+        [callback](const sb::Error&) {
+            if (callback) callback();
+        });
 }

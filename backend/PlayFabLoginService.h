@@ -67,7 +67,7 @@ private:
 
     template <class Request>
     void Login(void (svc::backend::Client::*call)(Request, std::function<void(const svc::backend::LoginResult&)>,
-                                                   std::function<void(const svc::backend::Error&)>),
+                                                  std::function<void(const svc::backend::Error&)>),
                Request request, bool logErrors);
 
 public:

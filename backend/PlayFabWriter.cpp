@@ -114,7 +114,9 @@ void PlayFabWriter::Send() {
     repeatAction();
 }
 
-void PlayFabWriter::StartWritePlayerInfo(ResultAction action) { Begin(std::move(action), &PlayFabWriter::WritePlayerInfo); }
+void PlayFabWriter::StartWritePlayerInfo(ResultAction action) {
+    Begin(std::move(action), &PlayFabWriter::WritePlayerInfo);
+}
 
 void PlayFabWriter::StartWritePlayerStatistics(StatisticUpdateList stats, ResultAction action) {
     statList = std::move(stats);
@@ -219,7 +221,8 @@ void PlayFabWriter::AddVirtualCurrency() {
                 PlayFabHelper::DownloadPlayerCurrencies_Always(nullptr);
                 return;
             }
-            if (SaveState_CurrencyItem* item = CurrencySys::GetCurrencyItemByPlayfabType(code)) item->amt = added.Balance;
+            if (SaveState_CurrencyItem* item = CurrencySys::GetCurrencyItemByPlayfabType(code))
+                item->amt = added.Balance;
             eng::Log::Info("AddVirtualCurrency Success " + std::to_string(amount) + " " + code +
                            " : resBalance:" + std::to_string(added.Balance));
         },
@@ -243,7 +246,8 @@ void PlayFabWriter::SubtractVirtualCurrency() {
             if (problem.empty() && !PlayFabHelper::ReadFunctionResult(result, subtracted, "Client_SubCurrency"))
                 problem = "unreadable result";
             if (problem.empty()) problem = subtracted.error;
-            if (!problem.empty()) eng::Log::Error("SubtractVirtualCurrency Possible script error, not retrying " + problem);
+            if (!problem.empty())
+                eng::Log::Error("SubtractVirtualCurrency Possible script error, not retrying " + problem);
         },
         [self](const sb::Error& error) {
             if (self) self->Failed(error, SubtractVirtualCurrency_isInError, "SubtractVirtualCurrency error...");
@@ -266,8 +270,7 @@ void PlayFabWriter::AwardItems() {
                 if (it != result.FunctionResult.end() && it->is_string()) problem = it->get<std::string>();
             }
             if (!problem.empty()) eng::Log::Error("StartAwardItems: GrantItems answered " + problem);
-            const std::string granted =
-                std::to_string(self->awardItemAmount) + " items: " + self->awardItemUniqueID;
+            const std::string granted = std::to_string(self->awardItemAmount) + " items: " + self->awardItemUniqueID;
             PlayFabHelper::DownloadUserInventoryAfterAction(
                 [self, granted](const sb::GetUserInventoryResult&) {
                     eng::Log::Info("StartAwardItems granted " + granted);

@@ -14,10 +14,14 @@ std::string SystemConsts::url_storeAndroid;
 std::string SystemConsts::url_storeIos;
 
 namespace {
-const ResetRegistry::Keep kept{"SystemConsts",           SystemConsts::titleID,
-                               SystemConsts::url_privacyPolicy, SystemConsts::url_support,
-                               SystemConsts::url_facebookPlayersGroup, SystemConsts::url_facebookLike,
-                               SystemConsts::url_storeAndroid, SystemConsts::url_storeIos};
+const ResetRegistry::Keep kept{"SystemConsts",
+                               SystemConsts::titleID,
+                               SystemConsts::url_privacyPolicy,
+                               SystemConsts::url_support,
+                               SystemConsts::url_facebookPlayersGroup,
+                               SystemConsts::url_facebookLike,
+                               SystemConsts::url_storeAndroid,
+                               SystemConsts::url_storeIos};
 }  // namespace
 
 bool SystemConsts::IsOpenableAddress(const std::string& address, bool allowMail) {

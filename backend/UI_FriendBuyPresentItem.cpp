@@ -32,22 +32,25 @@ void UI_FriendBuyPresentItem::BuyPressed() {
     eng::json::Tree params;
     eng::json::Write(params, SendGiftParams{info.Profile ? info.Profile->PlayerId : info.FriendPlayFabId});
     eng::Ref<UI_FriendBuyPresentItem> self(this);
-    CallFunction(SystemConsts::playfabcloudscript_SendGift, std::move(params), [self](const sb::ExecuteCloudScriptResult& result) {
-        UI_GenericSetup* ui = self ? self->genericUI.Get() : nullptr;
-        SendGiftResponse response;
-        if (result.Error) {
-            eng::Log::Info(result.Error->Message);
-            Popup(ui, GenericInfoType::Error, "Gift Error", result.Error->Message);
-        } else if (result.FunctionResult.is_null() || !PlayFabHelper::ReadFunctionResult(result, response, "SendGift")) {
-            Popup(ui, GenericInfoType::Error, "Gift Error", "Unknown");
-        } else if (!response.error.empty()) {
-            eng::Log::Info("response.error " + response.error);
-            Popup(ui, GenericInfoType::Error, "Gift Error", "There was an error sending the gift: " + response.error);
-        } else {
-            eng::Log::Info("Response " + response.error + " : " + response.success);
-            Popup(ui, GenericInfoType::Info, "Friend Gift", "Gift Sent OK");
-            GameVars::saveState.stats.social_gifts_sent += 1;
-            GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SENT_GIFT);
-        }
-    });
+    CallFunction(SystemConsts::playfabcloudscript_SendGift, std::move(params),
+                 [self](const sb::ExecuteCloudScriptResult& result) {
+                     UI_GenericSetup* ui = self ? self->genericUI.Get() : nullptr;
+                     SendGiftResponse response;
+                     if (result.Error) {
+                         eng::Log::Info(result.Error->Message);
+                         Popup(ui, GenericInfoType::Error, "Gift Error", result.Error->Message);
+                     } else if (result.FunctionResult.is_null() ||
+                                !PlayFabHelper::ReadFunctionResult(result, response, "SendGift")) {
+                         Popup(ui, GenericInfoType::Error, "Gift Error", "Unknown");
+                     } else if (!response.error.empty()) {
+                         eng::Log::Info("response.error " + response.error);
+                         Popup(ui, GenericInfoType::Error, "Gift Error",
+                               "There was an error sending the gift: " + response.error);
+                     } else {
+                         eng::Log::Info("Response " + response.error + " : " + response.success);
+                         Popup(ui, GenericInfoType::Info, "Friend Gift", "Gift Sent OK");
+                         GameVars::saveState.stats.social_gifts_sent += 1;
+                         GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SENT_GIFT);
+                     }
+                 });
 }

@@ -143,7 +143,8 @@ void UI_LeaderboardController::LoadLeaderboard(const std::string& name) {
             if (!s) return;
             s->previousAddedPosition = -1;
             s->itemIndex = 0;
-            if (top.NextReset) s->nextResetTime = eng::FromEpochMilliseconds(top.NextReset->unixMs, eng::DateTimeKind::Utc);
+            if (top.NextReset)
+                s->nextResetTime = eng::FromEpochMilliseconds(top.NextReset->unixMs, eng::DateTimeKind::Utc);
             s->AddItemsFromResult(top.Leaderboard);
             PlayFabHelper::DownloadLeaderboardAroundPlayer(
                 name, s->numAroundYouPlayers,
@@ -260,7 +261,8 @@ void UI_LeaderboardController::ShowLeaderboardTimes() {
 bool UI_LeaderboardController::ShowPrizeInfo(const LeaderboardDef* def) {
     auto* panel = prizeInfoHolderGO.Get();
     if (panel) panel->SetActive(false);
-    const LeaderboardPrizeTableDef* table = def ? GameVars::GetLeaderboardPrizeTableByStatName(def->playfabID) : nullptr;
+    const LeaderboardPrizeTableDef* table =
+        def ? GameVars::GetLeaderboardPrizeTableByStatName(def->playfabID) : nullptr;
     if (!table) return false;
     for (size_t i = 0; i < infoItems.size(); ++i)
         if (auto* line = infoItems[i].Get()) line->gameObject()->SetActive(i < table->ranks.size());

@@ -84,9 +84,8 @@ void UI_LoginAddFacebook::InitFromController(UI_TitleScreenLogin* login) {
     SetActive(linkAccountGO, false);
     eng::Ref<UI_LoginAddFacebook> self(this);
     auto bind = [&](const eng::Ref<Buttoner>& b, void (UI_LoginAddFacebook::*method)()) {
-        if (auto* button = b.Get()) button->clickedCallback = Guarded(self, [method](UI_LoginAddFacebook* s) {
-            (s->*method)();
-        });
+        if (auto* button = b.Get())
+            button->clickedCallback = Guarded(self, [method](UI_LoginAddFacebook* s) { (s->*method)(); });
     };
     bind(buttoner_SupportPage, &UI_LoginAddFacebook::SupportPressed);
     bind(buttonLinkAccountYes, &UI_LoginAddFacebook::LinkAccountYesPressed);
@@ -137,7 +136,8 @@ void UI_LoginAddFacebook::AddFacebookButtonClicked() {
                 [](UI_LoginAddFacebook* s) {
                     eng::Ref<UI_LoginAddFacebook> me(s);
                     ss::SocialNetwork::Current().LogInWithReadPermissions(
-                        PlayFabHelper::GetFacebookLoginStrings(), Guarded(me, [](UI_LoginAddFacebook* p, const ss::LoginResult&) {
+                        PlayFabHelper::GetFacebookLoginStrings(),
+                        Guarded(me, [](UI_LoginAddFacebook* p, const ss::LoginResult&) {
                             GameVars::LogFTUE(FTUE_step::FB_SUCCESS);
                             p->LogInSocialAndBackend();
                         }));
@@ -159,10 +159,10 @@ void UI_LoginAddFacebook::LogInSocialAndBackend() {
     eng::Ref<UI_LoginAddFacebook> self(this);
     auto& service = Service();
     service.authTicket = token->tokenString;
-    service.OnLoginSuccess = Guarded(self, [](UI_LoginAddFacebook* s, const sb::LoginResult& r) {
-        s->FBAccountExistsWithNewUser(r);
-    });
-    service.OnPlayFabError = Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->OnSocialLoginError(e); });
+    service.OnLoginSuccess =
+        Guarded(self, [](UI_LoginAddFacebook* s, const sb::LoginResult& r) { s->FBAccountExistsWithNewUser(r); });
+    service.OnPlayFabError =
+        Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->OnSocialLoginError(e); });
     service.LogInWithFacebook(false);
 }
 
@@ -179,32 +179,31 @@ void UI_LoginAddFacebook::OnSocialLoginError(const sb::Error& error) {
 
 void UI_LoginAddFacebook::DoLinkFB_FirstTime() {
     eng::Ref<UI_LoginAddFacebook> self(this);
-    Service().LinkFacebook(Service().authTicket, Guarded(self, [](UI_LoginAddFacebook* s, const sb::EmptyResult*,
-                                                                   const sb::Error*) {
-        s->ShowSpinner(true);
-        s->ShowButtons(false, true, false);
-        eng::Ref<UI_LoginAddFacebook> me(s);
-        // A graph failure ends the flow here: the spinner stays, Continue goes on.
-        RefreshFromGraph(Guarded(me, [](UI_LoginAddFacebook* p) { p->GetPlayerProfileAndContinue(); }),
-                         Guarded(me, [](UI_LoginAddFacebook* p) { p->working_ = false; }));
-    }));
+    Service().LinkFacebook(
+        Service().authTicket, Guarded(self, [](UI_LoginAddFacebook* s, const sb::EmptyResult*, const sb::Error*) {
+            s->ShowSpinner(true);
+            s->ShowButtons(false, true, false);
+            eng::Ref<UI_LoginAddFacebook> me(s);
+            // A graph failure ends the flow here: the spinner stays, Continue goes on.
+            RefreshFromGraph(Guarded(me, [](UI_LoginAddFacebook* p) { p->GetPlayerProfileAndContinue(); }),
+                             Guarded(me, [](UI_LoginAddFacebook* p) { p->working_ = false; }));
+        }));
 }
 
 void UI_LoginAddFacebook::GetPlayerProfileAndContinue() {
     working_ = false;
     if (!titleScreen) return;
     eng::Ref<UI_LoginAddFacebook> self(this);
-    Service().GetPlayerProfile(
-        Guarded(self,
-                [](UI_LoginAddFacebook* s, const sb::GetPlayerProfileResult&) {
-                    if (auto* t = s->titleScreen.Get()) t->SetLoginStuff();
-                    s->ShowButtons(false, true, false);
-                    s->ShowSpinner(false);
-                }),
-        Guarded(self, [](UI_LoginAddFacebook* s) {
-            s->ShowButtons(false, true, false);
-            s->ShowSpinner(false);
-        }));
+    Service().GetPlayerProfile(Guarded(self,
+                                       [](UI_LoginAddFacebook* s, const sb::GetPlayerProfileResult&) {
+                                           if (auto* t = s->titleScreen.Get()) t->SetLoginStuff();
+                                           s->ShowButtons(false, true, false);
+                                           s->ShowSpinner(false);
+                                       }),
+                               Guarded(self, [](UI_LoginAddFacebook* s) {
+                                   s->ShowButtons(false, true, false);
+                                   s->ShowSpinner(false);
+                               }));
 }
 
 // ---- The choice ----
@@ -226,7 +225,8 @@ std::optional<std::string> UI_LoginAddFacebook::AccountInfoText(const std::strin
 std::optional<std::pair<std::string, FacebookLoginLinkedAccountType>> UI_LoginAddFacebook::OtherIdentity(
     const sb::UserAccountInfo& info) {
     using T = FacebookLoginLinkedAccountType;
-    if (info.CustomIdInfo && !info.CustomIdInfo->CustomId.empty()) return std::pair{info.CustomIdInfo->CustomId, T::Custom};
+    if (info.CustomIdInfo && !info.CustomIdInfo->CustomId.empty())
+        return std::pair{info.CustomIdInfo->CustomId, T::Custom};
     if (info.AndroidDeviceInfo && !info.AndroidDeviceInfo->AndroidDeviceId.empty())
         return std::pair{info.AndroidDeviceInfo->AndroidDeviceId, T::Android};
     if (info.IosDeviceInfo && !info.IosDeviceInfo->IosDeviceId.empty())
@@ -264,8 +264,9 @@ void UI_LoginAddFacebook::FBAccountExistsWithNewUser(const sb::LoginResult& resu
     }
     LoadAccountInfoForChoice(a, accountInfoTextNo);
     LoadAccountInfoForChoice(b, accountInfoTextYes);
-    const sb::UserAccountInfo* info =
-        result.InfoResultPayload && result.InfoResultPayload->AccountInfo ? &*result.InfoResultPayload->AccountInfo : nullptr;
+    const sb::UserAccountInfo* info = result.InfoResultPayload && result.InfoResultPayload->AccountInfo
+                                          ? &*result.InfoResultPayload->AccountInfo
+                                          : nullptr;
     if (!info) {
         FacebookLinkError("", false);
     } else if (auto other = OtherIdentity(*info)) {
@@ -315,10 +316,9 @@ void UI_LoginAddFacebook::LinkAccountYesPressed() {
     // Awaited: a resend of this write after a lost reply must still go out as A, not as B.
     MovedAccountInfoOnOldAccount moved{previousAccountID, existingAccountID};
     eng::Ref<UI_LoginAddFacebook> self(this);
-    PlayFabHelper::StartWritePlayerSingleInfo(kMovedFromKey, eng::json::ToJson(moved),
-                                              Guarded(self, [](UI_LoginAddFacebook* s, const KXPlayFabWriteResult&) {
-                                                  s->MoveRenameA();
-                                              }));
+    PlayFabHelper::StartWritePlayerSingleInfo(
+        kMovedFromKey, eng::json::ToJson(moved),
+        Guarded(self, [](UI_LoginAddFacebook* s, const KXPlayFabWriteResult&) { s->MoveRenameA(); }));
 }
 
 void UI_LoginAddFacebook::MoveRenameA() {
@@ -335,15 +335,17 @@ void UI_LoginAddFacebook::MoveLogInToB() {
         if (r.PlayFabId != s->existingAccountID) return s->MoveFailed(kNotTheSameAccount);
         s->MoveUnlinkOtherIdentity();
     });
-    service.OnPlayFabError = Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); });
+    service.OnPlayFabError =
+        Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); });
     if (!service.LogInTest(existingAccountCustomID, existingAccountType)) MoveLogInSocially();
 }
 
 void UI_LoginAddFacebook::MoveUnlinkOtherIdentity() {
     eng::Ref<UI_LoginAddFacebook> self(this);
-    Service().UnlinkAccount(Guarded(self, [](UI_LoginAddFacebook* s) { s->MoveLogInSocially(); }),
-                            Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); }),
-                            existingAccountCustomID, existingAccountType);
+    Service().UnlinkAccount(
+        Guarded(self, [](UI_LoginAddFacebook* s) { s->MoveLogInSocially(); }),
+        Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); }),
+        existingAccountCustomID, existingAccountType);
 }
 
 void UI_LoginAddFacebook::MoveLogInSocially() {
@@ -359,15 +361,16 @@ void UI_LoginAddFacebook::MoveLogInSocially() {
         PlayFabHelper::currentLoggedInPlayFabID = r.PlayFabId;
         s->MoveLinkThisDevice();
     });
-    service.OnPlayFabError = Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); });
+    service.OnPlayFabError =
+        Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); });
     service.LogInWithFacebook(false);
 }
 
 void UI_LoginAddFacebook::MoveLinkThisDevice() {
     eng::Ref<UI_LoginAddFacebook> self(this);
-    Service().LinkDeviceToAccount(Guarded(self, [](UI_LoginAddFacebook* s) { s->MoveDone(); }),
-                                  Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); }),
-                                  true);
+    Service().LinkDeviceToAccount(
+        Guarded(self, [](UI_LoginAddFacebook* s) { s->MoveDone(); }),
+        Guarded(self, [](UI_LoginAddFacebook* s, const sb::Error& e) { s->MoveFailed(e.errorMessage); }), true);
 }
 
 void UI_LoginAddFacebook::MoveDone() {
@@ -387,9 +390,8 @@ void UI_LoginAddFacebook::MoveFailed(const std::string& message) {
         PlayFabHelper::currentLoggedInPlayFabID = r.PlayFabId;
         s->FacebookLinkError(message, true);
     });
-    service.OnPlayFabError = Guarded(self, [message](UI_LoginAddFacebook* s, const sb::Error&) {
-        s->FacebookLinkError(message, false);
-    });
+    service.OnPlayFabError =
+        Guarded(self, [message](UI_LoginAddFacebook* s, const sb::Error&) { s->FacebookLinkError(message, false); });
     service.LogInWithDeviceID(false, "");
 }
 

@@ -18,7 +18,9 @@ void UI_Social_FB_Invite::Awake() {
 
 void UI_Social_FB_Invite::InvitePressed() {
     if (!PlayFabHelper::IsFacebookReady()) {
-        if (auto* ui = eng::FindObjectOfType<UI_GenericSetup>()) ui->ShowStoryline(storylineSocialHubNotLoggedIn, [] {}, "");
+        if (auto* ui = eng::FindObjectOfType<UI_GenericSetup>())
+            ui->ShowStoryline(
+                storylineSocialHubNotLoggedIn, [] {}, "");
         return;
     }
     auto& social = svc::social::SocialNetwork::Current();

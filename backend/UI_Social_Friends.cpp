@@ -38,8 +38,8 @@ void UI_Social_Friends::StartPostPlayfab() {
     if (auto* p = sendOptionsPanel.Get()) p->SetActive(false);
     eng::Ref<UI_Social_Friends> self(this);
     TabButtoner::SetGroupClickedCallback(tabsID, Guarded(self, [](UI_Social_Friends* s, TabButtoner* tab) {
-        s->TabClicked(tab ? tab->inGroupIndex : -1);
-    }));
+                                             s->TabClicked(tab ? tab->inGroupIndex : -1);
+                                         }));
     TabButtoner::SetGroupClickable(tabsID, true);
     friendItems.clear();
     friendActionItems.clear();
@@ -93,12 +93,13 @@ std::string UI_Social_Friends::GiftsText(int sent, int allowed) {
 void UI_Social_Friends::SetNumGiftsText() {
     if (auto* t = textNumGifts.Get()) t->text.clear();
     eng::Ref<UI_Social_Friends> self(this);
-    PlayFabHelper::GetPlayerStatistic(
-        SystemConsts::playfabstat_daily_gifts_sent,
-        Guarded(self, [](UI_Social_Friends* s, const sb::StatisticValue& value) {
-            if (auto* t = s->textNumGifts.Get()) t->text = GiftsText(value.Value, s->maxPerDay);
-        }),
-        nullptr);
+    PlayFabHelper::GetPlayerStatistic(SystemConsts::playfabstat_daily_gifts_sent,
+                                      Guarded(self,
+                                              [](UI_Social_Friends* s, const sb::StatisticValue& value) {
+                                                  if (auto* t = s->textNumGifts.Get())
+                                                      t->text = GiftsText(value.Value, s->maxPerDay);
+                                              }),
+                                      nullptr);
 }
 
 void UI_Social_Friends::TryCanSendGifts(std::function<void()> callback) {
@@ -231,5 +232,6 @@ void UI_Social_Friends::TabClicked(int tab) { eng::Log::Info("TabClicked" + std:
 
 void UI_Social_Friends::PopupPermission() {
     if (auto* g = genericUI.Get())
-        g->AddPermissionPopup("", [](bool granted) { eng::Log::Info("permission granted " + std::string(granted ? "True" : "False")); });
+        g->AddPermissionPopup(
+            "", [](bool granted) { eng::Log::Info("permission granted " + std::string(granted ? "True" : "False")); });
 }

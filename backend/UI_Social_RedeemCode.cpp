@@ -90,7 +90,9 @@ void UI_Social_RedeemCode::OnRedeemReferralCodeCallback(const sb::ExecuteCloudSc
     ShowResult("CONGRATS, YOU RECEIVED A REFERRAL BONUS");
     GameVars::saveState.stats.social_vouchers_redeemed += 1;
     GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::REDEEM_CODE);
-    if (auto* ui = eng::FindObjectOfType<UI_GenericSetup>()) ui->ShowStoryline(winPrizeStorylineNode, [] {}, "");
+    if (auto* ui = eng::FindObjectOfType<UI_GenericSetup>())
+        ui->ShowStoryline(
+            winPrizeStorylineNode, [] {}, "");
     if (auto* b = buttonCloseErrorPanel.Get()) b->gameObject()->SetActive(false);
 }
 

@@ -55,14 +55,13 @@ void UI_Social_SendCodes::Start() {
 
 void UI_Social_SendCodes::RequestEncoding() {
     eng::Ref<UI_Social_SendCodes> self(this);
-    VouchersSys::GetEncrypyedVoucher(PlayFabHelper::currentLoggedInPlayFabID,
-                                     [self](const EncodeVoucherStringResponse& response) {
-                                         auto* s = self.Get();
-                                         if (!s) return;
-                                         s->encryptedVoucherString = response.encodedString;
-                                         s->encryptedVoucherStringToDisplay =
-                                             GetDisplayableCodeString(response.encodedString);
-                                     });
+    VouchersSys::GetEncrypyedVoucher(
+        PlayFabHelper::currentLoggedInPlayFabID, [self](const EncodeVoucherStringResponse& response) {
+            auto* s = self.Get();
+            if (!s) return;
+            s->encryptedVoucherString = response.encodedString;
+            s->encryptedVoucherStringToDisplay = GetDisplayableCodeString(response.encodedString);
+        });
 }
 
 void UI_Social_SendCodes::GetVoucherStringTest() { RequestEncoding(); }
@@ -91,7 +90,9 @@ std::string UI_Social_SendCodes::MyEscapeURL(const std::string& text) {
     return out;
 }
 
-void UI_Social_SendCodes::CopyToClipboardClicked() { svc::device::Device::Current().SetClipboardText(GetVoucherCode()); }
+void UI_Social_SendCodes::CopyToClipboardClicked() {
+    svc::device::Device::Current().SetClipboardText(GetVoucherCode());
+}
 
 void UI_Social_SendCodes::DoFacebookClicked() {
     if (auto* overlay = facebookOverlayGO.Get()) overlay->SetActive(true);
@@ -123,7 +124,8 @@ void UI_Social_SendCodes::SendTwitterClicked() {
     const std::string message =
         std::string(kShareCaption) + ". " + GetUrl() + " - " + kPrizeText + GetEncryptedCodeToDisplay();
     eng::Log::Info(message);
-    eng::Application::OpenURL(tweetIntentAddress + "?text=" + eng::EscapeURL(message) + "&lang=" + eng::EscapeURL("en"));
+    eng::Application::OpenURL(tweetIntentAddress + "?text=" + eng::EscapeURL(message) +
+                              "&lang=" + eng::EscapeURL("en"));
     GameVars::saveState.stats.social_voucher_posts_twitter += 1;
     GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SEND_CODE_TWITTER);
 }
@@ -133,6 +135,7 @@ void UI_Social_SendCodes::SendEmailClicked() {
         std::string(kShareCaption) + ". " + GetUrl() + "\n" + kPrizeText + GetEncryptedCodeToDisplay();
     const std::string subject = "Tollymere Voucher Code";
     const std::string recipient;
-    eng::Application::OpenURL("mailto:" + recipient + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    eng::Application::OpenURL("mailto:" + recipient + "?subject=" + MyEscapeURL(subject) +
+                              "&body=" + MyEscapeURL(body));
     GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function::SEND_CODE_EMAIL);
 }

@@ -56,9 +56,8 @@ void UI_TitleScreenLogin::Start() {
 
     eng::Ref<UI_TitleScreenLogin> self(this);
     auto bind = [&](const eng::Ref<Buttoner>& b, void (UI_TitleScreenLogin::*method)()) {
-        if (auto* button = b.Get()) button->clickedCallback = Guarded(self, [method](UI_TitleScreenLogin* s) {
-            (s->*method)();
-        });
+        if (auto* button = b.Get())
+            button->clickedCallback = Guarded(self, [method](UI_TitleScreenLogin* s) { (s->*method)(); });
     };
     bind(buttonLogIn, &UI_TitleScreenLogin::LogInClicked);
     bind(buttonContinue, &UI_TitleScreenLogin::OnContinueClicked);
@@ -81,7 +80,8 @@ void UI_TitleScreenLogin::Start() {
     ShowButtons(false, false, false);
 
     auto& service = GameVars::loginService;
-    service.OnLoginSuccess = Guarded(self, [](UI_TitleScreenLogin* s, const sb::LoginResult& r) { s->OnProbeSuccess(r); });
+    service.OnLoginSuccess =
+        Guarded(self, [](UI_TitleScreenLogin* s, const sb::LoginResult& r) { s->OnProbeSuccess(r); });
     service.OnPlayFabError = Guarded(self, [](UI_TitleScreenLogin* s, const sb::Error& e) { s->OnProbeError(e); });
     service.LogInWithDeviceID(false, "");
 }
@@ -108,9 +108,8 @@ void UI_TitleScreenLogin::OnProbeError(const sb::Error& error) {
 void UI_TitleScreenLogin::SetLoginHandlers(void (UI_TitleScreenLogin::*onSuccess)(const sb::LoginResult&)) {
     eng::Ref<UI_TitleScreenLogin> self(this);
     auto& service = GameVars::loginService;
-    service.OnLoginSuccess = Guarded(self, [onSuccess](UI_TitleScreenLogin* s, const sb::LoginResult& r) {
-        (s->*onSuccess)(r);
-    });
+    service.OnLoginSuccess =
+        Guarded(self, [onSuccess](UI_TitleScreenLogin* s, const sb::LoginResult& r) { (s->*onSuccess)(r); });
     service.OnPlayFabError = Guarded(self, [](UI_TitleScreenLogin* s, const sb::Error& e) { s->OnPlayFabError(e); });
 }
 
@@ -302,7 +301,8 @@ void UI_TitleScreenLogin::ChainGiftDone() {
 }
 
 void UI_TitleScreenLogin::ChainGameEventDone() {
-    if (GameEventSys::IsGameEventExisting()) GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
+    if (GameEventSys::IsGameEventExisting())
+        GameEventHelper::LoadGameEventImages(GameEventSys::GetGameEvent().gameEventDef);
     eng::Ref<UI_TitleScreenLogin> self(this);
     PlayFabHelper::DownloadUserInventoryAndCache_Timed(
         Guarded(self, [](UI_TitleScreenLogin* s) { s->ChainInventoryDone(); }), false);

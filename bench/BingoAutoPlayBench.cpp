@@ -50,7 +50,8 @@ void BM_AutoPlayGames(benchmark::State& state) {
     BingoLinks* links = SetUpGame();
     BingoController* controller = links->controller.Get();
     const std::vector<PowerupType> powerups =
-        withPowerups ? std::vector<PowerupType>{PowerupType::DoubleDaub, PowerupType::DoubleInstantBingo, PowerupType::ExtraTickets}
+        withPowerups ? std::vector<PowerupType>{PowerupType::DoubleDaub, PowerupType::DoubleInstantBingo,
+                                                PowerupType::ExtraTickets}
                      : std::vector<PowerupType>{};
     long bingos = 0;
     for (auto _ : state) {
@@ -59,7 +60,8 @@ void BM_AutoPlayGames(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bingos);
     state.SetItemsProcessed(state.iterations());
-    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["bingos_per_game"] = static_cast<double>(bingos) / static_cast<double>(state.iterations());
     ReportPeakMemory(state);
     links->autoPlay->isActive = false;

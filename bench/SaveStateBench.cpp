@@ -25,7 +25,8 @@ SaveState_GameVars LongPlayedState() {
     for (int i = 0; i < 120; ++i)
         s.badges.badgesList.push_back(SaveData_Badge{static_cast<BadgeType>(i % 6), Id("badge", i), i % 9});
     for (int i = 0; i < 40; ++i) s.ingotQuest.collectedPatterns.push_back({Id("pattern", i), i % 4});
-    for (int i = 0; i < 25; ++i) s.notesRead.guids.push_back("9f0c2a4e-6b1d-4c8e-a3f7-" + std::to_string(100000000000 + i));
+    for (int i = 0; i < 25; ++i)
+        s.notesRead.guids.push_back("9f0c2a4e-6b1d-4c8e-a3f7-" + std::to_string(100000000000 + i));
     s.progress.numGamesPlayed = 4812;
     s.progress.NumBingosWon = 9120;
     s.progress.firstUseDateTime.Set(eng::DateTime(2025, 3, 14, 9, 26, 53, eng::DateTimeKind::Utc));
@@ -41,7 +42,8 @@ SaveState_GameVars LongPlayedState() {
     s.currentGameEvent.InitEvent(def);
     s.currentGameEvent.SetNextEvent(def);
     for (int i = 0; i < 180; ++i) s.storylineNodesShown.list.push_back(Id("storyline_node", i));
-    for (int i = 0; i < 14; ++i) s.currency[i] = SaveState_CurrencyItem{static_cast<CurrencyType>(i * 4), 1000 + i * 37};
+    for (int i = 0; i < 14; ++i)
+        s.currency[i] = SaveState_CurrencyItem{static_cast<CurrencyType>(i * 4), 1000 + i * 37};
     for (int i = 0; i < 90; ++i) s.ownedShopItems.list.push_back(Id("shop_item", i));
     for (int i = 0; i < 4; ++i) s.selectedShopItems.list.push_back(Id("shop_item", i * 7));
     for (int i = 0; i < 60; ++i) s.inventoryItems.list.push_back(Id("inventory_item", i));

@@ -20,9 +20,9 @@ std::string PowerupTestItem::ToString() const {
 
 void AutoPlayPowerupTester::InitList(std::vector<PowerupTestItem>& list) {
     list.clear();
-    for (PowerupType type : {PowerupType::SingleDaub, PowerupType::DoubleDaub, PowerupType::InstantBingo,
-                             PowerupType::DoubleInstantBingo, PowerupType::ExtraTokens, PowerupType::ExtraTickets,
-                             PowerupType::ExtraBalls})
+    for (PowerupType type :
+         {PowerupType::SingleDaub, PowerupType::DoubleDaub, PowerupType::InstantBingo, PowerupType::DoubleInstantBingo,
+          PowerupType::ExtraTokens, PowerupType::ExtraTickets, PowerupType::ExtraBalls})
         list.emplace_back(type);
 }
 

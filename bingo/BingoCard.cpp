@@ -81,7 +81,8 @@ void BingoCard::InitFromController(bool showBingoTitle, float /*layoutScale*/, i
         for (int c = 0; c < 5; ++c) {
             const int i = c + 5 * r;
             if (dauberUseFullCard)
-                daubs.SetIndividualTileUV(i, eng::Vector2{c / 5.0f, r / 5.0f}, eng::Vector2{(c + 1) / 5.0f, (r + 1) / 5.0f});
+                daubs.SetIndividualTileUV(i, eng::Vector2{c / 5.0f, r / 5.0f},
+                                          eng::Vector2{(c + 1) / 5.0f, (r + 1) / 5.0f});
             else
                 daubs.SetIndividualTileUV(i, eng::Vector2{0, 0}, eng::Vector2{1, 1});
             daubs.SetIndividualTileVisible(i, false);
@@ -255,7 +256,8 @@ bool BingoCard::CardClicked(int x, int y, bool alwaysDaub) {
         if (!sim) {
             FlyCollectible(tile.pickupType, tile.x, tile.y);
             Getlayer(CardLayer::Pickups).SetIndividualTileVisible(tile.index, false);
-            if (BingoLinks* links = BingoLinks::Inst(); links && links->potController) links->potController->OpenPot_InGame();
+            if (BingoLinks* links = BingoLinks::Inst(); links && links->potController)
+                links->potController->OpenPot_InGame();
         }
         switch (tile.pickupType) {
             case BingoCardPickupType::Ticket:
@@ -463,7 +465,8 @@ void BingoCard::ClearCardFlags1(BingoCardTileInfo& tile) {
 
 // ---------------------------------------------------------------- power-up support
 
-void BingoCard::GetRandomPowerupTiles(std::vector<BingoCardTileInfo*>& listToAddTo, int amtPerCard, bool excludePickups) {
+void BingoCard::GetRandomPowerupTiles(std::vector<BingoCardTileInfo*>& listToAddTo, int amtPerCard,
+                                      bool excludePickups) {
     if (amtPerCard <= 0 || cardInfoTiles.empty()) return;
     if (randomTileOrder.empty()) {
         for (int i = 0; i < 25; ++i) randomTileOrder.push_back(i);
@@ -471,7 +474,8 @@ void BingoCard::GetRandomPowerupTiles(std::vector<BingoCardTileInfo*>& listToAdd
     }
     int added = 0;
     for (int step = 0; step < 25 && added < amtPerCard; ++step) {
-        BingoCardTileInfo& tile = cardInfoTiles[static_cast<size_t>(randomTileOrder[static_cast<size_t>(nextRandomTileIndex)])];
+        BingoCardTileInfo& tile =
+            cardInfoTiles[static_cast<size_t>(randomTileOrder[static_cast<size_t>(nextRandomTileIndex)])];
         nextRandomTileIndex = (nextRandomTileIndex + 1) % 25;
         if (!tile.CanBePowerupDaubed() || (excludePickups && !tile.CanBeGivenNewPickup())) continue;
         listToAddTo.push_back(&tile);
@@ -537,7 +541,8 @@ void BingoCard::FlyCollectible(BingoCardPickupType kind, int x, int y) {
     if (!links || k >= links->collectiblePrefabs.size()) return;
     const eng::Vector3 from = GetTileWorldCentre(x, y);
     eng::GameObject* go = BingoLinks::GenerateMonoPrefab(links->collectiblePrefabs[k], from, nullptr);
-    if (auto* collectible = go ? go->GetComponent<BingoCollectible>() : nullptr) collectible->InitFromController(from, kind);
+    if (auto* collectible = go ? go->GetComponent<BingoCollectible>() : nullptr)
+        collectible->InitFromController(from, kind);
 }
 
 void BingoCard::DrawLines(const BingoLineDef& def) {
@@ -673,5 +678,6 @@ void BingoCard::OnPointerDown(const eng::PointerEventData& e) {
 
 void BingoCard::OnDestroy() {
     for (auto& layer : cardLayers) layer.OnDestroy();
-    if (popupsRoutine_.IsRunning() && CoroutineManager::instance) CoroutineManager::instance->StopCoroutine(popupsRoutine_);
+    if (popupsRoutine_.IsRunning() && CoroutineManager::instance)
+        CoroutineManager::instance->StopCoroutine(popupsRoutine_);
 }

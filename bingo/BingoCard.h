@@ -29,7 +29,15 @@ enum class BingoCardPopupType { Line = 0, FullHouse = 1, Pattern = 2 };
 // Under the simulator the same logic runs with every visual and audible step skipped.
 class BingoCard : public eng::Behaviour {
 public:
-    enum class CardLayer { Pickups = 0, DownloadedPickups = 1, Numbers = 2, Daubs = 3, Revealer = 4, Patterns = 5, OffByOne = 6 };
+    enum class CardLayer {
+        Pickups = 0,
+        DownloadedPickups = 1,
+        Numbers = 2,
+        Daubs = 3,
+        Revealer = 4,
+        Patterns = 5,
+        OffByOne = 6
+    };
     static constexpr int kNumLayers = 7;
     static constexpr int kMaxLineTiles = BingoLineDef::kMaxCells;
 
@@ -80,7 +88,8 @@ public:
     std::vector<BingoCardPickupType> pickupPlacement;
 
     // ---- set-up ----
-    void InitFromController(bool showBingoTitle, float layoutScale, int cardIndex, bool dauberUseFullCard, int patternIndex);
+    void InitFromController(bool showBingoTitle, float layoutScale, int cardIndex, bool dauberUseFullCard,
+                            int patternIndex);
     void InitFromController_AutoPlay(int patternIndex);
     void InitFromControllerOnce_AutoDaub() {}
     void SetLayerMaterial(int layerIndex, std::shared_ptr<eng::Material> material);

@@ -48,8 +48,8 @@ int BingoCardLayer::SetColor(std::vector<eng::Color>& list, eng::Color colour, i
 }
 
 int BingoCardLayer::AddQuad(std::vector<eng::Vector3>* verts, std::vector<int>* indices, std::vector<eng::Vector2>* uvs,
-                            std::vector<eng::Color>* colours, eng::Color tileBaseColor, eng::Vector3 bl, eng::Vector3 tr,
-                            eng::Vector2 uv0, eng::Vector2 uv1, int currentQuad) {
+                            std::vector<eng::Color>* colours, eng::Color tileBaseColor, eng::Vector3 bl,
+                            eng::Vector3 tr, eng::Vector2 uv0, eng::Vector2 uv1, int currentQuad) {
     if (verts) {
         verts->resize(verts->size() + 4);
         SetVerts(*verts, bl, tr, currentQuad);
@@ -85,7 +85,8 @@ void BingoCardLayer::InitFromController() {
     newMesh->MarkDynamic();
     int quad = 0;
     for (const auto& tile : tiles)
-        quad = AddQuad(&verts, &indices, &uvs, &colors, baseColor, tile.bottomLeft, tile.topRight, {0, 0}, {1, 1}, quad);
+        quad =
+            AddQuad(&verts, &indices, &uvs, &colors, baseColor, tile.bottomLeft, tile.topRight, {0, 0}, {1, 1}, quad);
     newMesh->SetVertices(verts);
     newMesh->SetUVs(0, uvs);
     newMesh->SetColors(colors);
@@ -120,8 +121,10 @@ void BingoCardLayer::SetIndividualTileVisible(int tileIndex, bool visible) {
     const int i = Resolve(tileIndex);
     if (i < 0 || !newMesh) return;
     const BingoCardTile& tile = tiles[static_cast<size_t>(i)];
-    if (visible) SetVerts(verts, tile.bottomLeft, tile.topRight, tile.quadIndex);
-    else SetVerts(verts, {}, {}, tile.quadIndex);
+    if (visible)
+        SetVerts(verts, tile.bottomLeft, tile.topRight, tile.quadIndex);
+    else
+        SetVerts(verts, {}, {}, tile.quadIndex);
     shown_[static_cast<size_t>(i)] = visible;
     newMesh->SetVertices(verts);
 }
@@ -155,7 +158,8 @@ void BingoCardLayer::SetSourceMaterialNoCopy(std::shared_ptr<eng::Material> m) {
 }
 
 void BingoCardLayer::SetSourceTexture(std::shared_ptr<eng::Texture> tex) {
-    mewLayerMaterial = originalMaterial ? std::make_shared<eng::Material>(*originalMaterial) : std::make_shared<eng::Material>();
+    mewLayerMaterial =
+        originalMaterial ? std::make_shared<eng::Material>(*originalMaterial) : std::make_shared<eng::Material>();
     mewLayerMaterial->SetMainTexture(std::move(tex));
     if (meshRenderer) meshRenderer->SetSharedMaterial(mewLayerMaterial);
 }
@@ -193,7 +197,8 @@ std::vector<eng::frontend::LabelledQuad> BingoCardLayer::Quads() const {
         const bool onAtlas = items_[i] >= 0 && atlas;
         const std::string& label = onAtlas ? atlas->GetItem(items_[i]).label : tileLabel;
         if (label.empty()) continue;
-        const eng::Vector3 local{tiles[i].centrePos.x + labelOffset.x, tiles[i].centrePos.y + labelOffset.y, labelOffset.z};
+        const eng::Vector3 local{tiles[i].centrePos.x + labelOffset.x, tiles[i].centrePos.y + labelOffset.y,
+                                 labelOffset.z};
         out.push_back({t->TransformPoint(local), label, tilesTakePresses, tilesTakePresses ? static_cast<int>(i) : -1,
                        onAtlas ? atlas->GetItem(items_[i]).legend : tileLegend});
     }

@@ -86,7 +86,9 @@ public:
     void SetIndividualTileUV(int x, int y, int index) { SetIndividualTileUV(GetTileIndex(x, y), index); }
     void SetIndividualTileUV(int cardIndex, eng::Vector2 uv0, eng::Vector2 uv1);
     void SetIndividualTileVertexColor(int tileIndex, eng::Color c);
-    void SetIndividualTileVertexColor(int x, int y, eng::Color c) { SetIndividualTileVertexColor(GetTileIndex(x, y), c); }
+    void SetIndividualTileVertexColor(int x, int y, eng::Color c) {
+        SetIndividualTileVertexColor(GetTileIndex(x, y), c);
+    }
 
     // Puts the material on the renderer as it is; the layer neither copies nor destroys it.
     void SetSourceMaterialNoCopy(std::shared_ptr<eng::Material> m);

@@ -18,7 +18,11 @@ struct BingoCardTileInfo {
     bool isMarkedForBeingUsedByPowerup = false;
 
     BingoCardTileInfo(BingoCard* owner, int tileIndex, int number)
-        : ownerCard(owner), index(tileIndex), x(tileIndex % 5), y(tileIndex / 5), numberIndex(number) {}
+        : ownerCard(owner),
+          index(tileIndex),
+          x(tileIndex % 5),
+          y(tileIndex / 5),
+          numberIndex(number) {}
 
     void DoReset() {
         pickupType = BingoCardPickupType::Ticket;

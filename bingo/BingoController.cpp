@@ -185,7 +185,8 @@ void BingoController::InitGame2() {
 
 void BingoController::SetMaterials() {
     if (BingoLinks::IsAutoPlaying()) return;
-    offByOneRenderTexture = std::make_shared<eng::RenderTexture>(128, 128, 16, KXUtils::GetSmallestSupportedRenderTextureFormat());
+    offByOneRenderTexture =
+        std::make_shared<eng::RenderTexture>(128, 128, 16, KXUtils::GetSmallestSupportedRenderTextureFormat());
     offByOneRenderTexture->Create();
     if (offByOneCamera) offByOneCamera->targetTexture = offByOneRenderTexture;
 
@@ -201,14 +202,16 @@ void BingoController::SetMaterials() {
     newOffByOneMaterial = copy(offByOneMaterialOriginal, "card_off_by_one");
     newPatternsMaterial = copy(patternsMaterialOriginal, "card_patterns");
     if (auto texture = eng::Texture::Find(pickupsTexture)) newPickupsMaterial->SetMainTexture(texture);
-    if (MaterialPackerAsset* atlas = layer1PackerAsset.Get()) newNumbersMaterial->SetMainTexture(atlas->GetPackTexture());
+    if (MaterialPackerAsset* atlas = layer1PackerAsset.Get())
+        newNumbersMaterial->SetMainTexture(atlas->GetPackTexture());
     BingoLinks* links = BingoLinks::Inst();
     if (links && links->dauberAnimatorController && links->dauberAnimatorController->rt)
         newDaubsMaterial->SetMainTexture(links->dauberAnimatorController->rt);
     newOffByOneMaterial->SetMainTexture(offByOneRenderTexture);
 
     if (BingoGameplaySettings::CanAddGameEventPickups() && GameEventSys::IsGameEventExisting()) {
-        const std::string icon = GameEventSys::GetGameEvent().gameEventDef->GetImagePath_Icon(GameEventDef::PathType::LoadPath);
+        const std::string icon =
+            GameEventSys::GetGameEvent().gameEventDef->GetImagePath_Icon(GameEventDef::PathType::LoadPath);
         std::weak_ptr<eng::Material> material = newDownloadedPickupsMaterial;
         ImageLoader::Inst()->LoadPNG(
             icon,
@@ -459,7 +462,8 @@ void BingoController::AddCards() {
             t->localScale = {layout.scale, layout.scale, layout.scale};
             t->localPosition = {(static_cast<float>(c) - static_cast<float>(layout.width - 1) / 2) * s,
                                 (static_cast<float>(r) - static_cast<float>(layout.height - 1) / 2) * s, 0};
-            card->InitFromController(r == layout.height - 1, layout.scale, r * layout.width + c, dauberUseFullCard, patternIndex);
+            card->InitFromController(r == layout.height - 1, layout.scale, r * layout.width + c, dauberUseFullCard,
+                                     patternIndex);
             activeCards.push_back(card);
         }
     SetMaterials();
@@ -540,7 +544,8 @@ int BingoController::TargetsPerCard(PowerupType type, bool& excludePickups) {
     }
 }
 
-std::vector<BingoCardTileInfo*>& BingoController::GetRandomPowerupTilesAndMarkAsBeingUsed(int amtPerCard, bool excludePickups) {
+std::vector<BingoCardTileInfo*>& BingoController::GetRandomPowerupTilesAndMarkAsBeingUsed(int amtPerCard,
+                                                                                          bool excludePickups) {
     powerupTiles.clear();
     if (amtPerCard <= 0) return powerupTiles;
     for (auto& card : activeCards)
@@ -638,7 +643,8 @@ void BingoController::UsePowerupDirectly(PowerupType type) {
     const int perCard = TargetsPerCard(type, excludePickups);
     if (type == PowerupType::ExtraBalls) {
         BingoLinks* links = BingoLinks::Inst();
-        if (links && links->rackController) links->rackController->maxBallsToRelease += RemoteSettings::Settings().pw_numExtraBalls;
+        if (links && links->rackController)
+            links->rackController->maxBallsToRelease += RemoteSettings::Settings().pw_numExtraBalls;
         return;
     }
     for (BingoCardTileInfo* tile : GetRandomPowerupTilesAndMarkAsBeingUsed(perCard, excludePickups)) {
@@ -654,7 +660,7 @@ void BingoController::UsePowerupDirectly(PowerupType type) {
             case PowerupType::ExtraTokens:
             case PowerupType::ExtraTickets:
                 card->AddPickupToTile(tile->index, type == PowerupType::ExtraTokens ? BingoCardPickupType::Token
-                                                                                      : BingoCardPickupType::Ticket);
+                                                                                    : BingoCardPickupType::Ticket);
                 card->DoShake(tile->x, tile->y);
                 break;
             default: break;

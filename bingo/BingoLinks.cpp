@@ -18,7 +18,8 @@ eng::GameObject* BingoLinks::GenerateMonoPrefab(const eng::Prefab& prefab, eng::
     return go;
 }
 
-eng::GameObject* BingoLinks::GenerateMonoPrefabLocal(const eng::Prefab& prefab, eng::Vector3 pos, eng::Transform* parent) {
+eng::GameObject* BingoLinks::GenerateMonoPrefabLocal(const eng::Prefab& prefab, eng::Vector3 pos,
+                                                     eng::Transform* parent) {
     eng::GameObject* go = eng::Instantiate(prefab, parent, true);
     if (!go) return nullptr;
     go->transform()->localPosition = pos;

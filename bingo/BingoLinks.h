@@ -63,7 +63,8 @@ public:
     // identity, local scale 1.
     static eng::GameObject* GenerateMonoPrefab(const eng::Prefab& prefab, eng::Vector3 pos, eng::Transform* parent);
     // The same with a local position.
-    static eng::GameObject* GenerateMonoPrefabLocal(const eng::Prefab& prefab, eng::Vector3 pos, eng::Transform* parent);
+    static eng::GameObject* GenerateMonoPrefabLocal(const eng::Prefab& prefab, eng::Vector3 pos,
+                                                    eng::Transform* parent);
 
 private:
     static BingoLinks* Lookup();

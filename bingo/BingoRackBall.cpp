@@ -24,7 +24,8 @@ std::shared_ptr<eng::Mesh> BingoRackBall::MapMesh(eng::MeshFilter* filter, int i
     std::vector<eng::Vector2> uv;
     uv.reserve(mesh->vertices().size());
     for (const auto& v : mesh->vertices())
-        uv.push_back({KXUtils::ScaleTo(it.uv0.x, it.uv1.x, xmin, xmax, v.x), KXUtils::ScaleTo(it.uv0.y, it.uv1.y, ymin, ymax, v.y)});
+        uv.push_back({KXUtils::ScaleTo(it.uv0.x, it.uv1.x, xmin, xmax, v.x),
+                      KXUtils::ScaleTo(it.uv0.y, it.uv1.y, ymin, ymax, v.y)});
     mesh->SetUVs(0, uv);
     filter->SetMesh(mesh);
     return mesh;
@@ -48,7 +49,8 @@ void BingoRackBall::InitBall(int index) {
     newMaterial3 = CopyWithAtlas(letter_originalMaterial);
     if (letter_MeshRenderer) letter_MeshRenderer->SetSharedMaterial(newMaterial3);
 
-    newMaterial1 = ball_originalMaterial ? std::make_shared<eng::Material>(*ball_originalMaterial) : std::make_shared<eng::Material>();
+    newMaterial1 = ball_originalMaterial ? std::make_shared<eng::Material>(*ball_originalMaterial)
+                                         : std::make_shared<eng::Material>();
     const GlobalDatabase* db = GlobalDatabase::Get();
     if (db && ballColorIndex < static_cast<int>(db->ballColors.size()))
         newMaterial1->SetColor("_Color", db->ballColors[static_cast<size_t>(ballColorIndex)]);
@@ -78,5 +80,6 @@ void BingoRackBall::OnDestroy() {
 std::vector<eng::frontend::LabelledQuad> BingoRackBall::Quads() const {
     const MaterialPackerAsset* atlas = number_packerAsset.Get();
     if (!atlas) return {};
-    return {{transform()->position(), atlas->GetItem(75 + ballColorIndex).label + atlas->GetItem(ballNumberIndex).label}};
+    return {
+        {transform()->position(), atlas->GetItem(75 + ballColorIndex).label + atlas->GetItem(ballNumberIndex).label}};
 }

@@ -51,7 +51,8 @@ void BingoRackController::InitBallBag(int numNumberedBalls) {
     if (bingoBagNumbersOrigList.empty()) InitBallBagOnce();
     KXUtils::ShuffleT_Fisher(bingoBagIndicesSortList);
     ballBag.clear();
-    for (int position : bingoBagIndicesSortList) ballBag.push_back(bingoBagNumbersOrigList[static_cast<size_t>(position)]);
+    for (int position : bingoBagIndicesSortList)
+        ballBag.push_back(bingoBagNumbersOrigList[static_cast<size_t>(position)]);
     maxBallsToRelease = std::clamp(numNumberedBalls, 0, 75);
 
     BingoController* controller = BingoController::Inst();
@@ -66,7 +67,8 @@ void BingoRackController::InitBallBag(int numNumberedBalls) {
                             "; it goes to position " + std::to_string(std::clamp(at, 0, bagSize)));
             at = std::clamp(at, 0, bagSize);
         }
-        ballBag.insert(ballBag.begin() + at, BingoBagItem{BingoBagItemType::Powerup, static_cast<int>(i), controller->thisRoundPowerups[i]});
+        ballBag.insert(ballBag.begin() + at,
+                       BingoBagItem{BingoBagItemType::Powerup, static_cast<int>(i), controller->thisRoundPowerups[i]});
         ++maxBallsToRelease;
     }
 }
@@ -90,8 +92,9 @@ void BingoRackController::GetCallSpeedWaitTime() {
     const RemoteSettingsData2& s = RemoteSettings::Settings();
     const float level = GameVars::saveState.settings.callSpeedLevel;
     currentCallSpeedMoveTime = s.callSpeed_MoveSpeedMax + (s.callSpeed_MoveSpeedMin - s.callSpeed_MoveSpeedMax) * level;
-    currentCallSpeedPauseTime =
-        s.callSpeed_PauseTimeMax + (s.callSpeed_PauseTimeMin - s.callSpeed_PauseTimeMax) * level + currentCallSpeedMoveTime;
+    currentCallSpeedPauseTime = s.callSpeed_PauseTimeMax +
+                                (s.callSpeed_PauseTimeMin - s.callSpeed_PauseTimeMax) * level +
+                                currentCallSpeedMoveTime;
 }
 
 void BingoRackController::Debug_SetFastCall() {
@@ -142,7 +145,8 @@ void BingoRackController::FixedUpdate() {
         ball->PlayAnim(2, speed);
         if (ball->GetBallType() == BingoBagItemType::Powerup) {
             auto* powerup = static_cast<BingoRackBall_Powerup*>(balls[static_cast<size_t>(i)].object.Get());
-            if (BingoController* controller = BingoController::Inst()) controller->UsePowerup(powerup, powerup->powerupType);
+            if (BingoController* controller = BingoController::Inst())
+                controller->UsePowerup(powerup, powerup->powerupType);
         }
     }
 }
@@ -201,8 +205,10 @@ void BingoRackController::RunFromAutoPlay() {
     pending_.clear();
     do {
         const BingoBagItem& item = ballBag[static_cast<size_t>(currentBagIndex)];
-        if (item.type == BingoBagItemType::Powerup) pending_.push_back({item.powerupType, 6, true});
-        else controller->DaubNumberIndex_AutoPlay(item.index);
+        if (item.type == BingoBagItemType::Powerup)
+            pending_.push_back({item.powerupType, 6, true});
+        else
+            controller->DaubNumberIndex_AutoPlay(item.index);
         for (size_t p = 0; p < pending_.size(); ++p) {
             AutoplayPowerupCount& count = pending_[p];
             if (!count.doingPowerupCount || --count.powerupCount != 0) continue;

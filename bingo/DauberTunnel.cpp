@@ -27,7 +27,8 @@ std::shared_ptr<eng::Mesh> DauberTunnel::BuildMesh(int rings, int perRing, float
         for (int j = 0; j < perRing; ++j) {
             const float a = 2.0f * static_cast<float>(M_PI) * static_cast<float>(j) / static_cast<float>(perRing);
             vertices.push_back({std::cos(a) * radius, y + std::sin(a) * radius, zDist * static_cast<float>(i)});
-            uvs.push_back({static_cast<float>(i) / static_cast<float>(rings), static_cast<float>(j) / static_cast<float>(perRing)});
+            uvs.push_back({static_cast<float>(i) / static_cast<float>(rings),
+                           static_cast<float>(j) / static_cast<float>(perRing)});
         }
         y += v;
         v += yAcc;
@@ -37,7 +38,8 @@ std::shared_ptr<eng::Mesh> DauberTunnel::BuildMesh(int rings, int perRing, float
     for (int i = 0; i + 1 < rings; ++i)
         for (int j = 0; j < perRing; ++j) {
             const int next = j + 1 < perRing ? j + 1 : 0;
-            quads.insert(quads.end(), {i * perRing + j, (i + 1) * perRing + j, (i + 1) * perRing + next, i * perRing + next});
+            quads.insert(quads.end(),
+                         {i * perRing + j, (i + 1) * perRing + j, (i + 1) * perRing + next, i * perRing + next});
         }
     mesh->SetVertices(vertices);
     mesh->SetUVs(0, uvs);

@@ -22,5 +22,6 @@ public:
     void OnDestroy() override;
 
     // The tube's mesh: numSegsZ x numSegsCircle vertices, one quad per vertex of every ring but the last.
-    static std::shared_ptr<eng::Mesh> BuildMesh(int rings, int perRing, float radius, float zDist, float yVel, float yAcc);
+    static std::shared_ptr<eng::Mesh> BuildMesh(int rings, int perRing, float radius, float zDist, float yVel,
+                                                float yAcc);
 };

@@ -16,6 +16,8 @@ public:
     int GetCostToPlayPerCard() override { return RemoteSettings::Settings().costs_albumQuest_costPerBetLevelPerCard; }
     int GetNumTicketsPerCard() override { return RemoteSettings::Settings().gp_ticketsPerCard_albumQuest; }
     int GetNumTokensPerCard() override { return RemoteSettings::Settings().gp_tokensPerCard_albumQuest; }
-    int GetQuestPowerupMultiplier() override { return RemoteSettings::Settings().costs_albumQuest_powerupCostMultiplier; }
+    int GetQuestPowerupMultiplier() override {
+        return RemoteSettings::Settings().costs_albumQuest_powerupCostMultiplier;
+    }
     int GetNumBallsForLevel() override { return RemoteSettings::Settings().gp_numballs_albumQuest; }
 };

@@ -9,7 +9,9 @@
 class GameMode_CandyQuest : public GameModeBase {
 public:
     StandardQuestDB* GetStandardQuestDB() override { return StandardQuestDB::Candy(); }
-    std::string GetIconFileName(int sceneIndex) override { return "GameAssets/CandyIcons/candy_graphic" + std::to_string(sceneIndex + 1); }
+    std::string GetIconFileName(int sceneIndex) override {
+        return "GameAssets/CandyIcons/candy_graphic" + std::to_string(sceneIndex + 1);
+    }
     int GetWinValue(int winIndex, int betLevelMult) override {
         const RemoteSettingsData2& s = RemoteSettings::Settings();
         return WinValue(winIndex, betLevelMult, s.lo_candyQuest_ticketX, s.lo_candyQuest_tokenX);

@@ -9,7 +9,9 @@
 class GameMode_ForestQuest : public GameModeBase {
 public:
     StandardQuestDB* GetStandardQuestDB() override { return StandardQuestDB::Forest(); }
-    std::string GetIconFileName(int sceneIndex) override { return "GameAssets/ForestIcons/forest_graphic" + std::to_string(sceneIndex + 1); }
+    std::string GetIconFileName(int sceneIndex) override {
+        return "GameAssets/ForestIcons/forest_graphic" + std::to_string(sceneIndex + 1);
+    }
     int GetWinValue(int winIndex, int betLevelMult) override {
         const RemoteSettingsData2& s = RemoteSettings::Settings();
         return WinValue(winIndex, betLevelMult, s.lo_forestQuest_ticketX, s.lo_forestQuest_tokenX);

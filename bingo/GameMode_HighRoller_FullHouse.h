@@ -6,7 +6,9 @@
 
 class GameMode_HighRoller_FullHouse : public GameModeBase {
 public:
-    std::string GetIconFileName(int /*sceneIndex*/) override { return "GameAssets/HighrollersIcons/highrollers_graphic1"; }
+    std::string GetIconFileName(int /*sceneIndex*/) override {
+        return "GameAssets/HighrollersIcons/highrollers_graphic1";
+    }
     int GetResultTallyType(int index) override;
     int GetWinValue(int winIndex, int betLevelMult) override {
         const RemoteSettingsData2& s = RemoteSettings::Settings();
@@ -18,10 +20,14 @@ public:
     bool CanAddGameEventPickups() override { return false; }
     void UpdateLevelOverStats(SaveState_Stats& stats) override { stats.games_hr_fullhouse += 1; }
     int GetWinPerBingo() override { return RemoteSettings::Settings().costs_highRollerFullHouse_WinPerFullHouse; }
-    int GetCostToPlayPerCard() override { return RemoteSettings::Settings().costs_highRollerFullHouse_costPerBetLevelPerCard; }
+    int GetCostToPlayPerCard() override {
+        return RemoteSettings::Settings().costs_highRollerFullHouse_costPerBetLevelPerCard;
+    }
     int GetNumTicketsPerCard() override { return RemoteSettings::Settings().gp_ticketsPerCard_highRoller; }
     int GetNumTokensPerCard() override { return RemoteSettings::Settings().gp_tokensPerCard_highRoller; }
-    int GetQuestPowerupMultiplier() override { return RemoteSettings::Settings().costs_highRollerFullHouse_powerupCostMultiplier; }
+    int GetQuestPowerupMultiplier() override {
+        return RemoteSettings::Settings().costs_highRollerFullHouse_powerupCostMultiplier;
+    }
     int GetNumBallsForLevel() override { return RemoteSettings::Settings().gp_numballs_hrFullHouseBingo; }
 };
 

@@ -5,7 +5,9 @@
 
 class GameMode_HighRoller_Standard : public GameModeBase {
 public:
-    std::string GetIconFileName(int /*sceneIndex*/) override { return "GameAssets/HighrollersIcons/highrollers_graphic1"; }
+    std::string GetIconFileName(int /*sceneIndex*/) override {
+        return "GameAssets/HighrollersIcons/highrollers_graphic1";
+    }
     int GetWinValue(int winIndex, int betLevelMult) override {
         const RemoteSettingsData2& s = RemoteSettings::Settings();
         return WinValue(winIndex, betLevelMult, s.lo_HR_ticketX, s.lo_HR_tokenX);
@@ -17,6 +19,8 @@ public:
     int GetCostToPlayPerCard() override { return RemoteSettings::Settings().costs_highRoller_costPerBetLevelPerCard; }
     int GetNumTicketsPerCard() override { return RemoteSettings::Settings().gp_ticketsPerCard_highRoller; }
     int GetNumTokensPerCard() override { return RemoteSettings::Settings().gp_tokensPerCard_highRoller; }
-    int GetQuestPowerupMultiplier() override { return RemoteSettings::Settings().costs_highRoller_powerupCostMultiplier; }
+    int GetQuestPowerupMultiplier() override {
+        return RemoteSettings::Settings().costs_highRoller_powerupCostMultiplier;
+    }
     int GetNumBallsForLevel() override { return RemoteSettings::Settings().gp_numballs_hrBingo; }
 };

@@ -9,7 +9,9 @@
 class GameMode_IslandQuest : public GameModeBase {
 public:
     StandardQuestDB* GetStandardQuestDB() override { return StandardQuestDB::Island(); }
-    std::string GetIconFileName(int sceneIndex) override { return "GameAssets/IslandIcons/island_graphic" + std::to_string(sceneIndex + 1); }
+    std::string GetIconFileName(int sceneIndex) override {
+        return "GameAssets/IslandIcons/island_graphic" + std::to_string(sceneIndex + 1);
+    }
     int GetWinValue(int winIndex, int betLevelMult) override {
         const RemoteSettingsData2& s = RemoteSettings::Settings();
         return WinValue(winIndex, betLevelMult, s.lo_IslandQuest_ticketX, s.lo_IslandQuest_tokenX);

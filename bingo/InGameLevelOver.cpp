@@ -105,7 +105,8 @@ std::vector<WinCardData> InGameLevelOver::AutoPlay_CalcResults() {
     const int b = GameVars::GetBetLevelNumber();
     lines.emplace_back(rules->GetResultTallyType(0), rules->GetStandardCurrencyType(), BoosterType::TicketBonus,
                        rules->GetWinValue(0, b));
-    lines.emplace_back(rules->GetResultTallyType(1), CurrencyType::Coins, BoosterType::TokenBonus, rules->GetWinValue(1, b));
+    lines.emplace_back(rules->GetResultTallyType(1), CurrencyType::Coins, BoosterType::TokenBonus,
+                       rules->GetWinValue(1, b));
     lines.emplace_back(rules->GetResultTallyType(2), CurrencyType::BingoTokens, BoosterType::BingoBonus,
                        rules->GetWinValue(2, b));
     return lines;
@@ -137,7 +138,9 @@ void InGameLevelOver::GiveOutWins() {
             case CurrencyType::PictureTokens:
                 PictureAlbumSys::AddPictureAlbumLevel(ScreenTransfer::albumInventoryItemID, total);
                 break;
-            case CurrencyType::CreatureFeeder: CreaturesSys::AddCreatureProgress(ScreenTransfer::creatureItemIndex, total); break;
+            case CurrencyType::CreatureFeeder:
+                CreaturesSys::AddCreatureProgress(ScreenTransfer::creatureItemIndex, total);
+                break;
             default: eng::Log::Warning("GiveOutWins: no payment for currency " + ToString(line.type)); break;
         }
     }
@@ -167,7 +170,8 @@ void InGameLevelOver::StartEndSequence() {
     }
     if (BingoGameResultTally::numPatterns > 0) {
         const IngotQuestDB* ingots = IngotQuestDB::Get();
-        const BingoLineDef* pattern = ingots ? ingots->GetPattern(GameVars::saveState.ingotQuest.patternDefIndex) : nullptr;
+        const BingoLineDef* pattern =
+            ingots ? ingots->GetPattern(GameVars::saveState.ingotQuest.patternDefIndex) : nullptr;
         if (hud)
             hud->ShowPatternInfo("INGOTS",
                                  std::to_string(BingoGameResultTally::numPatterns) + " " +
@@ -179,7 +183,8 @@ void InGameLevelOver::StartEndSequence() {
 
     ++progress.numGamesPlayed;
     if (progress.numGamesPlayed >= 2 && progress.numGamesPlayed <= 6)
-        GameVars::LogFTUE(static_cast<FTUE_step>(static_cast<int>(FTUE_step::PLAYED_2_GAME) + progress.numGamesPlayed - 2));
+        GameVars::LogFTUE(
+            static_cast<FTUE_step>(static_cast<int>(FTUE_step::PLAYED_2_GAME) + progress.numGamesPlayed - 2));
     (hr ? progress.NumHRBingosWon : progress.NumBingosWon) += BingoGameResultTally::numBingos;
 
     SetWinCardData_Generic();
@@ -415,7 +420,9 @@ void InGameLevelOver::AfterPots() {
 
 void InGameLevelOver::ShowStoryline(const StorylineNode& node) {
     BingoLinks* links = BingoLinks::Inst();
-    if (links && links->genericUI) links->genericUI->ShowStoryline(node, [] {}, "");
+    if (links && links->genericUI)
+        links->genericUI->ShowStoryline(
+            node, [] {}, "");
 }
 
 void InGameLevelOver::TestFeatureUnlocks(bool& shown) {
@@ -509,7 +516,9 @@ void InGameLevelOver::FinishUpAndGoToNextScene() {
         case GameplayMode::HighRoller_FullHouse:
             GlobalUIController::StartScreen(SystemConsts::scene_highroller_hub, false);
             break;
-        case GameplayMode::CreatureFeeder: GlobalUIController::StartScreen(SystemConsts::scene_creature_quest, false); break;
+        case GameplayMode::CreatureFeeder:
+            GlobalUIController::StartScreen(SystemConsts::scene_creature_quest, false);
+            break;
         case GameplayMode::CityQuest:
             ScreenTransfer::amtQuestCurrencyWon = 0;
             GlobalUIController::StartScreen(SystemConsts::scene_city_quest, false);

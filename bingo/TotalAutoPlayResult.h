@@ -37,9 +37,9 @@ struct TotalAutoPlayResultChallengeStats {
     float numBingosPerMinute = 0, numTicketsPerMinute = 0, numTokensPerMinute = 0, numGameEventTokensPerMinute = 0,
           numfullHousesPerMinute = 0, numDiagonalsPerMinute = 0, numInstantBingosPerMinute = 0,
           numFourCornersPerMinute = 0, numNumbersMissedPerMinute = 0;
-    RECORD(TotalAutoPlayResultChallengeStats, numChallengesWon, numChallengesWonA, numChallengesWonB,
-           numChallengesWonC, numChallengesLost, numBingos, numTickets, numTokens, numGameEventTokens, numfullHouses,
-           numDiagonals, numInstantBingos, numFourCorners, numNumbersMissed, numBingosPerMinute, numTicketsPerMinute,
+    RECORD(TotalAutoPlayResultChallengeStats, numChallengesWon, numChallengesWonA, numChallengesWonB, numChallengesWonC,
+           numChallengesLost, numBingos, numTickets, numTokens, numGameEventTokens, numfullHouses, numDiagonals,
+           numInstantBingos, numFourCorners, numNumbersMissed, numBingosPerMinute, numTicketsPerMinute,
            numTokensPerMinute, numGameEventTokensPerMinute, numfullHousesPerMinute, numDiagonalsPerMinute,
            numInstantBingosPerMinute, numFourCornersPerMinute, numNumbersMissedPerMinute)
 

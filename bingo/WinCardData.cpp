@@ -4,7 +4,10 @@
 #include "economy/BoostersSys.h"
 
 WinCardData::WinCardData(int numFromPot_, CurrencyType type_, BoosterType boosterType_, int multiplier_)
-    : numFromPot(numFromPot_), type(type_), multiplier(multiplier_), boosterType(boosterType_) {}
+    : numFromPot(numFromPot_),
+      type(type_),
+      multiplier(multiplier_),
+      boosterType(boosterType_) {}
 
 int WinCardData::GetMultiplier() const {
     if (!BingoGameplaySettings::CanUseBoosters() || !BoostersSys::IsBoosterTypeActive(boosterType)) return multiplier;

@@ -34,17 +34,19 @@ bool AdController::IsRewardAvailable() { return MaxSDKHandler::Inst()->IsRewardA
 
 void AdController::ShowReward(PlayFabCustomEvent_rewarded_video_identifier adIdentifier, const std::string& customInfo,
                               std::function<void(bool)> showRewardCB) {
-    MaxSDKHandler::Inst()->ShowRewardAd([adIdentifier, customInfo, showRewardCB = std::move(showRewardCB)](
-                                            bool success, const std::string&) {
-        if (success) {
-            GameVars::LogFTUE(FTUE_step::WATCHED_REWARD_AD);
-            AppsFlyerController::SendRewardAdCompleteEvent();
-            PlayFabCustomEvent_rewarded_video(adIdentifier, customInfo).Send();
-            GameVars::saveState.stats.reward_ads_watched += 1;
-            IncrementWatchedAdsStat();
-        }
-        if (showRewardCB) showRewardCB(success);
-    });
+    MaxSDKHandler::Inst()->ShowRewardAd(
+        [adIdentifier, customInfo, showRewardCB = std::move(showRewardCB)](bool success, const std::string&) {
+            if (success) {
+                GameVars::LogFTUE(FTUE_step::WATCHED_REWARD_AD);
+                AppsFlyerController::SendRewardAdCompleteEvent();
+                PlayFabCustomEvent_rewarded_video(adIdentifier, customInfo).Send();
+                GameVars::saveState.stats.reward_ads_watched += 1;
+                IncrementWatchedAdsStat();
+            }
+            if (showRewardCB) showRewardCB(success);
+        });
 }
 
-void AdController::IncrementWatchedAdsStat() { GameVars::PostSingleStat(SystemConsts::playfabstat_num_watched_videos, 1); }
+void AdController::IncrementWatchedAdsStat() {
+    GameVars::PostSingleStat(SystemConsts::playfabstat_num_watched_videos, 1);
+}

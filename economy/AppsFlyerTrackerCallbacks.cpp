@@ -52,8 +52,7 @@ void AppsFlyerTrackerCallbacks::onAppOpenAttributionFailure(const std::string& e
 
 bool AppsFlyerTrackerCallbacks::IsOpenableStoreLink(const std::string& link) {
     auto startsWith = [&link](const char* prefix) { return link.rfind(prefix, 0) == 0; };
-    return (startsWith("market://") || startsWith("https://")) &&
-           link.find_first_of(" \t\r\n") == std::string::npos;
+    return (startsWith("market://") || startsWith("https://")) && link.find_first_of(" \t\r\n") == std::string::npos;
 }
 
 void AppsFlyerTrackerCallbacks::onOpenStoreLinkGenerated(const std::string& link) {

@@ -25,8 +25,8 @@ bool BoostersSys::IsBoosterTypeActive(BoosterType type) {
 }
 
 bool BoostersSys::IsAnyBoosterActive() {
-    for (BoosterType type : {BoosterType::BingoBonus, BoosterType::TicketBonus, BoosterType::TokenBonus,
-                             BoosterType::CentreDaub})
+    for (BoosterType type :
+         {BoosterType::BingoBonus, BoosterType::TicketBonus, BoosterType::TokenBonus, BoosterType::CentreDaub})
         if (IsBoosterTypeActive(type)) return true;
     return false;
 }
@@ -48,8 +48,8 @@ void BoostersSys::BuyBooster(BoosterType type, float seconds) {
 
 void BoostersSys::InitBoostersOnce() {
     SerializableActiveBoosterArray fresh;
-    for (BoosterType type : {BoosterType::BingoBonus, BoosterType::TicketBonus, BoosterType::TokenBonus,
-                             BoosterType::CentreDaub}) {
+    for (BoosterType type :
+         {BoosterType::BingoBonus, BoosterType::TicketBonus, BoosterType::TokenBonus, BoosterType::CentreDaub}) {
         SaveState_ActiveBooster booster;
         booster.type = type;
         fresh.list.push_back(booster);

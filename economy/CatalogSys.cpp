@@ -29,4 +29,6 @@ bool CatalogSys::IsInActiveCatalog(const std::string& id) {
     return RemoteSettings::Settings().activeCatalog.IsItemActive(id);
 }
 
-std::string CatalogSys::GetActiveSpecialOfferID() { return RemoteSettings::Settings().activeCatalog.activeSpecialOfferItemID; }
+std::string CatalogSys::GetActiveSpecialOfferID() {
+    return RemoteSettings::Settings().activeCatalog.activeSpecialOfferItemID;
+}

@@ -50,7 +50,8 @@ bool CurrencySys::CanSpendCurrency(CurrencyType type, int amount) { return GetCu
 void CurrencySys::AddCurrency(CurrencyType type, int amount) {
     const CurrencyDef* def = Def(type);
     if (!def) {
-        eng::Log::Error("AddCurrency: " + ToString(type) + " has no definition; " + std::to_string(amount) + " not added");
+        eng::Log::Error("AddCurrency: " + ToString(type) + " has no definition; " + std::to_string(amount) +
+                        " not added");
         return;
     }
     if (def->IsServerCurrency()) {
@@ -119,8 +120,10 @@ void CurrencySys::SetCurrencyLocal(CurrencyType type, int amount) { GetCurrencyI
 
 void CurrencySys::SetCurrencyDebug(CurrencyType type, int target) {
     const int difference = target - GetCurrency(type);
-    if (difference > 0) AddCurrencyDebug(type, difference);
-    else SpendCurrencyDebug(type, -difference);
+    if (difference > 0)
+        AddCurrencyDebug(type, difference);
+    else
+        SpendCurrencyDebug(type, -difference);
 }
 
 void CurrencySys::AddCurrencyDebug(CurrencyType type, int amount) {

@@ -19,7 +19,6 @@ std::optional<std::vector<svc::backend::ItemInstance>> InventorySys::inventoryCa
 namespace {
 const ResetRegistry::Keep kept{"InventorySys", InventorySys::inventoryCache};
 
-
 const InventoryItemDef* Def(const std::string& id) {
     const InventoryItemDB* db = InventoryItemDB::Get();
     return db ? db->GetItemByUniqueID(id) : nullptr;
@@ -91,8 +90,9 @@ void InventorySys::GrantServerBundle(const std::string& uniqueID, bool reloadInv
         SystemConsts::playfabcloudscript_GrantItems, GrantItemsServerParams::Repeated(uniqueID, 1),
         [reloadInventory, done](const svc::backend::ExecuteCloudScriptResult&) {
             if (!reloadInventory) return done();
-            PlayFabHelper::DownloadUserInventoryAfterAction([done](const svc::backend::GetUserInventoryResult&) { done(); },
-                                                            [done](const svc::backend::Error&) { done(); });
+            PlayFabHelper::DownloadUserInventoryAfterAction(
+                [done](const svc::backend::GetUserInventoryResult&) { done(); },
+                [done](const svc::backend::Error&) { done(); });
         },
         [done](const svc::backend::Error&) { done(); });
 }
@@ -128,7 +128,8 @@ std::vector<svc::backend::ItemInstance> InventorySys::GetCachedConsumableChestIn
 int InventorySys::GetNumCachedConsumableInventoryItemsIncludingStacked() {
     int count = 0;
     // A negative count from the backend is none.
-    for (const auto& chest : GetCachedConsumableChestInventoryItems()) count += std::max(0, chest.RemainingUses.value_or(0));
+    for (const auto& chest : GetCachedConsumableChestInventoryItems())
+        count += std::max(0, chest.RemainingUses.value_or(0));
     return count;
 }
 

@@ -32,7 +32,8 @@ void Inventory_BoostItem::InitFromController(int index_, BoosterType type, std::
     const BoostsDB* db = BoostsDB::Get();
     def = db ? db->GetDefByType(type) : nullptr;
     if (!def) {
-        eng::Log::Warning("Inventory_BoostItem: no booster definition of type " + std::to_string(static_cast<int>(type)));
+        eng::Log::Warning("Inventory_BoostItem: no booster definition of type " +
+                          std::to_string(static_cast<int>(type)));
         return;
     }
     SetText(titleText, def->displayName);

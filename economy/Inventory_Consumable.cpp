@@ -108,5 +108,6 @@ void Inventory_Consumable::OpenPressed() {
 
 void Inventory_ConsumableNotAvailable::InitFromController(const std::string& itemID_) {
     itemID = itemID_;
-    if (auto* b = buttonerOpen.Get()) b->clickedCallback = [] { GameVars::NewVersionPressed(false, "item_not_available"); };
+    if (auto* b = buttonerOpen.Get())
+        b->clickedCallback = [] { GameVars::NewVersionPressed(false, "item_not_available"); };
 }

@@ -148,7 +148,8 @@ eng::Routine Inventory_DailyBonus::GetRewardCR(std::string itemID) {
     const StorylineNode* node = storylineOpenChest.Get();
     if (ui && node) {
         auto closed = std::make_shared<bool>(false);
-        ui->ShowStoryline(*node, [closed] { *closed = true; }, "");
+        ui->ShowStoryline(
+            *node, [closed] { *closed = true; }, "");
         co_await eng::WaitUntil([closed] { return *closed; });
     }
     if (auto* s = controller.Get()) s->OnChange();

@@ -21,10 +21,13 @@ void Inventory_FacebookChat::OKPressed() {
     const StorylineNode* node = storyLineChat.Get();
     if (auto* ui = genericUI.Get(); ui && node && !GameVars::HasStorylineBeenShown(node->uniqueID)) {
         const std::string id = node->uniqueID;
-        ui->ShowStoryline(*node, [id] {
-            GameVars::SetStorylineBeenShown(id);
-            SaveData::LocalSaveAll();
-        }, "");
+        ui->ShowStoryline(
+            *node,
+            [id] {
+                GameVars::SetStorylineBeenShown(id);
+                SaveData::LocalSaveAll();
+            },
+            "");
     }
     // The group page's address is a setting (TOLLYMERE_PLAYERS_GROUP_URL); unset, nothing opens.
     if (SystemConsts::url_facebookPlayersGroup.empty())

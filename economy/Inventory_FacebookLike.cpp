@@ -43,7 +43,8 @@ eng::Routine Inventory_FacebookLike::FacebookLikedCR() {
     UI_GenericSetup* ui = screen ? screen->genericUI.Get() : nullptr;
     if (node && ui) {
         auto closed = std::make_shared<bool>(false);
-        ui->ShowStoryline(*node, [closed] { *closed = true; }, "");
+        ui->ShowStoryline(
+            *node, [closed] { *closed = true; }, "");
         co_await eng::WaitUntil([closed] { return *closed; });
     }
     if (auto* s = controller.Get()) s->OnChange();

@@ -45,8 +45,8 @@ void SetActive(const eng::Ref<Buttoner>& button, bool active) {
 }
 }  // namespace
 
-void Inventory_Scratchcard::InitFromController(UI_Screen_Base* controller_, UI_GenericSetup* genericUI_, int numStandard,
-                                               int numPremium, bool isInScratchcardScreen_) {
+void Inventory_Scratchcard::InitFromController(UI_Screen_Base* controller_, UI_GenericSetup* genericUI_,
+                                               int numStandard, int numPremium, bool isInScratchcardScreen_) {
     IAP::Inst()->NotifyBeenLoggedIn();
     controller = controller_;
     genericUI = genericUI_;
@@ -100,8 +100,8 @@ void Inventory_Scratchcard::SetPremiumCostText() {
         const svc::backend::CatalogItem* item = CatalogSys::GetCatalogItem(kPremiumPackID);
         if (!p || !item) return;
         p->amt_premium = CardsInPack(*item);
-        SetText(p->buyPremiumCostText, "Buy " + std::to_string(p->amt_premium) + " for " +
-                                           IAP::Inst()->GetLocalizedPrice(kPremiumPackID));
+        SetText(p->buyPremiumCostText,
+                "Buy " + std::to_string(p->amt_premium) + " for " + IAP::Inst()->GetLocalizedPrice(kPremiumPackID));
     });
 }
 

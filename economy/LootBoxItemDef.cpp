@@ -76,7 +76,9 @@ LootBoxWinDef LootBoxItemDef::CreateWinDef(int level) const {
 }
 
 void LootBoxItemDef::MultiplyAmt(float factor) {
-    auto scaled = [factor](int v) { return ClampToInt(std::trunc(static_cast<double>(static_cast<float>(v) * factor))); };
+    auto scaled = [factor](int v) {
+        return ClampToInt(std::trunc(static_cast<double>(static_cast<float>(v) * factor)));
+    };
     amount = scaled(amount);
     amtRange.x = scaled(amtRange.x);
     amtRange.y = scaled(amtRange.y);

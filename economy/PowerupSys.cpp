@@ -14,7 +14,8 @@ std::optional<std::vector<PowerupType>> PowerupSys::randPowerupCache_Standard;
 std::optional<std::vector<PowerupType>> PowerupSys::randPowerupCache_Premium;
 
 namespace {
-const ResetRegistry::Keep kept{"PowerupSys", PowerupSys::randPowerupCache_Standard, PowerupSys::randPowerupCache_Premium};
+const ResetRegistry::Keep kept{"PowerupSys", PowerupSys::randPowerupCache_Standard,
+                               PowerupSys::randPowerupCache_Premium};
 }  // namespace
 
 std::vector<PowerupType> PowerupSys::BuildBag(const PowerupChanceTable& table) {

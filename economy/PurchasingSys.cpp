@@ -42,13 +42,15 @@ bool PurchasingSys::IsSpecialOfferActive() {
 }
 
 bool PurchasingSys::IsFirstTimeOfferActive() {
-    const int64_t limit = static_cast<int64_t>(RemoteSettings::Settings().firsttimeoffer_hours) * eng::TimeSpan::TicksPerHour;
+    const int64_t limit =
+        static_cast<int64_t>(RemoteSettings::Settings().firsttimeoffer_hours) * eng::TimeSpan::TicksPerHour;
     return GameVars::GetTimeSinceFirstPlay().Ticks() < limit;
 }
 
 eng::DateTime PurchasingSys::GetFirstTimeOfferRemainingExpiry() {
     const eng::DateTime first = GameVars::saveState.progress.GetFirstUseDate();
-    const int64_t span = static_cast<int64_t>(RemoteSettings::Settings().firsttimeoffer_hours) * eng::TimeSpan::TicksPerHour;
+    const int64_t span =
+        static_cast<int64_t>(RemoteSettings::Settings().firsttimeoffer_hours) * eng::TimeSpan::TicksPerHour;
     return first + eng::TimeSpan::FromTicks(span);
 }
 

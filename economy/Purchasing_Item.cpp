@@ -5,8 +5,9 @@
 #include "foundation/ui/UI_GenericSetup.h"
 #include "platform/engine/Log.h"
 
-void Purchasing_Item::InitFromController(UI_GenericSetup* genericUI_, int index_, const svc::backend::CatalogItem& item_,
-                                         CurrencyType currencyType_, bool isInPopup_) {
+void Purchasing_Item::InitFromController(UI_GenericSetup* genericUI_, int index_,
+                                         const svc::backend::CatalogItem& item_, CurrencyType currencyType_,
+                                         bool isInPopup_) {
     genericUI = genericUI_;
     index = index_;
     item = item_;

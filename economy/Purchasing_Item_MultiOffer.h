@@ -18,14 +18,14 @@ class UI_GenericSetup;
 class Purchasing_Item_MultiOffer : public eng::Behaviour {
 public:
     eng::Ref<Buttoner> buttonerBuy;
-    std::string lineTemplate;              // the line's template (a Purchasing_Item_MultiOfferItem)
-    std::vector<eng::Vector3> markers;     // one line position per part, in the panel's space
+    std::string lineTemplate;           // the line's template (a Purchasing_Item_MultiOfferItem)
+    std::vector<eng::Vector3> markers;  // one line position per part, in the panel's space
     eng::Ref<eng::Text> textSash;
     eng::Ref<eng::GameObject> sashGO;
     eng::Ref<eng::Text> textTitle;
     eng::Ref<eng::Text> textBuyPrice;
-    eng::Ref<eng::Text> expiresText;       // optional
-    eng::Ref<eng::GameObject> expiresGO;   // optional
+    eng::Ref<eng::Text> expiresText;      // optional
+    eng::Ref<eng::GameObject> expiresGO;  // optional
     bool showExpiry = false;
     eng::DateTime expiryDateTime;
     eng::Ref<UI_GenericSetup> genericUI;
@@ -35,7 +35,8 @@ public:
     std::vector<eng::Ref<Purchasing_Item_MultiOfferItem>> subItems;
     int nextItem = 0;
 
-    void InitFromController(UI_GenericSetup* genericUI, int index, const svc::backend::CatalogItem& item, bool isInPopup);
+    void InitFromController(UI_GenericSetup* genericUI, int index, const svc::backend::CatalogItem& item,
+                            bool isInPopup);
     void AddCurrency(const std::string& currencyCode);
     void AddInventoryItem(const std::string& itemId, int count);
     void UpdateExpires();

@@ -3,7 +3,8 @@
 #include "economy/CurrencyDB.h"
 #include "economy/InventoryItemDB.h"
 
-void Purchasing_Item_MultiOfferItem::Fill(const std::string& name, const std::string& amount, const std::string& sprite) {
+void Purchasing_Item_MultiOfferItem::Fill(const std::string& name, const std::string& amount,
+                                          const std::string& sprite) {
     if (auto* t = amtText.Get()) t->text = amount;
     if (auto* t = nameText.Get()) t->text = name;
     if (auto* i = itemImage.Get()) i->sprite = sprite;

@@ -10,7 +10,9 @@ const char* TypeName(ShopItemType type) {
     }
     return "?";
 }
-const char* QualityName(ShopItemQuality quality) { return quality == ShopItemQuality::Premium ? "Premium" : "Standard"; }
+const char* QualityName(ShopItemQuality quality) {
+    return quality == ShopItemQuality::Premium ? "Premium" : "Standard";
+}
 }  // namespace
 
 std::string ShopItemDef::ToString() const {

@@ -56,7 +56,9 @@ void ShopItemSys::SetLastViewedShopNumPlays() {
     GameVars::saveState.lastViewedShopNumPlays = GameVars::saveState.progress.numGamesPlayed;
 }
 
-bool ShopItemSys::IsShopItemSelected(const std::string& id) { return Contains(GameVars::saveState.selectedShopItems, id); }
+bool ShopItemSys::IsShopItemSelected(const std::string& id) {
+    return Contains(GameVars::saveState.selectedShopItems, id);
+}
 
 void ShopItemSys::SetShopItemOwned(const std::string& id) {
     auto& owned = GameVars::saveState.ownedShopItems.list;

@@ -102,7 +102,8 @@ void UI_Inventory::RemoveItems() {
         if (auto* panel = ref.Get()) panel->RemoveFromController();
     allGeneratedItems.clear();
     if (auto* parent = itemsParentTransform.Get())
-        while (parent->childCount() > 0) eng::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
+        while (parent->childCount() > 0)
+            eng::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
 }
 
 void UI_Inventory::ShowTab(int tabIndex) {
@@ -260,8 +261,8 @@ void UI_Inventory::AddConsumable(const std::string& itemID, const std::string& i
 
 void UI_Inventory::AddConsumableNotAvailable(const std::string& itemID) {
     const PrefabDB* db = PrefabDB::Get();
-    if (auto* panel = db ? AddPanel<Inventory_ConsumableNotAvailable>(db->inventoryConsumableNotAvailablePrefab)
-                         : nullptr)
+    if (auto* panel =
+            db ? AddPanel<Inventory_ConsumableNotAvailable>(db->inventoryConsumableNotAvailablePrefab) : nullptr)
         panel->InitFromController(itemID);
 }
 

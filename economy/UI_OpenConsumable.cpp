@@ -122,7 +122,8 @@ void UI_OpenConsumable::RemoveOldChestItems() {
     const int count = holder ? holder->childCount() : 0;
     eng::Log::Info("amt to delete " + std::to_string(count));
     if (holder)
-        while (holder->childCount() > 0) eng::DestroyImmediate(holder->GetChild(holder->childCount() - 1)->gameObject());
+        while (holder->childCount() > 0)
+            eng::DestroyImmediate(holder->GetChild(holder->childCount() - 1)->gameObject());
 }
 
 void UI_OpenConsumable::Update() {
@@ -133,8 +134,8 @@ void UI_OpenConsumable::Update() {
 void UI_OpenConsumable::UpdateChestlevel() {
     if (auto* t = currentLevelText.Get())
         t->text = "Prize Size " + std::to_string(currentChestLevel + 1) + "/" + std::to_string(kMaxChestLevel + 1);
-    const float target = KXUtils::ScaleTo(0, 1, 0, static_cast<float>(kMaxChestLevel + 1),
-                                          static_cast<float>(currentChestLevel + 1));
+    const float target =
+        KXUtils::ScaleTo(0, 1, 0, static_cast<float>(kMaxChestLevel + 1), static_cast<float>(currentChestLevel + 1));
     chestBarLevel += (target - chestBarLevel) * 0.1f;
     if (auto* bar = currentLevelBar.Get()) {
         bar->SetFillAmount(chestBarLevel);
@@ -211,7 +212,7 @@ std::vector<LootBoxWinDef> UI_OpenConsumable::CreateWinDefs(const InventoryItemD
 }
 
 std::vector<LootBoxWinDef> UI_OpenConsumable::AwardAndSave(const InventoryItemDef& def, int level, int numAdsWatched,
-                                                            bool rewardAdIsAvailable) {
+                                                           bool rewardAdIsAvailable) {
     std::vector<LootBoxWinDef> wins = CreateWinDefs(def, level);
     for (const LootBoxWinDef& win : wins) win.AwardItem();
     GameVars::SendLootBoxEvent(wins, PlayFabCustomEvent_customevent_lootbox_category::OPEN_CONSUMABLE);
@@ -269,19 +270,20 @@ void UI_OpenConsumable::UpgradeChestClicked() {
         return;
     }
     eng::Ref<UI_OpenConsumable> self(this);
-    AdController::ShowReward(PlayFabCustomEvent_rewarded_video_identifier::OPEN_CONSUMABLE,
-                             std::to_string(currentChestLevel), [self](bool completed) {
-                                 eng::Log::Info(std::string("AdController.ShowReward ") + (completed ? "True" : "False"));
-                                 UI_OpenConsumable* s = self.Get();
-                                 if (!s) return;
-                                 if (!completed) {
-                                     s->ShowUpgradeChestButton(false);
-                                     return;
-                                 }
-                                 ++s->numAdsWatched;
-                                 eng::Log::Info("reward received");
-                                 CoroutineManager::Inst()->StartCoroutine(UpgradePressedCR(self));
-                             });
+    AdController::ShowReward(
+        PlayFabCustomEvent_rewarded_video_identifier::OPEN_CONSUMABLE, std::to_string(currentChestLevel),
+        [self](bool completed) {
+            eng::Log::Info(std::string("AdController.ShowReward ") + (completed ? "True" : "False"));
+            UI_OpenConsumable* s = self.Get();
+            if (!s) return;
+            if (!completed) {
+                s->ShowUpgradeChestButton(false);
+                return;
+            }
+            ++s->numAdsWatched;
+            eng::Log::Info("reward received");
+            CoroutineManager::Inst()->StartCoroutine(UpgradePressedCR(self));
+        });
 }
 
 eng::Routine UI_OpenConsumable::UpgradePressedCR(eng::Ref<UI_OpenConsumable> screen) {

@@ -84,7 +84,8 @@ void UI_Purchasing::RemoveItems() {
         if (auto* preview = dynamic_cast<UI_Render3DPrefabBase*>(ref.Get())) preview->RemoveFromController();
     allGeneratedItems.clear();
     if (auto* parent = itemsParentTransform.Get())
-        while (parent->childCount() > 0) eng::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
+        while (parent->childCount() > 0)
+            eng::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
 }
 
 void UI_Purchasing::ShowTab(int tabIndex) {

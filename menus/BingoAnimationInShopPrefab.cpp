@@ -14,4 +14,6 @@ void BingoAnimationInShopPrefab::InitFromController(const std::string& bingoPopu
     popup->AddComponent<StandardAnimationLooper>();
 }
 
-void BingoAnimationInShopPrefab::SetLayerRecursive(eng::GameObject* obj, int layer) { KXUtils::SetLayerRecursive(obj, layer); }
+void BingoAnimationInShopPrefab::SetLayerRecursive(eng::GameObject* obj, int layer) {
+    KXUtils::SetLayerRecursive(obj, layer);
+}

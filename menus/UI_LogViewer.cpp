@@ -8,7 +8,8 @@
 
 void UI_LogViewer::StartPostPlayfab() {
     eng::Ref<UI_LogViewer> self(this);
-    if (auto* b = buttonUploadToPlayfab.Get()) b->AddButton([self] {
+    if (auto* b = buttonUploadToPlayfab.Get())
+        b->AddButton([self] {
             if (auto* s = self.Get()) s->UploadPressed();
         });
     UI_InfoList::StartPostPlayfab();
@@ -29,5 +30,6 @@ void UI_LogViewer::WritePlayerInfo() {
     if (!PlayFabHelper::IsLoggedIn()) return;
     UploadLog upload;
     upload.log = UI_LogHandlerSplashScreen::allLogData;
-    PlayFabHelper::StartWritePlayerSingleInfo(SystemConsts::playfab_key_playerdata_debuglog, eng::json::ToJson(upload), nullptr);
+    PlayFabHelper::StartWritePlayerSingleInfo(SystemConsts::playfab_key_playerdata_debuglog, eng::json::ToJson(upload),
+                                              nullptr);
 }

@@ -33,7 +33,7 @@ public:
     eng::Ref<UI_MainHubButton> mainHubButtonHighRoller;
     eng::Ref<UI_MainHubButton> mainHubButtonIngotQuest;
     eng::Ref<eng::GameObject> newVersionOverlayGO;  // optional
-    eng::Ref<Buttoner> newVersionOverlayButton;    // optional
+    eng::Ref<Buttoner> newVersionOverlayButton;     // optional
     eng::Ref<eng::ScrollRect> scrollRect;
     DefRef<StorylineNode> storylineFirstTime;
     DefRef<StorylineNode> storylineForestFirstTime;

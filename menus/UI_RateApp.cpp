@@ -38,7 +38,8 @@ void UI_RateApp::Show(int entryIndex) {
     node.SetTitleText(entry.title);
     node.ResetBodyText();
     node.AddBodyTextLine(entry.info);
-    ui->ShowStoryline(node, [] {}, "");
+    ui->ShowStoryline(
+        node, [] {}, "");
 }
 
 BingoLinks* UI_RateApp::Links() { return BingoLinks::Inst(); }

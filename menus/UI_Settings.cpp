@@ -122,7 +122,8 @@ void UI_Settings::ShowNextTab() {
     if (count == 0) return;
     editorCurrentTab = (editorCurrentTab + 1) % count;
     for (int i = 0; i < count; ++i)
-        if (auto* view = scrollRects[static_cast<size_t>(i)].Get()) view->gameObject()->SetActive(i == editorCurrentTab);
+        if (auto* view = scrollRects[static_cast<size_t>(i)].Get())
+            view->gameObject()->SetActive(i == editorCurrentTab);
 }
 
 int UI_Settings::CurrentTab() const {
@@ -301,9 +302,8 @@ void UI_Settings::DEBUG_PollServerPressed() {
 }
 
 void UI_Settings::DEBUG_DownloadPlayerDataClicked() {
-    PlayFabHelper::StartDownloadCombinedInfo_Timed(true, [](const KXPlayFabWriteResult&) {
-        PlayFabHelper::DownloadServerTime_Timed();
-    });
+    PlayFabHelper::StartDownloadCombinedInfo_Timed(
+        true, [](const KXPlayFabWriteResult&) { PlayFabHelper::DownloadServerTime_Timed(); });
     GameVars::LocalSave();
 }
 
@@ -312,9 +312,7 @@ void UI_Settings::DEBUG_ToggleVIPView_Pressed() {
     eng::Log::Info("VIP Mode Toggled");
 }
 
-void UI_Settings::DEBUG_NewFeaturePressed1() {
-    GlobalUIController::StartScreen(SystemConsts::scene_candy_quest, true);
-}
+void UI_Settings::DEBUG_NewFeaturePressed1() { GlobalUIController::StartScreen(SystemConsts::scene_candy_quest, true); }
 
 namespace {
 constexpr int kNumToggles = 5;

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kClearSaveTitle = "Clear Save Data?";
 
     std::vector<eng::Ref<eng::ScrollRect>> scrollRects;  // one per tab
-    int tabID = 0;                                        // the tab group
+    int tabID = 0;                                       // the tab group
     eng::Ref<SettingsUserDetailsPanel> userDetailsPanel;
     eng::Ref<UI_GenericSetup> uiGenericSetup;
     eng::Ref<eng::GameObject> debugTabGO;

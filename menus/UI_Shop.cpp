@@ -103,7 +103,8 @@ eng::Routine UI_Shop::ShowTabCR() {
     if (auto* parent = itemsParentTransform.Get())
         if (auto* rect = eng::AsRect(parent->gameObject())) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     co_await eng::EndOfFrame();
-    if (auto* scroll = scrollRect.Get(); scroll && currentTab >= 0 && currentTab < static_cast<int>(scrollPositions.size()))
+    if (auto* scroll = scrollRect.Get();
+        scroll && currentTab >= 0 && currentTab < static_cast<int>(scrollPositions.size()))
         scroll->SetVerticalNormalizedPosition(scrollPositions[static_cast<size_t>(currentTab)]);
 }
 
@@ -141,7 +142,8 @@ void UI_Shop::AddTitle(const std::string& title, eng::Color backgroundColor, eng
     eng::GameObject* go = prefab ? eng::Instantiate(prefab) : nullptr;
     if (!go) return;
     KXUtils::SetTransformParentAndReset(go->transform(), itemsParentTransform.Get());
-    if (auto* row = go->GetComponent<UI_ShopScrollerTitle>()) row->InitFromController(title, backgroundColor, textColor);
+    if (auto* row = go->GetComponent<UI_ShopScrollerTitle>())
+        row->InitFromController(title, backgroundColor, textColor);
 }
 
 void UI_Shop::AddGroup(eng::Color rowColor, const ShopItemDef* a, const ShopItemDef* b) {
@@ -159,9 +161,12 @@ void UI_Shop::AddGroup(eng::Color rowColor, const ShopItemDef* a, const ShopItem
 void UI_Shop::AddItem(UI_ShopItem* item, const ShopItemDef* def) {
     if (!item) return;
     eng::Ref<UI_Shop> self(this);
-    item->InitFromController(shopItemIndex++, def, [self] {
-        if (auto* s = self.Get()) s->OnChange();
-    }, genericUI.Get());
+    item->InitFromController(
+        shopItemIndex++, def,
+        [self] {
+            if (auto* s = self.Get()) s->OnChange();
+        },
+        genericUI.Get());
     allShopItems.emplace_back(item);
 }
 
@@ -170,7 +175,8 @@ void UI_Shop::RemoveItems() {
         if (auto* item = ref.Get()) item->RemoveFromController();
     allShopItems.clear();
     if (auto* parent = itemsParentTransform.Get())
-        while (parent->childCount() > 0) eng::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
+        while (parent->childCount() > 0)
+            eng::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
 }
 
 void UI_Shop::RefreshCurrentItems() {

@@ -49,7 +49,8 @@ void UI_ShopItem::InitFromController(int itemIndex, const ShopItemDef* itemDef, 
     onChangeCB = std::move(changeAction);
     genericUI = setup;
     eng::Ref<UI_ShopItem> self(this);
-    if (auto* b = buttoner.Get()) b->AddButton([self] {
+    if (auto* b = buttoner.Get())
+        b->AddButton([self] {
             if (auto* s = self.Get()) s->ButtonPressed();
         });
     // Every item shows its 3D model; the picture fills in once the model is rendered.
@@ -57,7 +58,8 @@ void UI_ShopItem::InitFromController(int itemIndex, const ShopItemDef* itemDef, 
     if (auto* sound = buttonPlaySound.Get()) {
         const bool hasSound = def && def->IsDauber() && !def->dauberSound.empty();
         sound->gameObject()->SetActive(hasSound);
-        if (hasSound) sound->AddButton([self] {
+        if (hasSound)
+            sound->AddButton([self] {
                 if (auto* s = self.Get()) s->PlayDauberSoundPressed();
             });
     }
@@ -70,7 +72,8 @@ void UI_ShopItem::Refresh() {
     if (def->IsRealMoney()) {
         if (auto* icon = currencyImage.Get()) icon->gameObject()->SetActive(false);
         IAP* store = IAP::Inst();
-        if (auto* t = priceText.Get()) t->text = store ? store->GetLocalizedPrice(def->realMoneyID) : IAP::kUndefinedPrice;
+        if (auto* t = priceText.Get())
+            t->text = store ? store->GetLocalizedPrice(def->realMoneyID) : IAP::kUndefinedPrice;
         Show(cantAffordGO, false);
         Show(buttonBuyGO, true);
     } else {
@@ -178,18 +181,21 @@ void UI_ShopItem::BuyWithCurrency() {
     const std::string id = def->uniqueIDString;
     const CurrencyType currency = def->currency;
     const int price = def->price;
-    CurrencySys::TrySpendCurrencyServer(currency, price, [self, id, currency, price](const TrySpendCurrencyServerResult& r) {
-        auto* s = self.Get();
-        if (s) s->canPressButton = true;
-        if (!r.error.empty()) return;
-        if (currency == CurrencyType::Coins) GameVars::saveState.stats.CO_spent_on_shop += price;
-        if (currency == CurrencyType::BingoTokens) GameVars::saveState.stats.BT_spent_on_shop += price;
-        KeepPaidItem(id);
-        if (s) {
-            Play(s->boughtSound);
-            s->Changed();
-        }
-    });
+    CurrencySys::TrySpendCurrencyServer(currency, price,
+                                        [self, id, currency, price](const TrySpendCurrencyServerResult& r) {
+                                            auto* s = self.Get();
+                                            if (s) s->canPressButton = true;
+                                            if (!r.error.empty()) return;
+                                            if (currency == CurrencyType::Coins)
+                                                GameVars::saveState.stats.CO_spent_on_shop += price;
+                                            if (currency == CurrencyType::BingoTokens)
+                                                GameVars::saveState.stats.BT_spent_on_shop += price;
+                                            KeepPaidItem(id);
+                                            if (s) {
+                                                Play(s->boughtSound);
+                                                s->Changed();
+                                            }
+                                        });
 }
 
 void UI_ShopItem::SelectOwned() {

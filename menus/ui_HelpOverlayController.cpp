@@ -24,10 +24,12 @@ void ui_HelpOverlayController::StartPostPlayfab() {
     renderTexture->Create();
     SetPages(FirstPage());
     eng::Ref<ui_HelpOverlayController> self(this);
-    if (auto* b = buttonPrev.Get()) b->AddButton([self] {
+    if (auto* b = buttonPrev.Get())
+        b->AddButton([self] {
             if (auto* s = self.Get()) s->PrevPressed();
         });
-    if (auto* b = buttonNext.Get()) b->AddButton([self] {
+    if (auto* b = buttonNext.Get())
+        b->AddButton([self] {
             if (auto* s = self.Get()) s->NextPressed();
         });
 }

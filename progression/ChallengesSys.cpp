@@ -22,8 +22,8 @@ SingleTimedChallenge ChallengesSys::MakeInitialChallenge(int slotIndex) {
     if (slotIndex >= 0 && static_cast<size_t>(slotIndex) < authored) {
         SetChallengeFromDef(slot, db->challenge_initialDefs[static_cast<size_t>(slotIndex)]);
     } else {
-        eng::Log::Error("ChallengesSys: no initial challenge definition for slot " + std::to_string(slotIndex) +
-                        " (" + std::to_string(authored) + " authored); the slot starts empty");
+        eng::Log::Error("ChallengesSys: no initial challenge definition for slot " + std::to_string(slotIndex) + " (" +
+                        std::to_string(authored) + " authored); the slot starts empty");
     }
     slot.state = SingleTimedChallengeState::FirstTime;
     return slot;
@@ -31,8 +31,8 @@ SingleTimedChallenge ChallengesSys::MakeInitialChallenge(int slotIndex) {
 
 int ChallengesSys::GetNumChallengesInactive() {
     const auto& slots = GameVars::saveState.timedChallenges;
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(),
-                                          [](const SingleTimedChallenge& c) { return !c.IsActive(); }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](const SingleTimedChallenge& c) { return !c.IsActive(); }));
 }
 
 void ChallengesSys::SetChallengeFromDef(SingleTimedChallenge& slot, const ChallengeDefinition& def) {

@@ -67,7 +67,8 @@ float CreaturesSys::Creature_GetCurrentBarLevel(int amount, int level) {
     const int a = db->GetLevelAmountNeeded(level);
     if (level < db->GetNumUpgradeLevels() - 1) {
         const int b = db->GetLevelAmountNeeded(level + 1);
-        if (b != a) return KXUtils::ScaleTo(0, 1, static_cast<float>(a), static_cast<float>(b), static_cast<float>(amount));
+        if (b != a)
+            return KXUtils::ScaleTo(0, 1, static_cast<float>(a), static_cast<float>(b), static_cast<float>(amount));
     }
     return 1;
 }

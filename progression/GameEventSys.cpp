@@ -58,7 +58,8 @@ void GameEventSys::AwardGameEventBadge() {
     BadgesSys::AwardBadge(BadgeType::GameEvent, GetGameEvent().gameEventDef->eventID);
 }
 
-void GameEventSys::SendGameEventPlayfabEvent(const SaveState_GameEvent& ev, PlayFabCustomEvent_gameevent_result result) {
+void GameEventSys::SendGameEventPlayfabEvent(const SaveState_GameEvent& ev,
+                                             PlayFabCustomEvent_gameevent_result result) {
     const std::string eventID = ev.gameEventDef ? ev.gameEventDef->eventID : std::string();
     const std::string uniqueID = ev.gameEventDef ? ev.gameEventDef->uniqueID : ev.uniqueID;
     PlayFabCustomEvent_gameevent telemetry(eventID, uniqueID, result);

@@ -42,9 +42,9 @@ public:
     // What a claim of the found ingots did, for the screen to show.
     struct ClaimResult {
         int numClaimed = 0;
-        int statValue = 0;          // "pattern_quest_daily": ingots x tile count (0: nothing written)
+        int statValue = 0;  // "pattern_quest_daily": ingots x tile count (0: nothing written)
         bool pauseStarted = false;
-        bool prizeWon = false;      // one prize chest is due
+        bool prizeWon = false;  // one prize chest is due
     };
     // Credits every found ingot to the current pattern, counts them toward the prize and the pause,
     // draws a new quest and writes the daily statistic. Granting the chest and saving are the

@@ -80,15 +80,16 @@ void Inventory_Challenge::InitChallenge() {
     if (auto* t = objectiveNumberText.Get())
         t->text = std::to_string(slot->currentAmount) + " / " + std::to_string(slot->challengeAmt);
     const int target = slot->challengeAmt;
-    const float fill =
-        target == 0 ? 0.0f
-                    : static_cast<float>(std::min(target, std::max(slot->currentAmount, 0))) / static_cast<float>(target);
+    const float fill = target == 0 ? 0.0f
+                                   : static_cast<float>(std::min(target, std::max(slot->currentAmount, 0))) /
+                                         static_cast<float>(target);
     if (auto* bar = fillBarImage.Get()) bar->SetFillAmount(fill);
     ShowPanelOf(*slot);
 }
 
 void Inventory_Challenge::ShowPanelOf(const SingleTimedChallenge& slot) {
-    for (const auto* panel : {&panelObjective, &panelOutOfTime, &panelCompleted, &panelGetNewChallenge, &panelFirstTime})
+    for (const auto* panel :
+         {&panelObjective, &panelOutOfTime, &panelCompleted, &panelGetNewChallenge, &panelFirstTime})
         SetActive(*panel, false);
     switch (slot.state) {
         case State::Active: SetActive(panelObjective, true); break;
@@ -139,7 +140,8 @@ eng::Routine Inventory_Challenge::ClaimCR() {
     UI_GenericSetup* ui = screen ? screen->genericUI.Get() : nullptr;
     if (const StorylineNode* node = storylineOpenChest.Get(); node && ui) {
         auto closed = std::make_shared<bool>(false);
-        ui->ShowStoryline(*node, [closed] { *closed = true; }, "");
+        ui->ShowStoryline(
+            *node, [closed] { *closed = true; }, "");
         co_await eng::WaitUntil([closed] { return *closed; });
     }
     SetActive(panelCompleted, false);

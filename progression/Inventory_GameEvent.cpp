@@ -91,13 +91,19 @@ void Inventory_GameEvent::LoadImages() {
     ImageLoader* loader = ImageLoader::Inst();
     if (!loader) return;
     if (!intro.empty())
-        loader->LoadJpeg(intro, [self](std::shared_ptr<eng::Texture2D> t) {
-            if (auto* p = self.Get()) ShowPicture(p->introImage, t);
-        }, ImageLoader::FolderType::PersistentData);
+        loader->LoadJpeg(
+            intro,
+            [self](std::shared_ptr<eng::Texture2D> t) {
+                if (auto* p = self.Get()) ShowPicture(p->introImage, t);
+            },
+            ImageLoader::FolderType::PersistentData);
     if (!icon.empty())
-        loader->LoadPNG(icon, [self](std::shared_ptr<eng::Texture2D> t) {
-            if (auto* p = self.Get()) ShowPicture(p->currencyImage, t);
-        }, ImageLoader::FolderType::PersistentData, false);
+        loader->LoadPNG(
+            icon,
+            [self](std::shared_ptr<eng::Texture2D> t) {
+                if (auto* p = self.Get()) ShowPicture(p->currencyImage, t);
+            },
+            ImageLoader::FolderType::PersistentData, false);
 }
 
 void Inventory_GameEvent::ViewPressed() {
@@ -116,11 +122,11 @@ void Inventory_GameEvent::Update() {
     const GameEventDef& def = *ev->gameEventDef;
     if (GameEventSys::IsGameEventExisting()) {
         const bool decided = ev->state == GameEventState::Won || ev->state == GameEventState::Lost;
-        const bool active =
-            ev->state == GameEventState::Active_NotViewed || ev->state == GameEventState::Active_Viewed;
+        const bool active = ev->state == GameEventState::Active_NotViewed || ev->state == GameEventState::Active_Viewed;
         if (decided || active) {
             const eng::DateTime until = decided ? def.GetEndDateTime() : def.GetPlayableUntilDateTime();
-            const eng::TimeSpan left = eng::DateTime(until.Ticks(), eng::DateTimeKind::Utc) - GameVars::GetServerDateTimeNow();
+            const eng::TimeSpan left =
+                eng::DateTime(until.Ticks(), eng::DateTimeKind::Utc) - GameVars::GetServerDateTimeNow();
             if (left.Seconds() != lastSeconds) {
                 lastSeconds = left.Seconds();
                 SetText(timeText, KXUtils::TimeSpan_ToString_DHMS(left));
@@ -133,6 +139,7 @@ void Inventory_GameEvent::Update() {
         lastEventItemname = def.itemName;
         SetText(objectiveText, def.itemName + ": " + std::to_string(count) + " / " + std::to_string(def.numItems));
         if (auto* bar = objectiveFillImage.Get())
-            bar->SetFillAmount(KXUtils::ScaleToPreLimit(0, 1, 0, static_cast<float>(def.numItems), static_cast<float>(count)));
+            bar->SetFillAmount(
+                KXUtils::ScaleToPreLimit(0, 1, 0, static_cast<float>(def.numItems), static_cast<float>(count)));
     }
 }

@@ -44,9 +44,9 @@ const NewGameFeatureAsset* NewGameFeaturesSys::GetAssetByID(const std::string& i
 
 void NewGameFeaturesSys::RemoveOldIDs() {
     auto& viewed = ViewedIDs();
-    viewed.erase(std::remove_if(viewed.begin(), viewed.end(),
-                                [](const std::string& id) { return GetAssetByID(id) == nullptr; }),
-                 viewed.end());
+    viewed.erase(
+        std::remove_if(viewed.begin(), viewed.end(), [](const std::string& id) { return GetAssetByID(id) == nullptr; }),
+        viewed.end());
 }
 
 void NewGameFeaturesSys::ResetViewedIDs() { GameVars::saveState.newGameFeatures = SaveState_NewGameFeatures{}; }

@@ -1,6 +1,5 @@
 #include "progression/QuestNodeRewards.h"
 
-
 #include "foundation/state/SaveData.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -16,7 +15,8 @@ Value ReadAll() {
     const auto text = eng::Files::ReadText(path, 1 << 20);
     Value all = text ? eng::json::ParseOrDiscarded<Value>(*text) : Value(nlohmann::detail::value_t::discarded);
     if (!all.is_object()) {
-        eng::Log::Warning("QuestNodeRewards: " + path.string() + " is not readable; node rewards start from the balance");
+        eng::Log::Warning("QuestNodeRewards: " + path.string() +
+                          " is not readable; node rewards start from the balance");
         return Value::object();
     }
     return all;
@@ -32,7 +32,8 @@ std::optional<int> Marker(const Value& all, const std::string& player, const std
     auto q = p->find(quest);
     if (q == p->end()) return std::nullopt;
     if (!q->is_number_integer() || q->get<int64_t>() < 0 || q->get<int64_t>() > INT32_MAX) {
-        eng::Log::Warning("QuestNodeRewards: " + quest + " of " + player + " is not a whole number of 0 or more; read as missing");
+        eng::Log::Warning("QuestNodeRewards: " + quest + " of " + player +
+                          " is not a whole number of 0 or more; read as missing");
         return std::nullopt;
     }
     return static_cast<int>(q->get<int64_t>());

@@ -29,6 +29,7 @@ struct SelfieCamDef {
 
 private:
     std::string Suffix() const {
-        return ToString(gameplayMode) + "_" + std::to_string(unlockSceneNumber) + "_" + std::to_string(unlockNodeNumber);
+        return ToString(gameplayMode) + "_" + std::to_string(unlockSceneNumber) + "_" +
+               std::to_string(unlockNodeNumber);
     }
 };

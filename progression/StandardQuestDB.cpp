@@ -24,7 +24,8 @@ const StandardQuestDef* StandardQuestDB::GetSceneDef(int index) const {
 
 int StandardQuestDB::GetMinCurrencyForScene(int scene) const {
     int64_t start = 0;
-    for (int s = 0; s < scene && s < GetNumScenes(); ++s) start += questDefs[static_cast<size_t>(s)].GetTotalCurrencyNeeded();
+    for (int s = 0; s < scene && s < GetNumScenes(); ++s)
+        start += questDefs[static_cast<size_t>(s)].GetTotalCurrencyNeeded();
     return ToInt(start);
 }
 
@@ -35,7 +36,8 @@ int StandardQuestDB::GetCurrencyNeededForNode(int scene, int node) const {
 }
 
 int StandardQuestDB::GetMaxCurrencyForScene(int scene) const {
-    return ToInt(int64_t{GetMinCurrencyForScene(scene)} + questDefs[static_cast<size_t>(scene)].GetTotalCurrencyNeeded());
+    return ToInt(int64_t{GetMinCurrencyForScene(scene)} +
+                 questDefs[static_cast<size_t>(scene)].GetTotalCurrencyNeeded());
 }
 
 int StandardQuestDB::GetCurrencyNeededTotal() const { return GetMinCurrencyForScene(GetNumScenes()); }
@@ -78,6 +80,7 @@ int StandardQuestDB::GetCurrencyNeededForNodeLocal(int scene, int node) const {
 
 int StandardQuestDB::GetCurrencyNeededForPreviousNodeLocal(int scene, int node) const {
     if (node > 0) return GetCurrencyNeededForNodeLocal(scene, node - 1);
-    if (scene > 0) return GetCurrencyNeededForNodeLocal(scene - 1, questDefs[static_cast<size_t>(scene - 1)].GetNumNodes() - 1);
+    if (scene > 0)
+        return GetCurrencyNeededForNodeLocal(scene - 1, questDefs[static_cast<size_t>(scene - 1)].GetNumNodes() - 1);
     return 0;
 }

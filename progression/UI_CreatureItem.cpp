@@ -125,7 +125,8 @@ void UI_CreatureItem::UpdateTextAndGrowSizeEtc() {
     if (g < levels - 1) {
         if (auto* t = barText.Get())
             t->text = std::to_string(db->GetLevelAmountNeeded(g + 1) - p) + " more for next level.";
-        if (auto* t = barTextTotal.Get()) t->text = std::to_string(p) + " / " + std::to_string(db->GetTotalLevelAmounts());
+        if (auto* t = barTextTotal.Get())
+            t->text = std::to_string(p) + " / " + std::to_string(db->GetTotalLevelAmounts());
         Show(barsHolderGO, true);
     } else {
         if (auto* t = barText.Get()) t->text.clear();

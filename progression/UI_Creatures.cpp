@@ -108,8 +108,9 @@ void UI_Creatures::CentreScroll(int index) {
     const float viewWidth = view->rect().width;
     float contentWidth = 0;
     for (auto& ref : allCreatureItems)
-        if (auto* c = ref.Get()) contentWidth = std::max(contentWidth, c->transform()->localPosition.x +
-                                                                          eng::AsRect(c->gameObject())->rect().width / 2);
+        if (auto* c = ref.Get())
+            contentWidth = std::max(contentWidth,
+                                    c->transform()->localPosition.x + eng::AsRect(c->gameObject())->rect().width / 2);
     float x = viewWidth / 2 - card->transform()->localPosition.x;
     x = std::clamp(x, std::min(0.0f, viewWidth - contentWidth), 0.0f);
     content->SetAnchoredPosition({x, content->anchoredPosition().y});

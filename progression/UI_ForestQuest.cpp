@@ -28,7 +28,8 @@ void UI_ForestQuest::PostInitPath(int scene) {
     for (int i = 0; i < n; ++i) {
         const int kind = seededRand->RandBetweenInt(0, static_cast<int>(flowerPrefabs.size()) - 1);
         eng::GameObject* go = eng::Instantiate(flowerPrefabs[static_cast<size_t>(kind)], nullptr, false);
-        const float t = KXUtils::ScaleTo(splineStartOffset, splineEndOffset, 0, static_cast<float>(n - 1), static_cast<float>(i));
+        const float t =
+            KXUtils::ScaleTo(splineStartOffset, splineEndOffset, 0, static_cast<float>(n - 1), static_cast<float>(i));
         go->transform()->SetPosition(map->GetCurvePos(t) + eng::Vector3{0, 0, kFlowerZOffset});
         go->transform()->SetAsFirstSibling();
         auto* flower = go->GetComponent<ForestFlowerItem>();

@@ -50,5 +50,6 @@ void UI_IngameProgress::UpdateBar(int currency) {
     const StandardQuestDef* scene = db ? db->GetSceneDef(mapIndex) : nullptr;
     if (!scene) return;
     const float reached = static_cast<float>(db->GetHighestNodeUnlocked(mapIndex, currency));
-    if (auto* f = fillBar.Get()) f->SetFillAmount(KXUtils::ScaleTo(0, 1, 0, static_cast<float>(scene->GetNumNodes() - 1), reached));
+    if (auto* f = fillBar.Get())
+        f->SetFillAmount(KXUtils::ScaleTo(0, 1, 0, static_cast<float>(scene->GetNumNodes() - 1), reached));
 }

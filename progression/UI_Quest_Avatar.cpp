@@ -62,7 +62,8 @@ void UI_Quest_Avatar::UpdateFromController() {
     if (auto* a = animator.Get()) a->SetFloat("Speed", character_speed);
     if (auto* inner = innerGO.Get()) {
         eng::Transform* t = inner->transform();
-        t->localRotation = eng::Quaternion::Lerp(t->localRotation, eng::Quaternion::Euler(0, character_rot, 0), kTurnBlend);
+        t->localRotation =
+            eng::Quaternion::Lerp(t->localRotation, eng::Quaternion::Euler(0, character_rot, 0), kTurnBlend);
     }
     eng::GameObject* shadow = shadowGO.Get();
     if (!shadow) return;

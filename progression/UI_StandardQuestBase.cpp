@@ -95,7 +95,8 @@ void UI_StandardQuestBase::DoStartup() {
     StandardQuestDB* db = DB();
     if (db && db->HasFinishedQuest(startCurrency))
         if (auto* go = questCompleteOverlayGO.Get()) go->SetActive(true);
-    playbackList = db ? QuestMapHelper::CalculateSequence(*db, total, won) : std::vector<QuestStageAdvancePlaybackItem>{};
+    playbackList =
+        db ? QuestMapHelper::CalculateSequence(*db, total, won) : std::vector<QuestStageAdvancePlaybackItem>{};
 
     // Node rewards are paid from the marker on; a player without one starts from this visit's balance.
     rewardPlayer = PlayFabHelper::GetCurrentLoggedInPlayFabID();
@@ -236,7 +237,8 @@ eng::Routine UI_StandardQuestBase::PayOwedRewardsCR(Self self) {
     UI_StandardQuestBase* s = self.Get();
     StandardQuestDB* db = s ? s->DB() : nullptr;
     if (!db || !PlayFabHelper::IsLoggedIn() || s->rewardPlayer.empty()) co_return;
-    const int marker = QuestNodeRewards::GrantedUpTo(s->rewardPlayer, s->QuestRewardKey(), std::max(s->startCurrency, 0));
+    const int marker =
+        QuestNodeRewards::GrantedUpTo(s->rewardPlayer, s->QuestRewardKey(), std::max(s->startCurrency, 0));
     std::vector<std::pair<int, int>> owed;
     for (int scene = 0; scene < db->GetNumScenes(); ++scene)
         for (int node = 0; node < db->GetSceneDef(scene)->GetNumNodes(); ++node) {
@@ -501,8 +503,8 @@ void UI_StandardQuestBase::InitPathAfterLoadingScene(int scene) {
     const int dots = n * numDotsPerNode;
     for (int i = 0; i < dots && nodeDotPrefab; ++i) {
         eng::GameObject* go = eng::Instantiate(nodeDotPrefab, holder, false);
-        go->transform()->SetPosition(map->GetCurvePos(
-            KXUtils::ScaleTo(splineStartOffset, splineEndOffset, 0, static_cast<float>(dots - 1), static_cast<float>(i))));
+        go->transform()->SetPosition(map->GetCurvePos(KXUtils::ScaleTo(
+            splineStartOffset, splineEndOffset, 0, static_cast<float>(dots - 1), static_cast<float>(i))));
         auto* dot = go->GetComponent<UI_QuestNodeDot3D>();
         if (dot) dot->InitFromController();
         dotList.emplace_back(dot);
@@ -606,7 +608,8 @@ void UI_StandardQuestBase::NodesPointAtCamera_AllAxes() {
     if (!cam) return;
     const eng::Vector3 c = cam->transform()->position();
     for (auto& ref : levelNodes)
-        if (auto* n = ref.Get()) n->transform()->SetRotation(eng::Quaternion::LookRotation(c - n->transform()->position()));
+        if (auto* n = ref.Get())
+            n->transform()->SetRotation(eng::Quaternion::LookRotation(c - n->transform()->position()));
 }
 
 void UI_StandardQuestBase::SetCurrencyIconText(int amount) {
@@ -661,7 +664,8 @@ void UI_StandardQuestBase::MoveCamera(eng::Vector3 wantedPos, eng::Vector3 wante
     eng::Camera* cam = MapCamera();
     if (!cam) return;
     cam->transform()->SetPosition(currentCamPos);
-    cam->transform()->SetRotation(eng::Quaternion::LookRotation(currentCamTargetPos - currentCamPos, eng::Vector3::up()));
+    cam->transform()->SetRotation(
+        eng::Quaternion::LookRotation(currentCamTargetPos - currentCamPos, eng::Vector3::up()));
     cam->fieldOfView = camFOV;
 }
 

@@ -142,7 +142,8 @@ public:
     static eng::Routine DoImmediateSkipCR(eng::Ref<UI_StandardQuestBase> self);
     static eng::Routine DoSkippedSequenceCR(eng::Ref<UI_StandardQuestBase> self);
     static eng::Routine PayOwedRewardsCR(eng::Ref<UI_StandardQuestBase> self);
-    static eng::Routine CountupCR(eng::Ref<UI_StandardQuestBase> self, int scene, int node, int startTotal, int endTotal);
+    static eng::Routine CountupCR(eng::Ref<UI_StandardQuestBase> self, int scene, int node, int startTotal,
+                                  int endTotal);
     static eng::Routine LevelStartCR(eng::Ref<UI_StandardQuestBase> self, int scene, int node, int startAmt);
     static eng::Routine LevelCompletedCR(eng::Ref<UI_StandardQuestBase> self, int scene, int node);
     static eng::Routine DoLevelNodeRewardCR(eng::Ref<UI_StandardQuestBase> self, int scene, int node);

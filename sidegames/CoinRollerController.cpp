@@ -75,9 +75,10 @@ void CoinRollerController::LaunchCoin() {
     eng::Rigidbody* body = coin ? coin->rb.Get() : nullptr;
     if (!body) return;
     body->AddForce(turn * coinLaunchForce, eng::ForceMode::Impulse);
-    body->AddTorque({KXRandom::RandBetweenFloat(-maxRotVel, maxRotVel), KXRandom::RandBetweenFloat(-maxRotVel, maxRotVel),
-                     KXRandom::RandBetweenFloat(-maxRotVel, maxRotVel)},
-                    eng::ForceMode::Impulse);
+    body->AddTorque(
+        {KXRandom::RandBetweenFloat(-maxRotVel, maxRotVel), KXRandom::RandBetweenFloat(-maxRotVel, maxRotVel),
+         KXRandom::RandBetweenFloat(-maxRotVel, maxRotVel)},
+        eng::ForceMode::Impulse);
 }
 
 void CoinRollerController::InitFloors() {
@@ -177,7 +178,8 @@ void CoinRollerController::HitTarget(ConsumableAwardCard* card) {
     ++numWins;
     const LootBoxWinDef& win = card->lootBoxWinDef;
     if (win.itemDef.IsInventoryItem()) chestsWon += win.winAmount;
-    if (win.itemDef.IsCurrency() && win.itemDef.currencyType == CurrencyType::BingoTokens) bingoTokensWon += win.winAmount;
+    if (win.itemDef.IsCurrency() && win.itemDef.currencyType == CurrencyType::BingoTokens)
+        bingoTokensWon += win.winAmount;
     if (win.itemDef.IsCurrency() && win.itemDef.currencyType == CurrencyType::Coins) coinsWon += win.winAmount;
     if (numGames == 0) return;
     const float games = static_cast<float>(numGames);

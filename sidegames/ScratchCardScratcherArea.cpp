@@ -40,7 +40,8 @@ void ScratchCardScratcherArea::InitFromController() {
     }
 }
 
-void ScratchCardScratcherArea::ResetFromController(Scratcher_Game_Base* card, const LootBoxTypeDef& table, bool premium) {
+void ScratchCardScratcherArea::ResetFromController(Scratcher_Game_Base* card, const LootBoxTypeDef& table,
+                                                   bool premium) {
     scratcherGameCard = card;
     backgroundCamera = card ? card->cardCamera.Get() : nullptr;
     DestroyEverything();
@@ -58,10 +59,12 @@ void ScratchCardScratcherArea::ResetFromController(Scratcher_Game_Base* card, co
     InitTextures();
     coverArea.assign(static_cast<size_t>(std::max(coverAreaWH, 1) * std::max(coverAreaWH, 1)), false);
     ClearMaskRenderTexture();
-    if (auto* t = infoText.Get()) t->SetText("Serial No. " + std::to_string(KXRandom::RandBetweenInt(1000000, 9999999)));
+    if (auto* t = infoText.Get())
+        t->SetText("Serial No. " + std::to_string(KXRandom::RandBetweenInt(1000000, 9999999)));
     if (auto* t = jackpotText.Get()) {
         const LootBoxItemDef* jackpot = table.GetItemByItemId("jackpot");
-        t->SetText(jackpot ? "Jackpot: " + std::to_string(jackpot->amount) + " " + ToString(jackpot->currencyType) : "");
+        t->SetText(jackpot ? "Jackpot: " + std::to_string(jackpot->amount) + " " + ToString(jackpot->currencyType)
+                           : "");
     }
 }
 
@@ -100,7 +103,8 @@ void ScratchCardScratcherArea::InitTextures() {
 void ScratchCardScratcherArea::DestroyEverything() {
     if (auto* card = scratcherGameCard.Get())
         if (auto* overlay = card->overlayCamera.Get()) overlay->targetTexture = nullptr;
-    for (auto* rt : {&backgroundRenderTexture, &scratcherTexRenderTexture, &cardBackgroundRenderTexture, &maskRenderTexture})
+    for (auto* rt :
+         {&backgroundRenderTexture, &scratcherTexRenderTexture, &cardBackgroundRenderTexture, &maskRenderTexture})
         if (*rt) {
             (*rt)->Release();
             rt->reset();

@@ -51,8 +51,8 @@ void ScratchCardHolder::Play(int which) {
     if (auto* a = animers[which]->Get()) a->PlayAnimer();
 }
 
-void ScratchCardSelectionButton::InitFromController(int index_, std::function<void(int)> action, const std::string& title,
-                                                    const std::string& pickerSprite) {
+void ScratchCardSelectionButton::InitFromController(int index_, std::function<void(int)> action,
+                                                    const std::string& title, const std::string& pickerSprite) {
     index = index_;
     pressedCB = std::move(action);
     eng::Ref<ScratchCardSelectionButton> self(this);
@@ -112,7 +112,8 @@ void ScratchcardViewerController::StartPostPlayfab() {
     state = State::None;
     GenerateUILoader();
     if (auto* ui = genericUI.Get()) ui->InitFromController();
-    premium_scratchcards = ScreenTransfer::hasComeFromUI ? ScreenTransfer::premium_scratchcards : TEST_premium_scratchcards;
+    premium_scratchcards =
+        ScreenTransfer::hasComeFromUI ? ScreenTransfer::premium_scratchcards : TEST_premium_scratchcards;
     DropRefusedGames();
     InitCardSelect();
 
@@ -272,7 +273,8 @@ void ScratchcardViewerController::StartNewCard(const LootBoxTypeDef& table) {
     scratcherGameCard = card;
     if (auto* surface = scratcher.Get()) surface->ResetFromController(card, table, premium_scratchcards);
     if (auto* holder = scratcherHolder.Get()) holder->Play(0);
-    card->InitFromController(table, premium_scratchcards ? premiumSurfaceGradientColors : standardSurfaceGradientColors);
+    card->InitFromController(table,
+                             premium_scratchcards ? premiumSurfaceGradientColors : standardSurfaceGradientColors);
     state = State::Scratching;
 }
 
@@ -309,7 +311,8 @@ int ScratchcardViewerController::GetCurrentScratchcardGameIndex() {
 void ScratchcardViewerController::UpdateCardType() {
     const int index = GetCurrentScratchcardGameIndex();
     if (auto* t = cardTypeText.Get())
-        t->text = "Scratcher Type: " + (index < static_cast<int>(gameTitles.size()) ? gameTitles[static_cast<size_t>(index)] : "");
+        t->text = "Scratcher Type: " +
+                  (index < static_cast<int>(gameTitles.size()) ? gameTitles[static_cast<size_t>(index)] : "");
 }
 
 void ScratchcardViewerController::Update() {
@@ -382,8 +385,10 @@ void ScratchcardViewerController::ClaimPressed() {
     claimRunning = true;
     Claim claim = CopyClaim();
     auto start = [claim] { CoroutineManager::Inst()->StartCoroutine(DoingClaimCR(claim)); };
-    if (auto* surface = scratcher.Get()) surface->ClearAll(start);
-    else start();
+    if (auto* surface = scratcher.Get())
+        surface->ClearAll(start);
+    else
+        start();
 }
 
 eng::Routine ScratchcardViewerController::PlayJackpotCR(eng::Ref<ScratchcardViewerController> screen) {
@@ -402,8 +407,9 @@ eng::Routine ScratchcardViewerController::PlayJackpotCR(eng::Ref<ScratchcardView
 }
 
 eng::Routine ScratchcardViewerController::DoingClaimCR(Claim claim) {
-    GameVars::SendLootBoxEvent(claim.wins, claim.premium ? PlayFabCustomEvent_customevent_lootbox_category::SCRATCHCARD_PREMIUM
-                                                         : PlayFabCustomEvent_customevent_lootbox_category::SCRATCHCARD_STANDARD);
+    GameVars::SendLootBoxEvent(claim.wins, claim.premium
+                                               ? PlayFabCustomEvent_customevent_lootbox_category::SCRATCHCARD_PREMIUM
+                                               : PlayFabCustomEvent_customevent_lootbox_category::SCRATCHCARD_STANDARD);
     PlayFabCustomEvent_customevent_scratchcard(claim.premium, claim.typeId).Send();
     if (claim.jackpot) {
         eng::Routine jackpot = PlayJackpotCR(claim.screen);
@@ -441,8 +447,10 @@ void ScratchcardViewerController::Consume(Claim claim) {
     InventorySys::ConsumeInventoryItem(
         claim.item->ItemId, [claim](const svc::backend::ConsumeItemResult&) { ConsumeConfirmed(claim); },
         [claim, instanceId, usesBefore](const svc::backend::Error&) {
-            if (instanceId.empty()) ConsumeFailed(claim);
-            else Reconcile(claim, instanceId, usesBefore, kReconcileAttempts);
+            if (instanceId.empty())
+                ConsumeFailed(claim);
+            else
+                Reconcile(claim, instanceId, usesBefore, kReconcileAttempts);
         });
 }
 
@@ -460,21 +468,25 @@ void ScratchcardViewerController::Reconcile(Claim claim, std::string instanceId,
         },
         [claim, instanceId, usesBefore, attemptsLeft](const svc::backend::Error&) {
             if (attemptsLeft > 1)
-                CoroutineManager::Inst()->StartCoroutine(ReconcileLaterCR(claim, instanceId, usesBefore, attemptsLeft - 1));
-            else ConsumeFailed(claim);
+                CoroutineManager::Inst()->StartCoroutine(
+                    ReconcileLaterCR(claim, instanceId, usesBefore, attemptsLeft - 1));
+            else
+                ConsumeFailed(claim);
         });
 }
 
 eng::Routine ScratchcardViewerController::ReconcileLaterCR(Claim claim, std::string instanceId, int usesBefore,
-                                                          int attemptsLeft) {
+                                                           int attemptsLeft) {
     co_await eng::WaitForSeconds(kReconcileSeconds);
     Reconcile(std::move(claim), std::move(instanceId), usesBefore, attemptsLeft);
 }
 
 void ScratchcardViewerController::ConsumeConfirmed(Claim claim) {
     auto& stats = GameVars::saveState.stats;
-    if (claim.premium) stats.num_premium_scratchers_used += 1;
-    else stats.num_scratchers_used += 1;
+    if (claim.premium)
+        stats.num_premium_scratchers_used += 1;
+    else
+        stats.num_scratchers_used += 1;
     CoroutineManager::Inst()->StartCoroutine(AfterClaimCR(std::move(claim)));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "sidegames/Scratcher_Game_Base.h"
 
-
 // One number of the bingo card, with a prize marker when it holds a win.
 class ScratcherGame_BingoCardNumber : public eng::Behaviour {
 public:

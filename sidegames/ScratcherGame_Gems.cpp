@@ -30,7 +30,8 @@ std::optional<std::string> ScratcherGame_Gems::Problem() const {
     if (gems.size() != static_cast<size_t>(kCells))
         return "GEMS has " + std::to_string(gems.size()) + " gem cells (9 needed)";
     for (const auto& g : gems)
-        if (!g.Get() || g.Get()->typesGO.size() < 3) return std::string("GEMS has a cell with fewer than three gem types");
+        if (!g.Get() || g.Get()->typesGO.size() < 3)
+            return std::string("GEMS has a cell with fewer than three gem types");
     return PrizeSlotProblem();
 }
 

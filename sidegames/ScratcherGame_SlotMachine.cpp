@@ -72,6 +72,7 @@ std::vector<ScratcherCellLabel> ScratcherGame_SlotMachine::CellLabels() const {
 std::vector<Scratcher_Game_Base::WinEffect> ScratcherGame_SlotMachine::WinEffects() const {
     std::vector<WinEffect> effects;
     for (size_t i = 0; i < winDefs.size() && i < winDefPositions.size(); ++i)
-        if (winDefs[i]) effects.push_back({{winDefPositions[i].x, winDefPositions[i].y, 0}, winDefs[i]->itemDef.GetColor()});
+        if (winDefs[i])
+            effects.push_back({{winDefPositions[i].x, winDefPositions[i].y, 0}, winDefs[i]->itemDef.GetColor()});
     return effects;
 }

@@ -35,8 +35,9 @@ eng::Routine Scratcher_Game_Base::DoWinEffectsCR(eng::Ref<ScratchCardScratcherAr
 
 // The effects are worked out before the first wait, so a card dealt away meanwhile keeps the claim's
 // timing and just shows no more sparkles.
-eng::Routine Scratcher_Game_Base::EffectsCR(eng::Ref<Scratcher_Game_Base> card, eng::Ref<ScratchCardScratcherArea> surface,
-                                            std::vector<WinEffect> effects, float seconds) {
+eng::Routine Scratcher_Game_Base::EffectsCR(eng::Ref<Scratcher_Game_Base> card,
+                                            eng::Ref<ScratchCardScratcherArea> surface, std::vector<WinEffect> effects,
+                                            float seconds) {
     for (const auto& effect : effects) {
         if (auto* c = card.Get()) c->DoEffect(surface.Get(), effect.position, effect.color);
         co_await eng::WaitForSeconds(seconds);
@@ -44,7 +45,8 @@ eng::Routine Scratcher_Game_Base::EffectsCR(eng::Ref<Scratcher_Game_Base> card, 
 }
 
 void Scratcher_Game_Base::AssignGradientColors(const std::vector<eng::Color>& colors) {
-    cornersGradient.assign(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(colors.size(), 4)));
+    cornersGradient.assign(colors.begin(),
+                           colors.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(colors.size(), 4)));
 }
 
 eng::Vector2 Scratcher_Game_Base::CanvasSize() const {
@@ -134,8 +136,10 @@ bool Scratcher_Game_Base::ShowCurrencyWin(const LootBoxWinDef& win, eng::Image* 
 
 void Scratcher_PrizeCell::SetWinDef(std::optional<LootBoxWinDef> win) {
     winDef = std::move(win);
-    if (winDef) SetWin();
-    else SetLose();
+    if (winDef)
+        SetWin();
+    else
+        SetLose();
 }
 
 void Scratcher_PrizeCell::SetWin() {
@@ -161,7 +165,8 @@ void ScratcherGame_PrizeSlot::SetPrize(const LootBoxWinDef& win) {
     }
 }
 
-void Scratcher_Game_ThreePrizes::InitFromController(const LootBoxTypeDef& table, const std::vector<eng::Color>& colors) {
+void Scratcher_Game_ThreePrizes::InitFromController(const LootBoxTypeDef& table,
+                                                    const std::vector<eng::Color>& colors) {
     AssignGradientColors(colors);
     winDefs = DrawWins(table);
     winDefPositions.clear();

@@ -147,7 +147,8 @@ public:
         std::vector<ScratcherCellLabel> labels;
         for (const auto& ref : Cells())
             if (auto* cell = ref.Get())
-                labels.push_back({PositionOnCard(cell->gameObject()), cell->winDef ? WinLabel(*cell->winDef) : MissLabel()});
+                labels.push_back(
+                    {PositionOnCard(cell->gameObject()), cell->winDef ? WinLabel(*cell->winDef) : MissLabel()});
         return labels;
     }
 

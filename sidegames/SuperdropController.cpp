@@ -177,8 +177,7 @@ void SuperdropController::BallInSlot(Superdrop_Slot* hitSlot) {
             fx->transform()->SetPosition(hitSlot->transform()->position());
             if (auto* effect = fx->GetComponent<Superdrop_WinEffect>()) effect->InitFromController();
         }
-    CoroutineManager::Inst()->StartCoroutine(
-        GiveAwardCR(eng::Ref<SuperdropController>(this), hitSlot->slotIndex));
+    CoroutineManager::Inst()->StartCoroutine(GiveAwardCR(eng::Ref<SuperdropController>(this), hitSlot->slotIndex));
 }
 
 eng::Routine SuperdropController::GiveAwardCR(eng::Ref<SuperdropController> self, int slotIndex) {
@@ -187,7 +186,8 @@ eng::Routine SuperdropController::GiveAwardCR(eng::Ref<SuperdropController> self
     co_await eng::WaitForSeconds(s->postRewardWaitTime1);
     // The prize was paid at the landing; a screen left since has nothing more to show.
     if (!(s = self.Get())) co_return;
-    if (static_cast<size_t>(slotIndex) < s->winDefs.size()) s->StartWinPopup(s->winDefs[static_cast<size_t>(slotIndex)]);
+    if (static_cast<size_t>(slotIndex) < s->winDefs.size())
+        s->StartWinPopup(s->winDefs[static_cast<size_t>(slotIndex)]);
     s->state = State::PostPlay;
     co_await eng::WaitForSeconds(s->postRewardWaitTime2);
     if (!(s = self.Get())) co_return;

@@ -132,7 +132,8 @@ void WheelOfFortuneController::BuildSegList(int index) {
     wheel.iconSegIndexList.clear();
     int before = 0;
     for (const WOF_AreaDef& area : wheel.areaDefs) {
-        for (int s = 0; s < area.GetNumSegs(); ++s) wheel.segDefList.push_back({area.lootBoxItem, area.colorIndex, s == 0});
+        for (int s = 0; s < area.GetNumSegs(); ++s)
+            wheel.segDefList.push_back({area.lootBoxItem, area.colorIndex, s == 0});
         wheel.iconSegIndexList.push_back(before + area.percent / 2);
         before += area.percent;
     }

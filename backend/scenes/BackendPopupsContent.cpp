@@ -24,6 +24,4 @@ GameObject* BuildPermissionPopup() {
 
 }  // namespace
 
-void BackendPopupsContent::Register() {
-    RegisterTemplate("permissionPopup", BuildPermissionPopup);
-}
+void BackendPopupsContent::Register() { RegisterTemplate("permissionPopup", BuildPermissionPopup); }

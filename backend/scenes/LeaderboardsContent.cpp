@@ -124,8 +124,8 @@ void Build() {
     Tab(top, "GroupBingo", kGroupTabs, 1, "Bingo", {-435, 75}, {200, 70});
     Tab(top, "GroupHighRollers", kGroupTabs, 2, "High Rollers", {-225, 75}, {200, 70});
     for (int i = 0; i < kBoardTabCount; ++i)
-        board->allTabs.emplace_back(Tab(top, "Tab" + std::to_string(i), kBoardTabs, i, "",
-                                        {static_cast<float>(i) * 210 + 15, 75}, {200, 70}));
+        board->allTabs.emplace_back(
+            Tab(top, "Tab" + std::to_string(i), kBoardTabs, i, "", {static_cast<float>(i) * 210 + 15, 75}, {200, 70}));
     board->leaderboardTitleText = Label("Title", top, "", {-230, 5}, {600, 50}, 36);
     auto* timeHolder = Node("TimeLeft", top, {300, 5}, {440, 50});
     board->leaderboardTimeText = Label("Text", timeHolder->transform(), "", {0, 0}, {440, 50}, 32);
@@ -138,12 +138,14 @@ void Build() {
     for (int i = 0; i < kPrizeLines; ++i) board->infoItems.emplace_back(PrizeLine(prizes->transform(), i));
     board->prizeInfoHolderGO = prizes;
 
-    eng::ScrollRect* list = VerticalScrollList("List", root->transform(), 40, 230, 40, kHeaderTop + kHeaderHeight + 5, 0);
+    eng::ScrollRect* list =
+        VerticalScrollList("List", root->transform(), 40, 230, 40, kHeaderTop + kHeaderHeight + 5, 0);
     board->scrollRect = list;
     board->itemsParentTransform = list->content->transform();
 
-    board->genericUI = Furniture(root->transform(), "Leaderboards",
-                                 {StandardButtonType::Back, StandardButtonType::Currency_Coins}, {StandardButtonType::Home});
+    board->genericUI =
+        Furniture(root->transform(), "Leaderboards", {StandardButtonType::Back, StandardButtonType::Currency_Coins},
+                  {StandardButtonType::Home});
 }
 
 }  // namespace

@@ -139,15 +139,14 @@ void Build() {
         if (auto* go = codesRef.Get()) go->SetActive(false);
     };
 
-    screen->genericUI = Furniture(root->transform(), "Friends",
-                                  {StandardButtonType::Back, StandardButtonType::Currency_Coins}, {StandardButtonType::Home});
+    screen->genericUI =
+        Furniture(root->transform(), "Friends", {StandardButtonType::Back, StandardButtonType::Currency_Coins},
+                  {StandardButtonType::Home});
 }
 
 }  // namespace
 
-void SocialFriendsContent::RegisterScene() {
-    eng::SceneRegistry::Register(SystemConsts::scene_social_friends, Build);
-}
+void SocialFriendsContent::RegisterScene() { eng::SceneRegistry::Register(SystemConsts::scene_social_friends, Build); }
 
 void SocialFriendsContent::RegisterTemplates() {
     const PrefabDB* db = PrefabDB::Get();

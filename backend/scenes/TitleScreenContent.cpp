@@ -77,7 +77,8 @@ void BuildSocialLinkPanel(UI_TitleScreenLogin* login) {
     preview->label = "Gift for connecting";
     panel->rawImage = preview;
     panel->buttoner_SupportPage = MakeButton("Support", h, "Help", {0, 0});
-    eng::AsRect(panel->buttoner_SupportPage->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {180, 130});
+    eng::AsRect(panel->buttoner_SupportPage->gameObject())
+        ->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {180, 130});
 
     auto* error = Panel("LinkError", h, {0, -150}, {900, 120});
     panel->linkErrorGO = error;
@@ -100,8 +101,10 @@ void BuildSocialLinkPanel(UI_TitleScreenLogin* login) {
     panel->accountInfoTextYes = column("Other", 220, "With this login");
     panel->buttonLinkAccountNo = MakeButton("No", c, "No", {-220, -210});
     panel->buttonLinkAccountYes = MakeButton("Yes", c, "Yes", {220, -210});
-    eng::AsRect(panel->buttonLinkAccountNo->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, -210}, {300, 120});
-    eng::AsRect(panel->buttonLinkAccountYes->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, -210}, {300, 120});
+    eng::AsRect(panel->buttonLinkAccountNo->gameObject())
+        ->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, -210}, {300, 120});
+    eng::AsRect(panel->buttonLinkAccountYes->gameObject())
+        ->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, -210}, {300, 120});
 }
 
 void Build() {

@@ -65,7 +65,6 @@ UI_Social_RedeemCode* VoucherPanelsContent::AddRedeemPanel(eng::Transform* paren
 
     redeem->winPrizeStorylineNode.popupPrefab = "storylinePopup";
     redeem->winPrizeStorylineNode.titleText = "A referral bonus!";
-    redeem->winPrizeStorylineNode.text = {"Your friend's code brought you a prize.",
-                                          "Look for it in your inventory."};
+    redeem->winPrizeStorylineNode.text = {"Your friend's code brought you a prize.", "Look for it in your inventory."};
     return redeem;
 }

@@ -11,9 +11,9 @@ using namespace eng;
 
 namespace {
 
-constexpr float kPlaceSpacing = 4.0f;   // a card and its margin
+constexpr float kPlaceSpacing = 4.0f;  // a card and its margin
 constexpr float kButtonSpacing = 0.8f;
-constexpr float kButtonsY = -2.4f;      // below the cards
+constexpr float kButtonsY = -2.4f;  // below the cards
 
 GameObject* Quad(const std::string& name, Transform* parent) {
     static std::shared_ptr<Mesh> quad = [] {
@@ -30,8 +30,9 @@ GameObject* Quad(const std::string& name, Transform* parent) {
 }
 
 // The places of a row of n cards and its button group.
-void AddLayout(int n, float rowX, Transform* inner, Transform* root, std::vector<Transform*>& places, std::vector<float>& positions,
-               std::vector<Ref<BingoCardScrollerButton>>& buttons, Ref<GameObject>& group) {
+void AddLayout(int n, float rowX, Transform* inner, Transform* root, std::vector<Transform*>& places,
+               std::vector<float>& positions, std::vector<Ref<BingoCardScrollerButton>>& buttons,
+               Ref<GameObject>& group) {
     auto* groupGO = GameObject::Create("Buttons" + std::to_string(n), root);
     groupGO->transform()->localPosition = {0, kButtonsY, -0.1f};
     group = groupGO;
@@ -43,7 +44,8 @@ void AddLayout(int n, float rowX, Transform* inner, Transform* root, std::vector
         positions.push_back(rowX - kPlaceSpacing * static_cast<float>(n - 1 - i));
 
         auto* go = GameObject::Create("Button" + std::to_string(i), groupGO->transform());
-        go->transform()->localPosition = {kButtonSpacing * (static_cast<float>(i) - static_cast<float>(n - 1) / 2), 0, 0};
+        go->transform()->localPosition = {kButtonSpacing * (static_cast<float>(i) - static_cast<float>(n - 1) / 2), 0,
+                                          0};
         go->AddComponent<BoxCollider>()->size = {0.6f, 0.6f, 0.1f};
         auto* button = go->AddComponent<BingoCardScrollerButton>();
         button->offGO = Quad("Off", go->transform());

@@ -157,7 +157,8 @@ GameObject* BuildPowerupBall() {
         {PowerupType::ExtraTokens, "Extra Tokens"},   {PowerupType::ExtraTickets, "Extra Tickets"},
         {PowerupType::ExtraBalls, "Extra Balls"},     {PowerupType::QuestionMark, "Mystery"},
     };
-    for (const auto& [type, name] : kinds) ball->powerupMaterials[type] = NewMaterial(std::string("Power-up: ") + name, "Standard");
+    for (const auto& [type, name] : kinds)
+        ball->powerupMaterials[type] = NewMaterial(std::string("Power-up: ") + name, "Standard");
     ball->anims.anim_comeOn = DefRef<Animer_Preset>("Anim_RackBallComeOn");
     ball->anims.anim_roll = DefRef<Animer_Preset>("Anim_RackBallRoll");
     ball->anims.anim_goOff = DefRef<Animer_Preset>("Anim_RackBallGoOff");
@@ -357,12 +358,14 @@ void BuildGameplayScreen() {
     auto* hud = hudGo->AddComponent<IngameHud>();
     Transform* h = hudGo->transform();
     links->hud = hud;
-    hud->noInternetGO = GenericUIContent::MakeText("NoInternet", h, "No internet connection", {0, 300}, {900, 80})->gameObject();
+    hud->noInternetGO =
+        GenericUIContent::MakeText("NoInternet", h, "No internet connection", {0, 300}, {900, 80})->gameObject();
     auto* event = GenericUIContent::Centred("GameEvent", h, {0, 600}, {800, 160});
     hud->gameEventGO = event;
     hud->gameEventTextTitle = GenericUIContent::MakeText("Title", event->transform(), "", {0, 40}, {800, 70});
     hud->gameEventTextInfo = GenericUIContent::MakeText("Info", event->transform(), "", {0, -40}, {800, 70}, 32);
-    hud->gameEventRawImage = GenericUIContent::Centred("Icon", event->transform(), {-340, 0}, {100, 100})->AddComponent<RawImage>();
+    hud->gameEventRawImage =
+        GenericUIContent::Centred("Icon", event->transform(), {-340, 0}, {100, 100})->AddComponent<RawImage>();
     auto* patterns = GenericUIContent::Centred("Patterns", h, {0, 440}, {800, 160});
     hud->patternsGO = patterns;
     hud->patternsTextTitle = GenericUIContent::MakeText("Title", patterns->transform(), "", {0, 40}, {800, 70});
@@ -395,9 +398,11 @@ void BuildGameplayScreen() {
     GenericUIContent::MakeText("Title", b, "Game Over", {0, 400}, {900, 90}, 64);
     for (int i = 0; i < 3; ++i)
         levelOver->toPositions_NormalMode.push_back(
-            GenericUIContent::Centred("Prize" + std::to_string(i), b, {-320.0f + 320.0f * static_cast<float>(i), 80}, {260, 300})
+            GenericUIContent::Centred("Prize" + std::to_string(i), b, {-320.0f + 320.0f * static_cast<float>(i), 80},
+                                      {260, 300})
                 ->transform());
-    levelOver->removeAdsGO = GenericUIContent::MakeText("RemoveAds", b, "Remove ads in the Shop", {0, -200}, {900, 60}, 32)->gameObject();
+    levelOver->removeAdsGO =
+        GenericUIContent::MakeText("RemoveAds", b, "Remove ads in the Shop", {0, -200}, {900, 60}, 32)->gameObject();
     levelOver->nextButton = GenericUIContent::MakeButton("Next", b, "Next", {200, -360});
     levelOver->skipButton = GenericUIContent::MakeButton("Skip", b, "Skip", {-200, -360});
     levelOver->soundPotOpen = "Sfx_PowerupAppear";
@@ -411,7 +416,9 @@ void BuildGameplayScreen() {
 
 }  // namespace
 
-void BingoGameplayContent::RegisterScene() { SceneRegistry::Register(SystemConsts::scene_bingo_gameplay, BuildGameplayScreen); }
+void BingoGameplayContent::RegisterScene() {
+    SceneRegistry::Register(SystemConsts::scene_bingo_gameplay, BuildGameplayScreen);
+}
 
 void BingoGameplayContent::RegisterTemplates() {
     Register("BingoCard", BuildCard);

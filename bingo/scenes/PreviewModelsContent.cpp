@@ -27,7 +27,8 @@ std::shared_ptr<Mesh> GridMesh(int n) {
     std::vector<Vector2> uv;
     for (int y = 0; y <= n; ++y)
         for (int x = 0; x <= n; ++x) {
-            const float fx = static_cast<float>(x) / static_cast<float>(n), fy = static_cast<float>(y) / static_cast<float>(n);
+            const float fx = static_cast<float>(x) / static_cast<float>(n),
+                        fy = static_cast<float>(y) / static_cast<float>(n);
             v.push_back({fx - 0.5f, fy - 0.5f, 0});
             uv.push_back({fx, fy});
         }
@@ -90,7 +91,8 @@ GameObject* BuildModel(const std::string& name, Extra extra) {
         tunnel->yoffPerZSegAcc = 0.01f;
         // A clock in the tube's mouth.
         auto* clock = model->AddComponent<DauberClockface>();
-        for (auto [hand, length] : {std::pair{&clock->hourHand, 0.25f}, {&clock->minuteHand, 0.35f}, {&clock->secondHand, 0.4f}}) {
+        for (auto [hand, length] :
+             {std::pair{&clock->hourHand, 0.25f}, {&clock->minuteHand, 0.35f}, {&clock->secondHand, 0.4f}}) {
             auto* go = GameObject::Create("Hand", model->transform());
             go->AddComponent<MeshFilter>()->sharedMesh = GridMesh(1);
             go->AddComponent<MeshRenderer>();
@@ -116,7 +118,7 @@ void BingoGameplayContent::RegisterPreviewModels() {
     std::set<std::string> registered;
     if (const ShopItemDB* shop = ShopItemDB::Get())
         for (const ShopItemDef* def : shop->GetItemList(ShopItemType::Dauber)) {
-            const Extra extra = def->dauberUseFullCard ? Extra::Tunnel
+            const Extra extra = def->dauberUseFullCard                 ? Extra::Tunnel
                                 : def->uniqueIDString == "dauber_star" ? Extra::Flag
                                                                        : Extra::None;
             RegisterOnce(def->threeDeePrefab, extra, registered);

@@ -61,7 +61,8 @@ std::shared_ptr<Mesh> Quad() {
     return quad;
 }
 
-GameObject* MeshPart(const std::string& name, Transform* parent, Vector3 at, Vector3 scale, const std::string& material) {
+GameObject* MeshPart(const std::string& name, Transform* parent, Vector3 at, Vector3 scale,
+                     const std::string& material) {
     auto* go = GameObject::Create(name, parent);
     go->transform()->localPosition = at;
     go->transform()->localScale = scale;
@@ -182,8 +183,8 @@ GameObject* BuildDailyBonus() {
     MakeText("Title", r, "Daily Bonus", {0, 220}, {900, 60}, 44);
     panel->dayOfDayText = MakeText("DayOfDay", r, "", {0, 165}, {600, 50}, 32);
     for (int i = 0; i < Inventory_DailyBonus::kNumDays; ++i) {
-        auto* tileGO = Centred("Day" + std::to_string(i + 1), r, {-380.0f + 190.0f * static_cast<float>(i), 40},
-                               {170, 190});
+        auto* tileGO =
+            Centred("Day" + std::to_string(i + 1), r, {-380.0f + 190.0f * static_cast<float>(i), 40}, {170, 190});
         AddImage(tileGO, "UI/daily_tile", Color(0.25f, 0.3f, 0.5f, 1), false);
         auto* tile = tileGO->AddComponent<Inventory_DailyBonusDay>();
         Transform* t = tileGO->transform();
@@ -218,8 +219,7 @@ GameObject* BuildDailyBonus() {
     return root;
 }
 
-GameObject* BuildLinkPanel(const std::string& name, const std::string& text, const std::string& button,
-                           Buttoner*& ok) {
+GameObject* BuildLinkPanel(const std::string& name, const std::string& text, const std::string& button, Buttoner*& ok) {
     auto* root = Panel(name, {1000, 240});
     MakeText("Text", root->transform(), text, {0, 50}, {900, 80}, 32);
     ok = MakeButton("OK", root->transform(), button, {0, -60}, {300, 90});
@@ -272,8 +272,8 @@ GameObject* BuildNextSpecialEvent() {
 GameObject* BuildAwardCard() {
     auto* root = GameObject::Create("ConsumableAwardCard");
     auto* card = root->AddComponent<ConsumableAwardCard>();
-    card->pictureRenderer = MeshPart("Picture", root->transform(), {0, 0, 0}, {1, 1.4f, 1}, "mat_card_blank")
-                                ->GetComponent<MeshRenderer>();
+    card->pictureRenderer =
+        MeshPart("Picture", root->transform(), {0, 0, 0}, {1, 1.4f, 1}, "mat_card_blank")->GetComponent<MeshRenderer>();
     auto* number = GameObject::Create("Number", root->transform());
     number->transform()->localPosition = {0, 0.45f, -0.01f};
     card->numberText = number->AddComponent<TextMesh>();
@@ -296,11 +296,11 @@ GameObject* BuildAwardCardHolder() {
 void BuildInventoryScreen() {
     auto* root = Stretched("Inventory");
     root->AddComponent<Canvas>();
-    AddImage(Stretched("Background", root->transform()), "UI/background_inventory", Color(0.1f, 0.15f, 0.3f, 1),
-             false);
+    AddImage(Stretched("Background", root->transform()), "UI/background_inventory", Color(0.1f, 0.15f, 0.3f, 1), false);
     auto* screen = root->AddComponent<UI_Inventory>();
     screen->tabGroupIndex = kInventoryTabGroup;
-    TabRow(root->transform(), kInventoryTabGroup, {"My Items", "Collect", "Boosters", "More"}, 700, {240, 100}, 250, 30);
+    TabRow(root->transform(), kInventoryTabGroup, {"My Items", "Collect", "Boosters", "More"}, 700, {240, 100}, 250,
+           30);
     auto* scroll = VerticalList(root->transform(), {0, -140}, {1020, 1520}, 24);
     screen->scrollRect = scroll;
     screen->itemsParentTransform = scroll->content->transform();
@@ -359,8 +359,8 @@ void BuildOpenConsumableScreen() {
     auto* upgradeHolder = Centred("UpgradeHolder", r, {-250, -420}, {420, 200});
     screen->upgradeHolder = upgradeHolder;
     screen->upgradeChestButton = MakeButton("Upgrade", upgradeHolder->transform(), "Upgrade", {0, -30}, {360, 110});
-    auto* upgradeText = MakeText("UpgradeText", upgradeHolder->transform(), "Watch a video for bigger prizes", {0, 60},
-                                 {420, 60}, 24);
+    auto* upgradeText =
+        MakeText("UpgradeText", upgradeHolder->transform(), "Watch a video for bigger prizes", {0, 60}, {420, 60}, 24);
     screen->upgradeText = upgradeText->gameObject();
     screen->openChestButton = MakeButton("Open", r, "Open", {250, -450}, {360, 110});
     screen->skipButton = MakeButton("Skip", r, "Skip", {350, -700}, {260, 100});
@@ -370,8 +370,9 @@ void BuildOpenConsumableScreen() {
     screen->openAnotherChestText = MakeText("Text", box->transform(), "", {0, 50}, {860, 90}, 30);
     screen->openAnotherChestButton = MakeButton("OpenAnother", box->transform(), "Open Another", {0, -60}, {360, 100});
     screen->openAnotherBox = box;
-    screen->genericUI = UIAuthoring::Furniture(
-        root->transform(), "Open Chest", {StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens}, {});
+    screen->genericUI =
+        UIAuthoring::Furniture(root->transform(), "Open Chest",
+                               {StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens}, {});
 }
 
 }  // namespace

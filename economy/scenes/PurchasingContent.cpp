@@ -62,8 +62,7 @@ GameObject* BuildMultiOffer(int parts) {
     panel->expiresGO = Centred("Expires", r, {0, height / 2 - 150}, {600, 60});
     panel->expiresText = AddText(panel->expiresGO.Get(), "", 32);
     panel->lineTemplate = "purchaseItem_Offers_Line";
-    for (int i = 0; i < parts; ++i)
-        panel->markers.push_back({0, height / 2 - 240 - i * lineHeight, 0});
+    for (int i = 0; i < parts; ++i) panel->markers.push_back({0, height / 2 - 240 - i * lineHeight, 0});
     panel->textBuyPrice = MakeText("Price", r, "", {0, -height / 2 + 150}, {600, 60}, 36);
     panel->buttonerBuy = MakeButton("Buy", r, "Buy", {0, -height / 2 + 70}, {360, 110});
     return root;
@@ -91,10 +90,9 @@ GameObject* BuildPack() {
         part.holderGO = holder;
         for (int position = 0; position < 3; ++position) {
             const std::string picture = std::string("UI/pack_") + look.name + "_" + std::to_string(position);
-            part.pictureGOs.emplace_back(
-                AddImage(Stretched("Picture" + std::to_string(position), holder->transform()), picture,
-                         Color::white(), false)
-                    ->gameObject());
+            part.pictureGOs.emplace_back(AddImage(Stretched("Picture" + std::to_string(position), holder->transform()),
+                                                  picture, Color::white(), false)
+                                             ->gameObject());
         }
         auto* icon = Centred(std::string("Icon_") + look.name, r, {-60, 0}, {80, 80});
         AddImage(icon, std::string("UI/icon_") + look.name, Color::white(), false);
@@ -174,5 +172,6 @@ void PurchasingContent::Register() {
     RegisterTemplate("purchaseItem_fullscreenOverlay", BuildFullScreenOverlay);
     RegisterTemplate("purchaseItem_Offers_Line", BuildOfferLine);
     for (int parts = 3; parts <= 6; ++parts)
-        RegisterTemplate("purchaseItem_Offers_Multi" + std::to_string(parts), [parts] { return BuildMultiOffer(parts); });
+        RegisterTemplate("purchaseItem_Offers_Multi" + std::to_string(parts),
+                         [parts] { return BuildMultiOffer(parts); });
 }

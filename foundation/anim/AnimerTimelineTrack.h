@@ -19,7 +19,8 @@ public:
 // once on the bound Animer.
 class AnimerTimelineMixerBehaviour : public eng::MixerBehaviour {
 public:
-    void ProcessFrame(const std::vector<eng::PlayableInput>& inputs, eng::Object* binding, const eng::FrameInfo&) override;
+    void ProcessFrame(const std::vector<eng::PlayableInput>& inputs, eng::Object* binding,
+                      const eng::FrameInfo&) override;
 };
 
 class AnimerTimelineTrack : public eng::TrackAsset {

@@ -85,8 +85,9 @@ struct Animer_PresetCommand {
     float totalTime = 1;
     AnimerFloatRange totalTimeRandom;
 
-    RECORD(Animer_PresetCommand, command, flags, commandID, loopHowManyItems, audioPlayerDef, gradient, spriteList, curve,
-           curveMode, curveMultiplier, canvas_transparentBlocksInteractions, canvas_createIfMissing, totalTime, totalTimeRandom)
+    RECORD(Animer_PresetCommand, command, flags, commandID, loopHowManyItems, audioPlayerDef, gradient, spriteList,
+           curve, curveMode, curveMultiplier, canvas_transparentBlocksInteractions, canvas_createIfMissing, totalTime,
+           totalTimeRandom)
 
     bool Flags_IsDisabled() const { return flags & Disabled; }
     bool Flags_IsRandomTime() const { return flags & RandomTime; }

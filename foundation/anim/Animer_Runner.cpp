@@ -32,7 +32,9 @@ Animer_PresetCommand* Animer_Runner::CommandItem() const { return Valid() ? pres
 
 eng::Vector3 Animer_Runner::OriginalValue() const { return Valid() ? originalValues[Index()] : eng::Vector3{}; }
 
-eng::Color Animer_Runner::OriginalColorValue() const { return Valid() ? originalColorValues[Index()] : eng::Color::white(); }
+eng::Color Animer_Runner::OriginalColorValue() const {
+    return Valid() ? originalColorValues[Index()] : eng::Color::white();
+}
 
 eng::Image* Animer_Runner::Image() {
     if (!image)
@@ -114,7 +116,8 @@ void Animer_Runner::InitInitialState(int index, const Animer_PresetCommand& cmd)
             break;
         case C::MoveTo_WorldTransform: v = t->position(); break;
         case C::SpriteList:
-            if (cmd.spriteList.empty()) eng::Log::Warning("SpriteList without sprites on " + go->name + "; the sprite is left as it is");
+            if (cmd.spriteList.empty())
+                eng::Log::Warning("SpriteList without sprites on " + go->name + "; the sprite is left as it is");
             break;
         case C::LoopOffset:
         case C::LoopToTop:
@@ -249,8 +252,9 @@ void Animer_Runner::StartCurrentCommand() {
     Animer_PresetCommand* cmd = CommandItem();
     if (!cmd) return;
     if (cmd->Flags_IsFollowOnSequence()) InitInitialState(currentCommandItem, *cmd);
-    float time = cmd->Flags_IsRandomTime() ? KXRandom::RandBetweenFloat(cmd->totalTimeRandom.min, cmd->totalTimeRandom.max)
-                                           : cmd->totalTime;
+    float time = cmd->Flags_IsRandomTime()
+                     ? KXRandom::RandBetweenFloat(cmd->totalTimeRandom.min, cmd->totalTimeRandom.max)
+                     : cmd->totalTime;
     timeControl.DoInit(time);
 }
 
@@ -349,15 +353,12 @@ void Animer_Runner::DoUpdate(float dt) {
                 currentCommandItem = 0;
                 StartCurrentCommand();
                 return;
-            case C::DestroyGameObject:
-                eng::Destroy(Obj());
-                return;
+            case C::DestroyGameObject: eng::Destroy(Obj()); return;
             case C::DestroyParentGameObject:
-                if (auto* go = Obj(); go && go->transform()->parent()) eng::Destroy(go->transform()->parent()->gameObject());
+                if (auto* go = Obj(); go && go->transform()->parent())
+                    eng::Destroy(go->transform()->parent()->gameObject());
                 return;
-            case C::DestroyAnimer:
-                eng::Destroy(controller->baseAnimer.Get());
-                return;
+            case C::DestroyAnimer: eng::Destroy(controller->baseAnimer.Get()); return;
             default:
                 if (cmd.IsOneOffEvent()) {
                     TryOneOffEvents(cmd);

@@ -12,7 +12,8 @@ eng::Routine MapSceneEffects::CheckForAvatarCR() {
 }
 
 template <class T>
-void MapSceneEffects::SpawnOne(const eng::Prefab& prefab, std::optional<std::vector<eng::Ref<T>>> MapSceneEffects::*list) {
+void MapSceneEffects::SpawnOne(const eng::Prefab& prefab,
+                               std::optional<std::vector<eng::Ref<T>>> MapSceneEffects::*list) {
     eng::Behaviour* avatar = avatarGO.Get();
     if (!avatar) return;
     eng::GameObject* go = eng::Instantiate(prefab);
@@ -25,7 +26,8 @@ void MapSceneEffects::SpawnOne(const eng::Prefab& prefab, std::optional<std::vec
     particle->InitFromController(avatar->transform(), [self, particle, list] {
         if (MapSceneEffects* effects = self.Get(); effects && ((*effects).*list)) {
             auto& live = *((*effects).*list);
-            live.erase(std::remove_if(live.begin(), live.end(), [particle](const eng::Ref<T>& r) { return r.Get() == particle; }),
+            live.erase(std::remove_if(live.begin(), live.end(),
+                                      [particle](const eng::Ref<T>& r) { return r.Get() == particle; }),
                        live.end());
         }
     });
@@ -49,11 +51,13 @@ eng::Routine MapSceneEffects::SpawnCR(eng::Prefab prefab, int max, float interva
 void MapSceneEffects::Start() {
     avatarGO = nullptr;
     if (maxButterflies != 0) {
-        eng::Routine r = SpawnCR(butterflyPrefab, maxButterflies, kFlyerIntervalSeconds, &MapSceneEffects::butterflies, true);
+        eng::Routine r =
+            SpawnCR(butterflyPrefab, maxButterflies, kFlyerIntervalSeconds, &MapSceneEffects::butterflies, true);
         StartCoroutine(std::move(r));
     }
     if (maxFireflies != 0) {
-        eng::Routine r = SpawnCR(fireflyPrefab, maxFireflies, kFlyerIntervalSeconds, &MapSceneEffects::fireflies, false);
+        eng::Routine r =
+            SpawnCR(fireflyPrefab, maxFireflies, kFlyerIntervalSeconds, &MapSceneEffects::fireflies, false);
         StartCoroutine(std::move(r));
     }
     if (maxDustMotes != 0) {

@@ -28,9 +28,9 @@ public:
     eng::Vector2 start_dx, start_dy, start_dz;  // the fly-around point's offset from the avatar
     eng::Vector2 move_dx, move_dy, move_dz;     // each target's offset from the fly-around point
     eng::Vector2 move_dTime;
-    eng::Vector2Int move_dNum;                  // how many targets
-    float maxSpeed = 1;                         // units per second
-    float judder = 0;                           // the largest jolt per frame and axis
+    eng::Vector2Int move_dNum;  // how many targets
+    float maxSpeed = 1;         // units per second
+    float judder = 0;           // the largest jolt per frame and axis
     std::vector<eng::Color> colorTints;
 
     MapSceneParticle::EndAction action;

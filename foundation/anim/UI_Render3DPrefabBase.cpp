@@ -41,8 +41,7 @@ void UI_Render3DPrefabBase::RemoveFromController() {
 }
 
 void UI_Render3DPrefabBase::DestroyPrefabInstance() {
-    if (auto* controller = RenderTextureObjRendererController::instance.Get())
-        controller->Remove(prefabInstance.Get());
+    if (auto* controller = RenderTextureObjRendererController::instance.Get()) controller->Remove(prefabInstance.Get());
     ReleaseTexture();
     DestroyInstanceObject();
 }

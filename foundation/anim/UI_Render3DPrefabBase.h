@@ -17,8 +17,7 @@ public:
     // Items call it on every refresh. While visible, the first call makes the texture and the
     // model (placed at x = index x 100 so that the models of a list stay out of each other's
     // view) and answers true; later calls render again. Once not visible it releases both.
-    bool UpdateGenerated3DPrefab(int index, const eng::Prefab& prefab, eng::RawImage* rawImage,
-                                 eng::Transform* parent);
+    bool UpdateGenerated3DPrefab(int index, const eng::Prefab& prefab, eng::RawImage* rawImage, eng::Transform* parent);
     // Releases the texture and destroys the model; the item is empty afterwards.
     void RemoveFromController();
     // The same, also taking the model off the preview controller's list, so that the next refresh

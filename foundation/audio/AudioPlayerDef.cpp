@@ -31,11 +31,13 @@ std::shared_ptr<eng::AudioClip> AudioPlayerDef::GetAudioClip(int index) {
 }
 
 float AudioPlayerDef::GetOneShotVolume() {
-    return volumeMode == AudioPlayerVolumeMode::Random ? KXRandom::RandBetweenFloat(randomVolumeMin, randomVolumeMax) : volume;
+    return volumeMode == AudioPlayerVolumeMode::Random ? KXRandom::RandBetweenFloat(randomVolumeMin, randomVolumeMax)
+                                                       : volume;
 }
 
 float AudioPlayerDef::GetOneShotPitch() {
-    return pitchMode == AudioPlayerPitchMode::Random ? KXRandom::RandBetweenFloat(randomPitchMin, randomPitchMax) : pitch;
+    return pitchMode == AudioPlayerPitchMode::Random ? KXRandom::RandBetweenFloat(randomPitchMin, randomPitchMax)
+                                                     : pitch;
 }
 
 float AudioPlayerDef::GetOneShotPan() {
@@ -50,14 +52,19 @@ float AudioPlayerDef::GetOneShotPan() {
     return 0;
 }
 
-float AudioPlayerDef::GetVolumeScaledRange(float t) const { return KXUtils::ScaleTo(randomVolumeMin, randomVolumeMax, 0, 1, t); }
-float AudioPlayerDef::GetPitchScaledRange(float t) const { return KXUtils::ScaleTo(randomPitchMin, randomPitchMax, 0, 1, t); }
+float AudioPlayerDef::GetVolumeScaledRange(float t) const {
+    return KXUtils::ScaleTo(randomVolumeMin, randomVolumeMax, 0, 1, t);
+}
+float AudioPlayerDef::GetPitchScaledRange(float t) const {
+    return KXUtils::ScaleTo(randomPitchMin, randomPitchMax, 0, 1, t);
+}
 float AudioPlayerDef::GetPanScaledRange(float t) const { return KXUtils::ScaleTo(randomPanMin, randomPanMax, 0, 1, t); }
 
 eng::AudioMixerGroup* AudioPlayerDef::OutputGroup() const {
     if (audioMixer.empty()) return nullptr;
     auto slash = audioMixer.find('/');
-    eng::AudioMixer* mixer = slash == std::string::npos ? AudioSys::MainMixer() : eng::AudioMixer::Find(audioMixer.substr(0, slash));
+    eng::AudioMixer* mixer =
+        slash == std::string::npos ? AudioSys::MainMixer() : eng::AudioMixer::Find(audioMixer.substr(0, slash));
     if (!mixer) return nullptr;
     std::string group = slash == std::string::npos ? audioMixer : audioMixer.substr(slash + 1);
     auto* g = mixer->FindGroup(group);

@@ -32,8 +32,8 @@ struct AudioPlayerDef {
     float pan = 0;
     float randomPanMin = 0, randomPanMax = 0;
 
-    RECORD(AudioPlayerDef, id, audioMixer, audioClips, playType, pitchMode, pitch, randomPitchMin, randomPitchMax, volumeMode,
-           volume, randomVolumeMin, randomVolumeMax, oneShotPanMode, pan, randomPanMin, randomPanMax)
+    RECORD(AudioPlayerDef, id, audioMixer, audioClips, playType, pitchMode, pitch, randomPitchMin, randomPitchMax,
+           volumeMode, volume, randomVolumeMin, randomVolumeMax, oneShotPanMode, pan, randomPanMin, randomPanMax)
 
     // Plays through the audio system in use (volume multiplier 1, a random clip, no delay).
     AudioSysPlayer* Play();

@@ -42,14 +42,16 @@ void AudioSysPlayer::SetVolume(float f, AudioSysPlayerApplySettingMode mode) {
     auto* src = audioSource.Get();
     if (!src || (!audioDef && mode != AudioSysPlayerApplySettingMode::Direct)) return;
     float draw = mode == AudioSysPlayerApplySettingMode::Multiplier ? audioDef->GetOneShotVolume() : 0;
-    src->volume = Applied(f, mode, draw, audioDef ? audioDef->randomVolumeMin : 0, audioDef ? audioDef->randomVolumeMax : 0);
+    src->volume =
+        Applied(f, mode, draw, audioDef ? audioDef->randomVolumeMin : 0, audioDef ? audioDef->randomVolumeMax : 0);
 }
 
 void AudioSysPlayer::SetPitch(float f, AudioSysPlayerApplySettingMode mode) {
     auto* src = audioSource.Get();
     if (!src || (!audioDef && mode != AudioSysPlayerApplySettingMode::Direct)) return;
     float draw = mode == AudioSysPlayerApplySettingMode::Multiplier ? audioDef->GetOneShotPitch() : 0;
-    src->pitch = Applied(f, mode, draw, audioDef ? audioDef->randomPitchMin : 0, audioDef ? audioDef->randomPitchMax : 0);
+    src->pitch =
+        Applied(f, mode, draw, audioDef ? audioDef->randomPitchMin : 0, audioDef ? audioDef->randomPitchMax : 0);
 }
 
 // ---- AudioSys ----
@@ -97,10 +99,12 @@ AudioSysPlayer* AudioSys::Next(Pool& players, int& cursor) {
     return players[static_cast<size_t>(cursor)].get();
 }
 
-AudioSysPlayer* AudioSys::PlayClip(AudioPlayerDef* audioDef, float volumeMultiplier, int specificClipIndex, float initialDelay) {
+AudioSysPlayer* AudioSys::PlayClip(AudioPlayerDef* audioDef, float volumeMultiplier, int specificClipIndex,
+                                   float initialDelay) {
     if (!audioDef) return nullptr;
     switch (audioDef->playType) {
-        case AudioPlayerPlayType::OneShot: return PlayClip_OneShot(audioDef, volumeMultiplier, specificClipIndex, initialDelay);
+        case AudioPlayerPlayType::OneShot:
+            return PlayClip_OneShot(audioDef, volumeMultiplier, specificClipIndex, initialDelay);
         case AudioPlayerPlayType::Loop: return PlayClip_Loop(audioDef, volumeMultiplier);
         case AudioPlayerPlayType::LoopRepeat: return PlayClip_LoopRepeating(audioDef, volumeMultiplier);
         case AudioPlayerPlayType::ExternalLoop:

@@ -50,8 +50,10 @@ public:
     // The mixer the game plays through and whose exposed volumes carry the saved settings.
     static eng::AudioMixer* MainMixer();
 
-    AudioSysPlayer* PlayClip(AudioPlayerDef* audioDef, float volumeMultiplier, int specificClipIndex, float initialDelay);
-    AudioSysPlayer* PlayClip_OneShot(AudioPlayerDef* audioDef, float volumeMultiplier, int specificClipIndex, float initialDelay);
+    AudioSysPlayer* PlayClip(AudioPlayerDef* audioDef, float volumeMultiplier, int specificClipIndex,
+                             float initialDelay);
+    AudioSysPlayer* PlayClip_OneShot(AudioPlayerDef* audioDef, float volumeMultiplier, int specificClipIndex,
+                                     float initialDelay);
     AudioSysPlayer* PlayClip_Loop(AudioPlayerDef* audioDef, float volumeMultiplier);
     AudioSysPlayer* PlayClip_LoopRepeating(AudioPlayerDef* audioDef, float volumeMultiplier);
     void PlayMusic(AudioPlayerDef* audioDef);

@@ -15,8 +15,10 @@ void SetEnabledInChildren(eng::GameObject* obj, bool visible) {
 
 void ExtensionMethods::DestroyEdOrPlay(eng::Object* obj) {
     if (!obj) return;
-    if (eng::Application::isPlaying) eng::Destroy(obj);
-    else eng::DestroyImmediate(obj);
+    if (eng::Application::isPlaying)
+        eng::Destroy(obj);
+    else
+        eng::DestroyImmediate(obj);
 }
 
 void ExtensionMethods::SetActiveCached(eng::GameObject* obj, bool active) {
@@ -35,8 +37,8 @@ eng::Vector2 ExtensionMethods::GetSnapToPositionToBringChildIntoView(eng::Scroll
                                                                      eng::RectTransform* child) {
     if (!scrollView || !child) return {};
     eng::Canvas::ForceUpdateCanvases();
-    const eng::Transform* viewport = scrollView->viewport ? static_cast<eng::Transform*>(scrollView->viewport.Get())
-                                                          : scrollView->transform();
+    const eng::Transform* viewport =
+        scrollView->viewport ? static_cast<eng::Transform*>(scrollView->viewport.Get()) : scrollView->transform();
     const eng::Vector3 sum = viewport->localPosition + child->localPosition;
     return {-sum.x, -sum.y};
 }

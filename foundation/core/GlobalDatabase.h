@@ -31,35 +31,35 @@ public:
     std::vector<std::string> replacementAvatars;  // texture names
     std::optional<KXAutoBuildBase> buildBase_Android;
     std::optional<KXAutoBuildBase> buildBase_iOS;
-    std::vector<std::string> creditsDefs;   // credits item names
-    std::vector<std::string> roadmapDefs;   // roadmap item names
-    std::vector<std::string> releaseDefs;   // release-history asset names
+    std::vector<std::string> creditsDefs;      // credits item names
+    std::vector<std::string> roadmapDefs;      // roadmap item names
+    std::vector<std::string> releaseDefs;      // release-history asset names
     std::vector<std::string> newGameFeatures;  // new-feature notice asset names
     std::vector<std::string> gameEventFileNamesToUpload;
     GameplayMode_StorylineNode_Dictionary gameplayModeInfo;
     std::vector<IngotQuestSceneDef> metaQuestSceneDefs;
-    std::string defaultDauber;     // shop item ids
+    std::string defaultDauber;  // shop item ids
     std::string defaultBingoAnim;
     std::string defaultAvatar;
     std::string defaultHat;
-    std::string firstTimeAlbum;    // inventory item id
+    std::string firstTimeAlbum;  // inventory item id
     int initialCoins = 0;
     int initialBingoTokens = 0;
     int initialPowerups = 0;
     int initialHighRollerTokens = 0;
     int initialFunFairTokens = 0;
-    std::string audioMixer;        // mixer name
+    std::string audioMixer;                 // mixer name
     std::vector<std::string> rateAppItems;  // rate-the-app item names
     std::vector<BingoLineDef> bingoLines;
     std::vector<eng::Color> ballColors;
     eng::Color unusedBallColorInCalledNumbersCard = eng::Color::white();
     std::vector<CardsLayout> cardLayouts;
 
-    RECORD(GlobalDatabase, specialDates, replacementAvatars, buildBase_Android, buildBase_iOS, creditsDefs,
-           roadmapDefs, releaseDefs, newGameFeatures, gameEventFileNamesToUpload, gameplayModeInfo,
-           metaQuestSceneDefs, defaultDauber, defaultBingoAnim, defaultAvatar, defaultHat, firstTimeAlbum,
-           initialCoins, initialBingoTokens, initialPowerups, initialHighRollerTokens, initialFunFairTokens,
-           audioMixer, rateAppItems, bingoLines, ballColors, unusedBallColorInCalledNumbersCard, cardLayouts)
+    RECORD(GlobalDatabase, specialDates, replacementAvatars, buildBase_Android, buildBase_iOS, creditsDefs, roadmapDefs,
+           releaseDefs, newGameFeatures, gameEventFileNamesToUpload, gameplayModeInfo, metaQuestSceneDefs,
+           defaultDauber, defaultBingoAnim, defaultAvatar, defaultHat, firstTimeAlbum, initialCoins, initialBingoTokens,
+           initialPowerups, initialHighRollerTokens, initialFunFairTokens, audioMixer, rateAppItems, bingoLines,
+           ballColors, unusedBallColorInCalledNumbersCard, cardLayouts)
 
     // The layout at the index. The index comes from the save file, so one outside the list logs
     // an error and answers a single card rather than reading past the list.

@@ -87,13 +87,28 @@ constexpr bool KXEnumIsMember(E value) {
 #define KX_ENUM_FOR_EACH_46_(m, x, ...) m(x) KX_ENUM_FOR_EACH_45_(m, __VA_ARGS__)
 #define KX_ENUM_FOR_EACH_47_(m, x, ...) m(x) KX_ENUM_FOR_EACH_46_(m, __VA_ARGS__)
 #define KX_ENUM_FOR_EACH_48_(m, x, ...) m(x) KX_ENUM_FOR_EACH_47_(m, __VA_ARGS__)
-#define KX_ENUM_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, name, ...) name
-#define KX_ENUM_FOR_EACH_(m, ...) KX_ENUM_PICK_(__VA_ARGS__, KX_ENUM_FOR_EACH_48_, KX_ENUM_FOR_EACH_47_, KX_ENUM_FOR_EACH_46_, KX_ENUM_FOR_EACH_45_, KX_ENUM_FOR_EACH_44_, KX_ENUM_FOR_EACH_43_, KX_ENUM_FOR_EACH_42_, KX_ENUM_FOR_EACH_41_, KX_ENUM_FOR_EACH_40_, KX_ENUM_FOR_EACH_39_, KX_ENUM_FOR_EACH_38_, KX_ENUM_FOR_EACH_37_, KX_ENUM_FOR_EACH_36_, KX_ENUM_FOR_EACH_35_, KX_ENUM_FOR_EACH_34_, KX_ENUM_FOR_EACH_33_, KX_ENUM_FOR_EACH_32_, KX_ENUM_FOR_EACH_31_, KX_ENUM_FOR_EACH_30_, KX_ENUM_FOR_EACH_29_, KX_ENUM_FOR_EACH_28_, KX_ENUM_FOR_EACH_27_, KX_ENUM_FOR_EACH_26_, KX_ENUM_FOR_EACH_25_, KX_ENUM_FOR_EACH_24_, KX_ENUM_FOR_EACH_23_, KX_ENUM_FOR_EACH_22_, KX_ENUM_FOR_EACH_21_, KX_ENUM_FOR_EACH_20_, KX_ENUM_FOR_EACH_19_, KX_ENUM_FOR_EACH_18_, KX_ENUM_FOR_EACH_17_, KX_ENUM_FOR_EACH_16_, KX_ENUM_FOR_EACH_15_, KX_ENUM_FOR_EACH_14_, KX_ENUM_FOR_EACH_13_, KX_ENUM_FOR_EACH_12_, KX_ENUM_FOR_EACH_11_, KX_ENUM_FOR_EACH_10_, KX_ENUM_FOR_EACH_9_, KX_ENUM_FOR_EACH_8_, KX_ENUM_FOR_EACH_7_, KX_ENUM_FOR_EACH_6_, KX_ENUM_FOR_EACH_5_, KX_ENUM_FOR_EACH_4_, KX_ENUM_FOR_EACH_3_, KX_ENUM_FOR_EACH_2_, KX_ENUM_FOR_EACH_1_)(m, __VA_ARGS__)
+#define KX_ENUM_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, \
+                      _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40,  \
+                      _41, _42, _43, _44, _45, _46, _47, _48, name, ...)                                              \
+    name
+#define KX_ENUM_FOR_EACH_(m, ...)                                                                                     \
+    KX_ENUM_PICK_(                                                                                                    \
+        __VA_ARGS__, KX_ENUM_FOR_EACH_48_, KX_ENUM_FOR_EACH_47_, KX_ENUM_FOR_EACH_46_, KX_ENUM_FOR_EACH_45_,          \
+        KX_ENUM_FOR_EACH_44_, KX_ENUM_FOR_EACH_43_, KX_ENUM_FOR_EACH_42_, KX_ENUM_FOR_EACH_41_, KX_ENUM_FOR_EACH_40_, \
+        KX_ENUM_FOR_EACH_39_, KX_ENUM_FOR_EACH_38_, KX_ENUM_FOR_EACH_37_, KX_ENUM_FOR_EACH_36_, KX_ENUM_FOR_EACH_35_, \
+        KX_ENUM_FOR_EACH_34_, KX_ENUM_FOR_EACH_33_, KX_ENUM_FOR_EACH_32_, KX_ENUM_FOR_EACH_31_, KX_ENUM_FOR_EACH_30_, \
+        KX_ENUM_FOR_EACH_29_, KX_ENUM_FOR_EACH_28_, KX_ENUM_FOR_EACH_27_, KX_ENUM_FOR_EACH_26_, KX_ENUM_FOR_EACH_25_, \
+        KX_ENUM_FOR_EACH_24_, KX_ENUM_FOR_EACH_23_, KX_ENUM_FOR_EACH_22_, KX_ENUM_FOR_EACH_21_, KX_ENUM_FOR_EACH_20_, \
+        KX_ENUM_FOR_EACH_19_, KX_ENUM_FOR_EACH_18_, KX_ENUM_FOR_EACH_17_, KX_ENUM_FOR_EACH_16_, KX_ENUM_FOR_EACH_15_, \
+        KX_ENUM_FOR_EACH_14_, KX_ENUM_FOR_EACH_13_, KX_ENUM_FOR_EACH_12_, KX_ENUM_FOR_EACH_11_, KX_ENUM_FOR_EACH_10_, \
+        KX_ENUM_FOR_EACH_9_, KX_ENUM_FOR_EACH_8_, KX_ENUM_FOR_EACH_7_, KX_ENUM_FOR_EACH_6_, KX_ENUM_FOR_EACH_5_,      \
+        KX_ENUM_FOR_EACH_4_, KX_ENUM_FOR_EACH_3_, KX_ENUM_FOR_EACH_2_, KX_ENUM_FOR_EACH_1_)                           \
+    (m, __VA_ARGS__)
 
-#define KX_ENUM(Type, ...)                                                                  \
-    enum class Type { KX_ENUM_FOR_EACH_(KX_ENUM_MEMBER_PAIR_, __VA_ARGS__) };               \
-    constexpr auto KXEnumNames(Type) {                                                      \
-        using KXEnumType_ = Type;                                                           \
+#define KX_ENUM(Type, ...)                                                                             \
+    enum class Type { KX_ENUM_FOR_EACH_(KX_ENUM_MEMBER_PAIR_, __VA_ARGS__) };                          \
+    constexpr auto KXEnumNames(Type) {                                                                 \
+        using KXEnumType_ = Type;                                                                      \
         return std::to_array<KXEnumName<Type>>({KX_ENUM_FOR_EACH_(KX_ENUM_ENTRY_PAIR_, __VA_ARGS__)}); \
-    }                                                                                       \
+    }                                                                                                  \
     inline std::string ToString(Type value) { return KXEnumToString(value); }

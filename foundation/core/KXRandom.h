@@ -70,7 +70,9 @@ private:
     template <class T>
     static T EmptyValue() {
         // A colour's empty value is fully transparent black, not the default opaque black.
-        if constexpr (std::is_same_v<T, eng::Color>) return eng::Color::clear();
-        else return T{};
+        if constexpr (std::is_same_v<T, eng::Color>)
+            return eng::Color::clear();
+        else
+            return T{};
     }
 };

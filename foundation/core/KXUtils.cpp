@@ -25,7 +25,8 @@ eng::Ref<eng::GameObject> KXUtils::foundTransformGO;
 std::string KXUtils::searchReplaceResult;
 
 namespace {
-const ResetRegistry::Keep kept{"KXUtils", KXUtils::gameObjectList, KXUtils::foundTransformGO, KXUtils::searchReplaceResult};
+const ResetRegistry::Keep kept{"KXUtils", KXUtils::gameObjectList, KXUtils::foundTransformGO,
+                               KXUtils::searchReplaceResult};
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -125,10 +126,12 @@ int KXUtils::SaturatingProduct(std::initializer_list<int64_t> factors) {
     int64_t product = 1;
     for (int64_t f : factors) {
         if (__builtin_mul_overflow(product, f, &product)) {
-            product = ((product < 0) == (f < 0)) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+            product =
+                ((product < 0) == (f < 0)) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
         }
     }
-    return static_cast<int>(std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float KXUtils::Limit(float min, float max, float val) {
@@ -167,10 +170,14 @@ bool KXUtils::UpdateIntIncrementer(int& variable, int target) {
     if (variable == target) return false;
     const int64_t d = std::llabs(static_cast<int64_t>(target) - variable);
     int64_t step = 10000;
-    if (d <= 10) step = 1;
-    else if (d <= 100) step = 10;
-    else if (d <= 1000) step = 100;
-    else if (d <= 10000) step = 1000;
+    if (d <= 10)
+        step = 1;
+    else if (d <= 100)
+        step = 10;
+    else if (d <= 1000)
+        step = 100;
+    else if (d <= 10000)
+        step = 1000;
     step = std::min(step, d);
     variable = static_cast<int>(target > variable ? variable + step : variable - step);
     return true;
@@ -180,12 +187,18 @@ bool KXUtils::UpdateFloatIncrementer(float& variable, float target) {
     if (variable == target) return false;
     const float d = std::fabs(target - variable);
     float step = 1.0f;
-    if (d > 10000) step = 10000;
-    else if (d > 1000) step = 1000;
-    else if (d > 100) step = 100;
-    else if (d > 10) step = 10;
-    if (step >= d) variable = target;
-    else variable = target > variable ? variable + step : variable - step;
+    if (d > 10000)
+        step = 10000;
+    else if (d > 1000)
+        step = 1000;
+    else if (d > 100)
+        step = 100;
+    else if (d > 10)
+        step = 10;
+    if (step >= d)
+        variable = target;
+    else
+        variable = target > variable ? variable + step : variable - step;
     return true;
 }
 
@@ -225,7 +238,8 @@ eng::DateTime KXUtils::FromEpoch(int64_t milliseconds) {
 
 bool KXUtils::IsEpochInRange(int64_t milliseconds) {
     constexpr int64_t first = -eng::DateTime::UnixEpochTicks / eng::TimeSpan::TicksPerMillisecond;
-    constexpr int64_t last = (eng::DateTime::MaxTicks - eng::DateTime::UnixEpochTicks) / eng::TimeSpan::TicksPerMillisecond;
+    constexpr int64_t last =
+        (eng::DateTime::MaxTicks - eng::DateTime::UnixEpochTicks) / eng::TimeSpan::TicksPerMillisecond;
     return milliseconds >= first && milliseconds <= last;
 }
 
@@ -254,8 +268,8 @@ std::string KXUtils::Seconds_ToString_DHMS(float seconds) {
 
 std::string KXUtils::DateTimeNow_FileNameFriendlyString() {
     const eng::DateTime now = eng::DateTime::Now();
-    return std::to_string(now.Year()) + "_" + std::to_string(now.DayOfYear()) + "_" + std::to_string(now.Hour()) +
-           "_" + std::to_string(now.Minute()) + "_" + std::to_string(now.Second());
+    return std::to_string(now.Year()) + "_" + std::to_string(now.DayOfYear()) + "_" + std::to_string(now.Hour()) + "_" +
+           std::to_string(now.Minute()) + "_" + std::to_string(now.Second());
 }
 
 void KXUtils::AppendFloatToTimeString(std::string& builder, float time, TimeStringFormat format) {
@@ -326,7 +340,8 @@ std::string KXUtils::SanitizeString(std::string_view text) {
 std::string KXUtils::ChangeNumberInString(const std::string& text, const std::string& prefix, int adder) {
     std::string rest = text;
     if (!prefix.empty())
-        for (size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix, at)) rest.erase(at, prefix.size());
+        for (size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix, at))
+            rest.erase(at, prefix.size());
     auto number = ParseInt64(rest);
     if (!number) return text;  // nothing numeric to change
     return prefix + std::to_string(*number + adder);
@@ -382,8 +397,10 @@ int32_t KXUtils::GetStableHashCode(std::string_view text) {
     uint32_t a = 5381, b = 5381;
     std::u16string units = ToUtf16(text);
     for (size_t i = 0; i < units.size() && units[i] != 0; ++i) {
-        if (i % 2 == 0) a = (a * 33u) ^ units[i];
-        else b = (b * 33u) ^ units[i];
+        if (i % 2 == 0)
+            a = (a * 33u) ^ units[i];
+        else
+            b = (b * 33u) ^ units[i];
     }
     return static_cast<int32_t>(a + b * 1566083941u);
 }
@@ -552,8 +569,7 @@ eng::AnimationState* KXUtils::AnimationPlayClipByIndex(eng::Animation* animation
     return PlayState(animation, GetAnimStateByIndex(animation, index), speed);
 }
 
-eng::AnimationState* KXUtils::AnimationPlayClipByName(eng::Animation* animation, const std::string& name,
-                                                      float speed) {
+eng::AnimationState* KXUtils::AnimationPlayClipByName(eng::Animation* animation, const std::string& name, float speed) {
     return PlayState(animation, GetAnimStateByName(animation, name), speed);
 }
 

@@ -152,7 +152,8 @@ public:
     static eng::AnimationState* GetAnimStateByName(eng::Animation* animation, const std::string& name);
     // Sets the state's speed and plays its clip by name; the state, or none when not found.
     static eng::AnimationState* AnimationPlayClipByIndex(eng::Animation* animation, int index, float speed);
-    static eng::AnimationState* AnimationPlayClipByName(eng::Animation* animation, const std::string& name, float speed);
+    static eng::AnimationState* AnimationPlayClipByName(eng::Animation* animation, const std::string& name,
+                                                        float speed);
 
     // ---- audio ----
     // Applies volumes to the global database's mixer: "Volume_VO", "Volume_SFX", "Volume_Music", in

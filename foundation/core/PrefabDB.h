@@ -79,8 +79,8 @@ public:
 
     RECORD(PrefabDB, uiLoader, logPanel, internetTestPanel, genericPopupContainer, genericTopBar, genericBottomBar,
            genericBackground, genericPopupBackground, genericSpinnerPopup, genericAreYouSurePopup,
-           genericTextInputPopup, permissionPopup, genericInfoPopup, genericIngameNotificationPopup,
-           genericButtonSound, genericTabButtonSound, genericButtonHighlightedOverlay, genericNewGameFeatureOverlay,
+           genericTextInputPopup, permissionPopup, genericInfoPopup, genericIngameNotificationPopup, genericButtonSound,
+           genericTabButtonSound, genericButtonHighlightedOverlay, genericNewGameFeatureOverlay,
            standardButtonInfoOverlay, standardButtonTextOverlay, loadingOverlay, currencyChangeButtonPopup,
            creatureUIItem, patternUIItem, stampUIItem, stampUIItemHorizGroup, stampUItitleSpacer, titlePrefab,
            horizGroupPrefab, shopItemPrefab, inventoryFacebookChat, inventoryLatestVersion, inventoryFacebookLike,
@@ -89,10 +89,10 @@ public:
            inventoryStampAwardCollectionPrefab, inventoryChallengePrefab, inventoryGameEventPrefab,
            inventoryDailyBonusPrefab, purchaseItem_Generic_Prefab, purchaseItem_Offers_Multi3,
            purchaseItem_Offers_Multi4, purchaseItem_Offers_Multi5, purchaseItem_Offers_Multi6,
-           purchaseItem_fullscreenOverlay, purchasing_purchasedPopup, purchasing_purchaseFailedPopup,
-           powerupItemPrefab, consumableAwardCardHolder, consumableAwardCard, leaderboardVIPItemPrefab,
-           leaderboardItemPrefab, leaderboardSpacerPrefab, friendItemPrefab, friendMessageItemPrefab,
-           friendBuyPresentItemPrefab, defaultLogInTexture, ticketSprite, tokenSprite, bingoSprite)
+           purchaseItem_fullscreenOverlay, purchasing_purchasedPopup, purchasing_purchaseFailedPopup, powerupItemPrefab,
+           consumableAwardCardHolder, consumableAwardCard, leaderboardVIPItemPrefab, leaderboardItemPrefab,
+           leaderboardSpacerPrefab, friendItemPrefab, friendMessageItemPrefab, friendBuyPresentItemPrefab,
+           defaultLogInTexture, ticketSprite, tokenSprite, bingoSprite)
 
     // The template a field names, from the prefab registry (empty, with one log line, when it
     // isn't registered).

@@ -1,7 +1,12 @@
 #include "foundation/core/TextureTestTool.h"
 
 Tex::Tex(std::shared_ptr<eng::Texture> texture, std::string type_, std::string path_, int width, int height)
-    : item(std::move(texture)), type(std::move(type_)), path(std::move(path_)), w(width), h(height), size(width * height) {
+    : item(std::move(texture)),
+      type(std::move(type_)),
+      path(std::move(path_)),
+      w(width),
+      h(height),
+      size(width * height) {
     NPOT = !(IsPowerOfTwo(w) && IsPowerOfTwo(h));
     // The storage size comes from a function of the authoring tool only; the game has none.
     inGameSize = 0;

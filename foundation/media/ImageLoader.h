@@ -36,7 +36,7 @@ public:
 
     // A texture decoded from downloaded or read bytes; none (logged) when they are not a picture.
     static std::shared_ptr<eng::Texture2D> TextureFromBytes(std::span<const uint8_t> bytes, const std::string& name,
-                                                           bool readable);
+                                                            bool readable);
 
 private:
     static eng::Routine LoadCR(std::string address, std::string logName, TextureCallback callback, bool readable);

@@ -186,14 +186,15 @@ GameObject* BuildBar(const std::string& name, bool top) {
     bar->innerGO = frame;
     bar->innerGO_VIP = vip;
     for (int i = 0; i < 2; ++i)
-        bar->endMarkers.emplace_back(AsRect(Centred("Marker" + std::to_string(i), root->transform(),
-                                                    {i == 0 ? -430.0f : 430.0f, 0}, {20, 20})));
+        bar->endMarkers.emplace_back(
+            AsRect(Centred("Marker" + std::to_string(i), root->transform(), {i == 0 ? -430.0f : 430.0f, 0}, {20, 20})));
     return root;
 }
 
 GameObject* BuildTopBar() {
     auto* root = BuildBar<UI_GenericTopBar>("GenericTopBar", true);
-    root->GetComponent<UI_GenericTopBar>()->titleText = MakeText("Title", root->transform(), "", {0, 0}, {500, 120}, 56);
+    root->GetComponent<UI_GenericTopBar>()->titleText =
+        MakeText("Title", root->transform(), "", {0, 0}, {500, 120}, 56);
     return root;
 }
 
@@ -334,7 +335,8 @@ GameObject* BuildTextOverlay() {
 GameObject* BuildCurrencyChange() {
     auto* root = Stretched("CurrencyChangePopup");
     auto* popup = root->AddComponent<UI_CurrencyButtonChangePopup>();
-    popup->imagesToReplace.emplace_back(AddImage(Centred("Icon", root->transform(), {0, 0}, {80, 80}), "", Color::white(), false));
+    popup->imagesToReplace.emplace_back(
+        AddImage(Centred("Icon", root->transform(), {0, 0}, {80, 80}), "", Color::white(), false));
     auto* anim = root->AddComponent<Animation>();
     anim->playAutomatically = false;
     for (const char* clip : {"currency_increase", "currency_decrease"}) {
@@ -401,13 +403,16 @@ GameObject* BuildStandardButton(StandardButtonType type) {
     if (type == StandardButtonType::Continue_Pay) {
         auto* pay = root->AddComponent<UI_ContinuePayButton>();
         pay->currencyText = MakeText("Price", root->transform(), "", {-20, 30}, {220, 50}, 30);
-        pay->currencyImage = AddImage(Centred("PriceIcon", root->transform(), {60, 30}, {40, 40}), "", Color::white(), false);
+        pay->currencyImage =
+            AddImage(Centred("PriceIcon", root->transform(), {60, 30}, {40, 40}), "", Color::white(), false);
     } else if (type == StandardButtonType::Continue_Pay_2Currencies) {
         auto* pay = root->AddComponent<UI_ContinuePayButton_2Currencies>();
         pay->currencyText1 = MakeText("Price1", root->transform(), "", {-20, 50}, {150, 40}, 28);
-        pay->currencyImage1 = AddImage(Centred("PriceIcon1", root->transform(), {60, 50}, {36, 36}), "", Color::white(), false);
+        pay->currencyImage1 =
+            AddImage(Centred("PriceIcon1", root->transform(), {60, 50}, {36, 36}), "", Color::white(), false);
         pay->currencyText2 = MakeText("Price2", root->transform(), "", {-20, 10}, {150, 40}, 28);
-        pay->currencyImage2 = AddImage(Centred("PriceIcon2", root->transform(), {60, 10}, {36, 36}), "", Color::white(), false);
+        pay->currencyImage2 =
+            AddImage(Centred("PriceIcon2", root->transform(), {60, 10}, {36, 36}), "", Color::white(), false);
     }
     if (CurrencyType currency = CurrencyOfButton(type); currency != CurrencyType::None) {
         auto* counter = root->AddComponent<UI_Button_Currency>();

@@ -9,7 +9,8 @@ using namespace eng;
 namespace {
 
 // Soft spring colours for the butterflies, warm yellows for the fireflies.
-const std::vector<Color> kButterflyTints{{1, 0.6f, 0.8f, 1}, {0.6f, 0.8f, 1, 1}, {1, 0.9f, 0.4f, 1}, {0.8f, 1, 0.6f, 1}};
+const std::vector<Color> kButterflyTints{
+    {1, 0.6f, 0.8f, 1}, {0.6f, 0.8f, 1, 1}, {1, 0.9f, 0.4f, 1}, {0.8f, 1, 0.6f, 1}};
 const std::vector<Color> kFireflyTints{{1, 0.95f, 0.5f, 1}, {0.9f, 1, 0.4f, 1}};
 
 // One sprite-like particle that the template's tint colours.

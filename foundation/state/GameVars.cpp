@@ -76,9 +76,9 @@ void GameVars::SetRemoteDebugSetting(std::optional<RemoteDebugSetting> s) { remo
 namespace {
 const ResetRegistry::Entry resets{"GameVars", &GameVars::ResetRunState};
 
-
 int SaturatingSum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const std::vector<int>& BetLevelThresholds() {
@@ -96,8 +96,8 @@ int NumCardLayouts() {
 void ClampIndex(int& index, int count, const char* what) {
     if (count <= 0 || (index >= 0 && index < count)) return;
     const int fixed = std::clamp(index, 0, count - 1);
-    eng::Log::Warning(std::string("GameVars: saved ") + what + " " + std::to_string(index) + " is out of range; using " +
-                      std::to_string(fixed));
+    eng::Log::Warning(std::string("GameVars: saved ") + what + " " + std::to_string(index) +
+                      " is out of range; using " + std::to_string(fixed));
     index = fixed;
 }
 
@@ -207,13 +207,15 @@ void GameVars::ValidateSaveState() {
     for (auto& slot : challenges) {
         const int state = static_cast<int>(slot.state);
         if (state < 0 || state > static_cast<int>(SingleTimedChallengeState::Claimed)) {
-            eng::Log::Warning("GameVars: saved challenge state " + std::to_string(state) + " is unknown; marked failed");
+            eng::Log::Warning("GameVars: saved challenge state " + std::to_string(state) +
+                              " is unknown; marked failed");
             slot.state = SingleTimedChallengeState::Failed;
         }
     }
     auto& event = saveState.currentGameEvent;
     const int eventState = static_cast<int>(event.state);
-    if (eventState < static_cast<int>(GameEventState::InitialState) || eventState > static_cast<int>(GameEventState::Claimed)) {
+    if (eventState < static_cast<int>(GameEventState::InitialState) ||
+        eventState > static_cast<int>(GameEventState::Claimed)) {
         eng::Log::Warning("GameVars: saved game-event state " + std::to_string(eventState) + " is unknown; reset");
         event.state = GameEventState::InitialState;
     }
@@ -269,7 +271,8 @@ int GameVars::GetHighestBetLevelUnlocked() {
 std::string GameVars::GetNextBetlevelUnlockedAtText() {
     const int index = GetBetLevelIndex();
     if (index >= GetBetLevelMaxIndex()) return "Max Reached";
-    const int64_t more = int64_t{BetLevelThresholds()[static_cast<size_t>(index + 1)]} - saveState.progress.numGamesPlayed;
+    const int64_t more =
+        int64_t{BetLevelThresholds()[static_cast<size_t>(index + 1)]} - saveState.progress.numGamesPlayed;
     return "Unlocked After " + std::to_string(more) + " More Games";
 }
 
@@ -352,7 +355,8 @@ void GameVars::PostSingleStat(const std::string& statName, int statValue) {
 void GameVars::IncrementNumPurchasesStatAndSavestateStat(const svc::backend::CatalogItem& catalogItem, bool isInPopup) {
     auto it = catalogItem.VirtualCurrencyPrices.find("RM");
     const uint32_t price = it == catalogItem.VirtualCurrencyPrices.end() ? 0 : it->second;
-    IncrementNumPurchasesStatAndSavestateStat(static_cast<int>(std::min<uint32_t>(price, std::numeric_limits<int>::max())), isInPopup);
+    IncrementNumPurchasesStatAndSavestateStat(
+        static_cast<int>(std::min<uint32_t>(price, std::numeric_limits<int>::max())), isInPopup);
 }
 
 void GameVars::IncrementNumPurchasesStatAndSavestateStat(int rmPrice, bool isInPopup) {
@@ -399,8 +403,8 @@ void GameVars::SendSocialPlayfabEvent(PlayFabCustomEvent_social_function functio
     PlayFabCustomEvent_social(function).Send();
 }
 
-PlayFabCustomEvent_customevent_lootbox GameVars::SendLootBoxEvent(const std::vector<LootBoxWinDef>& wins,
-                                                                  PlayFabCustomEvent_customevent_lootbox_category category) {
+PlayFabCustomEvent_customevent_lootbox GameVars::SendLootBoxEvent(
+    const std::vector<LootBoxWinDef>& wins, PlayFabCustomEvent_customevent_lootbox_category category) {
     PlayFabCustomEvent_customevent_lootbox event(category);
     const CurrencyDB* currencies = CurrencyDB::Get();
     for (const auto& win : wins) {

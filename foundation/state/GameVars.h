@@ -131,8 +131,8 @@ public:
     static void SendSocialPlayfabEvent(PlayFabCustomEvent_social_function function);
     // Sends "vmr_lootbox" with the wins of one prize draw summed by currency code or item id, and
     // answers the event it sent. Currencies without a definition are left out.
-    static PlayFabCustomEvent_customevent_lootbox SendLootBoxEvent(const std::vector<LootBoxWinDef>& wins,
-                                                                   PlayFabCustomEvent_customevent_lootbox_category category);
+    static PlayFabCustomEvent_customevent_lootbox SendLootBoxEvent(
+        const std::vector<LootBoxWinDef>& wins, PlayFabCustomEvent_customevent_lootbox_category category);
     // The game's store page; a setting of whoever operates the game.
     static std::string storePageAddress;
     // The store page to send players to: the setting, else the platform's store link for this app.

@@ -34,7 +34,8 @@ const RemoteSettingsData2& RemoteSettings::Settings() {
     if (!settingsInstance) {
         // Every build ships the asset; without it the game runs on code defaults rather than crash.
         static const RemoteSettingsData2 kCodeDefaults;
-        if (!missingAssetLogged) eng::Log::Error("RemoteSettings: no RemoteSettingsDB asset; using all-zero tuning values");
+        if (!missingAssetLogged)
+            eng::Log::Error("RemoteSettings: no RemoteSettingsDB asset; using all-zero tuning values");
         missingAssetLogged = true;
         return kCodeDefaults;
     }

@@ -39,16 +39,20 @@ std::vector<std::string> RemoteSettingsData2::FindGameplayProblems() const {
 
     const int extraBalls = kMaxPowerups * pw_numExtraBalls;
     const std::pair<const char*, int> balls[] = {
-        {"gp_numballs_islandQuest", gp_numballs_islandQuest}, {"gp_numballs_albumQuest", gp_numballs_albumQuest},
-        {"gp_numballs_forestQuest", gp_numballs_forestQuest}, {"gp_numballs_cityQuest", gp_numballs_cityQuest},
-        {"gp_numballs_hrBingo", gp_numballs_hrBingo}, {"gp_numballs_hrFullHouseBingo", gp_numballs_hrFullHouseBingo},
-        {"gp_numballs_creatureFeeder", gp_numballs_creatureFeeder}, {"gp_numballs_candyQuest", gp_numballs_candyQuest},
+        {"gp_numballs_islandQuest", gp_numballs_islandQuest},
+        {"gp_numballs_albumQuest", gp_numballs_albumQuest},
+        {"gp_numballs_forestQuest", gp_numballs_forestQuest},
+        {"gp_numballs_cityQuest", gp_numballs_cityQuest},
+        {"gp_numballs_hrBingo", gp_numballs_hrBingo},
+        {"gp_numballs_hrFullHouseBingo", gp_numballs_hrFullHouseBingo},
+        {"gp_numballs_creatureFeeder", gp_numballs_creatureFeeder},
+        {"gp_numballs_candyQuest", gp_numballs_candyQuest},
         {"gp_numballs_ingotQuest", gp_numballs_ingotQuest},
     };
     for (const auto& [name, count] : balls)
         check(count >= 0 && count + extraBalls <= kNumberedBalls,
               std::string(name) + " is " + std::to_string(count) + "; with " + std::to_string(extraBalls) +
-                  " extra balls (pw_numExtraBalls x " + std::to_string(kMaxPowerups) + ") a game would call more than " +
-                  std::to_string(kNumberedBalls) + " numbers");
+                  " extra balls (pw_numExtraBalls x " + std::to_string(kMaxPowerups) +
+                  ") a game would call more than " + std::to_string(kNumberedBalls) + " numbers");
     return problems;
 }

@@ -8,9 +8,9 @@
 // The two halves of an A/B test of the tuning values, with the time the container was uploaded.
 // The title-data value "RS1" is this container's JSON text.
 struct RemoteSettingsDataContainer {
-    int64_t timeStamp = 0;      // upload time as a 64-bit date value
-    std::string dateUploaded;   // display only
-    std::string debugOutput;    // in-memory log, never saved
+    int64_t timeStamp = 0;     // upload time as a 64-bit date value
+    std::string dateUploaded;  // display only
+    std::string debugOutput;   // in-memory log, never saved
     RemoteSettingsData2 remoteSettingsA;
     RemoteSettingsData2 remoteSettingsB;
     RECORD(RemoteSettingsDataContainer, timeStamp, dateUploaded, remoteSettingsA, remoteSettingsB)

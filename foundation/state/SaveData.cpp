@@ -147,7 +147,8 @@ bool SaveData::ReadSaveFileOver(SaveState_GameVars& state) {
         eng::Log::Warning("SaveData: " + what + "; loaded the backup " + backup.string());
         return true;
     }
-    const std::string line = "SaveData: " + what + (fallback.content == Content::Missing ? "" : " and no usable backup") +
+    const std::string line = "SaveData: " + what +
+                             (fallback.content == Content::Missing ? "" : " and no usable backup") +
                              "; starting from a fresh game state";
     if (main.content == Content::Empty) {
         eng::Log::Info(line);

@@ -39,8 +39,8 @@ public:
     // copy being read over it; a copy written since by someone else is read as usual.
     static void BackendCopyTaken(const std::string& backendText);
     static bool BackendCopyTaken();
-    static void MarkUnconfirmed();           // from the local save
-    static int UnconfirmedSaves();           // how many marked saves this run; taken at a send
+    static void MarkUnconfirmed();  // from the local save
+    static int UnconfirmedSaves();  // how many marked saves this run; taken at a send
     // A backend write of `sentText`, taken when UnconfirmedSaves() was `upToSaves`, succeeded.
     static void Confirmed(int upToSaves, const std::string& sentText);
     // True when the mark is there and the backend's copy is still the one the mark was made over.

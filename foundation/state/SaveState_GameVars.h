@@ -72,11 +72,11 @@ struct SaveState_GameVars {
     bool adsRemoved = false;
 
     RECORD(SaveState_GameVars, systemInfo, newGameFeatures, ftue, stampAwardCollection, scratchcards, badges,
-           ingotQuest, cityQuest, notesRead, videoAdProgressiveReward, progress, menuState, currentGameEvent,
-           rateApp, storylineNodesShown, currency, ownedShopItems, selectedShopItems, inventoryItems,
-           lastViewedShopNumPlays, stamps, creatures, highRollers, unlocks, stats, albumProgress, settings,
-           debugSettings, bingoSettings, boosters, numTotalPlayTokensCollectedSinceLastHighscoreSent_Daily,
-           timedChallenges, numChallengesCompleted, numChallengesFailed, adsRemoved)
+           ingotQuest, cityQuest, notesRead, videoAdProgressiveReward, progress, menuState, currentGameEvent, rateApp,
+           storylineNodesShown, currency, ownedShopItems, selectedShopItems, inventoryItems, lastViewedShopNumPlays,
+           stamps, creatures, highRollers, unlocks, stats, albumProgress, settings, debugSettings, bingoSettings,
+           boosters, numTotalPlayTokensCollectedSinceLastHighscoreSent_Daily, timedChallenges, numChallengesCompleted,
+           numChallengesFailed, adsRemoved)
 
     // The compact JSON text of the whole tree.
     std::string ToJson() const;

@@ -14,11 +14,11 @@ struct SaveState_Progress {
     int bonusCount = 0;
     SerializableDateTime firstUseDateTime;  // set by Init
     bool firstTimeSetupHasBeenDone = false;
-    int betLevelIndex = 0;  // 0-based; the bet level number is one more
+    int betLevelIndex = 0;             // 0-based; the bet level number is one more
     int facebookTestLinkageCount = 0;  // games since the last social-link reminder
     RECORD(SaveState_Progress, stampCollectionValue, numGamesPlayed, NumBingosWon, NumHRBingosWon,
-           firstTimeHubBeenShown, facebookGiftHasBeenGiven, facebookLikeHasBeenPressed, bonusCount,
-           firstUseDateTime, firstTimeSetupHasBeenDone, betLevelIndex, facebookTestLinkageCount)
+           firstTimeHubBeenShown, facebookGiftHasBeenGiven, facebookLikeHasBeenPressed, bonusCount, firstUseDateTime,
+           firstTimeSetupHasBeenDone, betLevelIndex, facebookTestLinkageCount)
 
     // The first time only: the first-use date becomes the server clock's now.
     void Init();

@@ -15,6 +15,6 @@ struct SaveState_Settings {
     float roomAudio = 0;
     float vibrationLevel = 0.5f;
     float bingoAnimSpeed = 0.5f;
-    RECORD(SaveState_Settings, fullFrameRate, autoDaub, horizCardLayout, useDauberSFX, sfxVolume, musicVolume,
-           voVolume, callSpeedLevel, qualityLevel, roomAudio, vibrationLevel, bingoAnimSpeed)
+    RECORD(SaveState_Settings, fullFrameRate, autoDaub, horizCardLayout, useDauberSFX, sfxVolume, musicVolume, voVolume,
+           callSpeedLevel, qualityLevel, roomAudio, vibrationLevel, bingoAnimSpeed)
 };

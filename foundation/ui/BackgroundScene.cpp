@@ -4,7 +4,8 @@
 
 void BackgroundScene::InitCameras() {
     for (auto* cam : GetComponentsInChildren<eng::Camera>(true)) {
-        bool listed = std::any_of(cameras.begin(), cameras.end(), [&](const eng::Ref<eng::Camera>& c) { return c == cam; });
+        bool listed =
+            std::any_of(cameras.begin(), cameras.end(), [&](const eng::Ref<eng::Camera>& c) { return c == cam; });
         if (!listed) eng::Destroy(cam->gameObject());
     }
     for (auto& cam : cameras)

@@ -23,7 +23,7 @@ eng::Routine HELPER_StorylinePopups::WonItemPopupCR() {
 }
 
 std::shared_ptr<eng::RenderTexture> HELPER_StorylinePopups::Take3DItemSnapshot(const std::string& threeDeePrefab,
-                                                                              int index) {
+                                                                               int index) {
     eng::GameObject* go = eng::Instantiate(eng::PrefabRegistry::Get(threeDeePrefab));
     if (!go) return nullptr;
     // Far from the screen and from other snapshots' models.

@@ -9,10 +9,10 @@
 struct StandardButtonDef {
     StandardButtonType buttonType = StandardButtonType::None;
     std::string displayName;
-    std::string buttonPrefab;    // UI_StandardButton template
-    std::string popupPrefab;     // UI_StandardPopup template, or ""
-    std::string popupSceneName;  // overlay scene to open, or ""
-    std::string switchSceneName; // screen scene to switch to, or ""
+    std::string buttonPrefab;     // UI_StandardButton template
+    std::string popupPrefab;      // UI_StandardPopup template, or ""
+    std::string popupSceneName;   // overlay scene to open, or ""
+    std::string switchSceneName;  // screen scene to switch to, or ""
     std::string parameter0;
     bool sendPlayFabEvent = false;
     RECORD(StandardButtonDef, buttonType, displayName, buttonPrefab, popupPrefab, popupSceneName, switchSceneName,

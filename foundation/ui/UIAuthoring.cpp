@@ -101,7 +101,8 @@ UI_GenericSetup* Furniture(eng::Transform* parent, const std::string& title, std
     setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;
     setup->topBarButtons.layout = UI_PrefabButtonListLayout::LeftToRight;
     for (auto t : top) setup->topBarButtons.buttons.push_back({t, false});
-    setup->bottomBarMode = bottom.empty() ? UI_GenericSetup::BottomBarMode::None : UI_GenericSetup::BottomBarMode::Visible;
+    setup->bottomBarMode =
+        bottom.empty() ? UI_GenericSetup::BottomBarMode::None : UI_GenericSetup::BottomBarMode::Visible;
     setup->bottomBarButtons.layout = UI_PrefabButtonListLayout::Spread;
     for (auto t : bottom) setup->bottomBarButtons.buttons.push_back({t, false});
     return setup;

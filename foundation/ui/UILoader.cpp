@@ -25,9 +25,7 @@ bool UILoader::AnyExistingWaiters() {
 eng::Routine UILoader::CurtainCR() {
     if (canvas) canvas->SetEnabled(true);
     co_await eng::WaitForSeconds(0.1f);
-    do {
-        co_await eng::EndOfFrame();
-    } while (AnyExistingWaiters());
+    do { co_await eng::EndOfFrame(); } while (AnyExistingWaiters());
     if (overlayDisappearAnimer) overlayDisappearAnimer->PlayAnimer();
     co_await eng::WaitForSeconds(appearDisappearTime);
     if (canvas) canvas->SetEnabled(false);

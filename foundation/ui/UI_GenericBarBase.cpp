@@ -77,8 +77,8 @@ void UI_GenericBarBase::AddButtons(UI_GenericSetup* genericSetup, const UI_Prefa
         eng::AsRect(made[1].go.Get())->GetWorldCorners(b1);
         // In a right-to-left bar button 0 stands to the right of button 1, so the facing edges
         // are button 1's right and button 0's left.
-        const bool overlap = list.layout == UI_PrefabButtonListLayout::RightToLeft ? b1[3].x > b0[0].x
-                                                                                    : b0[3].x > b1[0].x;
+        const bool overlap =
+            list.layout == UI_PrefabButtonListLayout::RightToLeft ? b1[3].x > b0[0].x : b0[3].x > b1[0].x;
         if (!overlap) break;
     }
     for (auto& m : made) {
@@ -88,8 +88,7 @@ void UI_GenericBarBase::AddButtons(UI_GenericSetup* genericSetup, const UI_Prefa
 }
 
 void UI_GenericBarBase::ClearButtons() {
-    for (auto* sb : GetComponentsInChildren<UI_StandardButton>())
-        eng::DestroyImmediate(sb->gameObject());
+    for (auto* sb : GetComponentsInChildren<UI_StandardButton>()) eng::DestroyImmediate(sb->gameObject());
 }
 
 void UI_GenericBarBase::RemoveMarkers() {

@@ -311,7 +311,8 @@ void UI_GenericSetup::AddYesNoPopup(const std::string& title, std::function<void
     PrefabDB* db = DB();
     if (!db) return;
     if (auto* go = PlacePopup(db->genericAreYouSurePopup))
-        if (auto* p = go->GetComponent<UI_GenericAreYouSurePopup>()) p->InitFromController(title, std::move(resultAction));
+        if (auto* p = go->GetComponent<UI_GenericAreYouSurePopup>())
+            p->InitFromController(title, std::move(resultAction));
 }
 
 void UI_GenericSetup::AddTextInputPopup(const std::string& title, const std::string& origText, int maxChars,

@@ -7,8 +7,8 @@
 
 namespace {
 // In the order they are tested; none contains an "x", so each replacement pass ends the word.
-constexpr std::array<std::string_view, 7> kFilteredWords = {"fuck", "shit", "cunt", "bitch", "bastard", "wanker",
-                                                           "piss"};
+constexpr std::array<std::string_view, 7> kFilteredWords = {"fuck",    "shit",   "cunt", "bitch",
+                                                            "bastard", "wanker", "piss"};
 
 std::string Lower(const std::string& s) {
     std::string out = s;

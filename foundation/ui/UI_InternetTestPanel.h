@@ -27,9 +27,9 @@ public:
     // What the panel reads of the retrying backend writers; the backend layer sets it. Unset, no
     // write is ever in error.
     struct WriterState {
-        std::function<bool()> isInError;                // any writer kind is in error
-        std::function<std::string()> lastErrorString;   // the writers' last error text
-        std::function<void()> forceRetryAll;            // resend every write that waits after an error
+        std::function<bool()> isInError;               // any writer kind is in error
+        std::function<std::string()> lastErrorString;  // the writers' last error text
+        std::function<void()> forceRetryAll;           // resend every write that waits after an error
     };
     static WriterState writerState;
 };

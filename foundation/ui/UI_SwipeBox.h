@@ -7,7 +7,17 @@
 // hands the direction to a callback. The picture album pages with it.
 class UI_SwipeBox : public eng::Behaviour {
 public:
-    enum class Swipe { None = 0, Up = 1, Down = 2, Left = 3, Right = 4, UpLeft = 5, UpRight = 6, DownLeft = 7, DownRight = 8 };
+    enum class Swipe {
+        None = 0,
+        Up = 1,
+        Down = 2,
+        Left = 3,
+        Right = 4,
+        UpLeft = 5,
+        UpRight = 6,
+        DownLeft = 7,
+        DownRight = 8
+    };
 
     float MinSwipeLength = 5;  // screen pixels
     eng::Vector2 _firstPressPos, _secondPressPos, _currentSwipe, _firstClickPos, _secondClickPos;

@@ -20,10 +20,10 @@ void Build() {
     Label("FullHouseInfo", root->transform(), "Only full houses win", {0, -320}, {900, 60}, 32);
     hub->storyline_NormalGame_FirstTime = "Storyline_HighRoller_NormalFirstTime";
     hub->storyline_FullHouseGame_FirstTime = "Storyline_HighRoller_FullHouseFirstTime";
-    hub->genericUI = Furniture(root->transform(), "High Rollers",
-                               {StandardButtonType::Back, StandardButtonType::Currency_BTokens,
-                                StandardButtonType::Currency_HighRoller},
-                               {StandardButtonType::Home, StandardButtonType::Help});
+    hub->genericUI = Furniture(
+        root->transform(), "High Rollers",
+        {StandardButtonType::Back, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_HighRoller},
+        {StandardButtonType::Home, StandardButtonType::Help});
 }
 
 }  // namespace

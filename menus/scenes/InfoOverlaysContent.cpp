@@ -137,7 +137,8 @@ void InfoOverlaysContent::RegisterScenes() {
         BuildList<UI_Roadmap>("RoadmapOverlay", "Roadmap",
                               {"roadmapItem", [] { return BuildTitledRow<UI_RoadmapItem>("RoadmapItem", 110); }});
     });
-    eng::SceneRegistry::Register(SystemConsts::scene_credits,
-                                 [] { BuildList<UI_Credits>("CreditsOverlay", "Credits", {"creditsItem", BuildCreditsRow}); });
+    eng::SceneRegistry::Register(SystemConsts::scene_credits, [] {
+        BuildList<UI_Credits>("CreditsOverlay", "Credits", {"creditsItem", BuildCreditsRow});
+    });
     eng::SceneRegistry::Register(SystemConsts::scene_log_viewer, BuildLogViewer);
 }

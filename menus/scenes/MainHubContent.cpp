@@ -79,7 +79,8 @@ void Build() {
     eng::Transform* list = scroll->content->transform();
     eng::Transform* row = ListRow(list, 0);
     hub->mainHubButtonIslandQuest = FeatureCell(row, 0, "IslandQuest", "Island Quest", "", "", setup);
-    hub->mainHubButtonForestQuest = FeatureCell(row, 1, "ForestQuest", "Forest Quest", "", "unlock_forest_quest", setup);
+    hub->mainHubButtonForestQuest =
+        FeatureCell(row, 1, "ForestQuest", "Forest Quest", "", "unlock_forest_quest", setup);
     hub->mainHubButtonCandyQuest = FeatureCell(row, 2, "CandyQuest", "Candy Quest", "", "unlock_candy_quest", setup);
     row = ListRow(list, 1);
     hub->mainHubButtonCityQuest =

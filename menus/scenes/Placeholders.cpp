@@ -15,12 +15,16 @@
 namespace {
 // The screens a game of bingo leads to.
 const char* const kQuestScenes[] = {
-    SystemConsts::scene_city_quest,  SystemConsts::scene_ingot_quest,
-    SystemConsts::scene_album_quest, SystemConsts::scene_picture_album,
+    SystemConsts::scene_city_quest,
+    SystemConsts::scene_ingot_quest,
+    SystemConsts::scene_album_quest,
+    SystemConsts::scene_picture_album,
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_view_photos, SystemConsts::scene_view_stamps, SystemConsts::scene_view_gameevent,
+    SystemConsts::scene_view_photos,
+    SystemConsts::scene_view_stamps,
+    SystemConsts::scene_view_gameevent,
 };
 }  // namespace
 
@@ -45,7 +49,8 @@ void HubPlaceholder::Start() {
     if (auto* g = genericUI.Get()) g->InitFromController();
     if (kind != Kind::Hub) {
         if (label && kind == Kind::Screen)
-            label->text = sceneName + " placeholder\nQuest currency won: " + std::to_string(ScreenTransfer::amtQuestCurrencyWon);
+            label->text =
+                sceneName + " placeholder\nQuest currency won: " + std::to_string(ScreenTransfer::amtQuestCurrencyWon);
         return;
     }
     GameVars::saveState.progress.firstTimeHubBeenShown = true;
@@ -81,6 +86,7 @@ void HubPlaceholder::RegisterStandIn(const std::string& scene, Kind kind) {
             placeholder->genericUI =
                 UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::Back, StandardButtonType::Home}, {});
         else if (kind == Kind::Overlay)
-            placeholder->genericUI = UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::CloseOverlay}, {});
+            placeholder->genericUI =
+                UIAuthoring::Furniture(root->transform(), "", {StandardButtonType::CloseOverlay}, {});
     });
 }

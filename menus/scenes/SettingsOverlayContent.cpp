@@ -142,8 +142,8 @@ void Build() {
 
     eng::Transform* display = TabView(s, r, 2);
     s->slider_quality = AddSliderRow(display, "Quality", "Display Quality");
-    s->text_qualityInfo = Label("QualityInfo", Row(display, "QualityInfoRow")->transform(), "", {0, 0},
-                                {kRowWidth, kRowHeight}, 28);
+    s->text_qualityInfo =
+        Label("QualityInfo", Row(display, "QualityInfoRow")->transform(), "", {0, 0}, {kRowWidth, kRowHeight}, 28);
     s->toggle_FrameRate = AddToggleRow(display, "FrameRate", "Full Frame Rate");
 
     eng::Transform* account = TabView(s, r, 3);

@@ -121,10 +121,10 @@ void Build() {
     list->gameObject()->AddComponent<UI_ShopScrollerPanel>();
     shop->scrollRect = list;
     shop->itemsParentTransform = list->content->transform();
-    shop->genericUI = Furniture(root->transform(), "Shop",
-                                {StandardButtonType::Back, StandardButtonType::Currency_Coins,
-                                 StandardButtonType::Currency_BTokens},
-                                {StandardButtonType::Home, StandardButtonType::Help});
+    shop->genericUI =
+        Furniture(root->transform(), "Shop",
+                  {StandardButtonType::Back, StandardButtonType::Currency_Coins, StandardButtonType::Currency_BTokens},
+                  {StandardButtonType::Home, StandardButtonType::Help});
     shop->genericUI->helpPageType = HelpPageType::Shop;
 }
 

@@ -41,9 +41,9 @@ void Build() {
     chat->buttonerOK = Button("ChatOK", chatGO->transform(), "Join the Chat", {0, -50}, {460, 120});
     chat->storyLineChat = "Storyline_PlayersGroupChat";
     hub->facebookChat = chat;
-    hub->genericUI = Furniture(root->transform(), "Friends",
-                               {StandardButtonType::Back, StandardButtonType::Currency_Coins},
-                               {StandardButtonType::Home, StandardButtonType::Leaderboards});
+    hub->genericUI =
+        Furniture(root->transform(), "Friends", {StandardButtonType::Back, StandardButtonType::Currency_Coins},
+                  {StandardButtonType::Home, StandardButtonType::Leaderboards});
 }
 
 }  // namespace

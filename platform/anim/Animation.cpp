@@ -55,7 +55,8 @@ bool Animation::Play() {
 bool Animation::Play(const std::string& stateName) {
     auto* s = GetState(stateName);
     if (!s) {
-        Log::Warning("The animation state " + stateName + " could not be played because it couldn't be found on " + name());
+        Log::Warning("The animation state " + stateName + " could not be played because it couldn't be found on " +
+                     name());
         return false;
     }
     for (auto& o : states_)
@@ -111,8 +112,7 @@ void Animation::Advance(float dt) {
         switch (s->wrapMode) {
             case WrapMode::Loop:
             case WrapMode::PingPong:
-            case WrapMode::ClampForever:
-                break;  // plays on; PingPong and Loop read the time through the clip's length
+            case WrapMode::ClampForever: break;  // plays on; PingPong and Loop read the time through the clip's length
             default:
                 if ((s->speed >= 0 && s->time >= len) || (s->speed < 0 && s->time <= 0)) {
                     s->enabled = false;

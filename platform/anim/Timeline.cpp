@@ -23,7 +23,9 @@ double TimelineAsset::duration() const {
     return d;
 }
 
-void PlayableDirector::SetGenericBinding(const TrackAsset* track, Object* target) { bindings_[track] = Ref<Object>(target); }
+void PlayableDirector::SetGenericBinding(const TrackAsset* track, Object* target) {
+    bindings_[track] = Ref<Object>(target);
+}
 
 Object* PlayableDirector::GetGenericBinding(const TrackAsset* track) const {
     auto it = bindings_.find(track);
@@ -85,7 +87,8 @@ void PlayableDirector::Process(float dt) {
     for (auto& tr : graph) {
         if (!tr.mixer) continue;
         std::vector<PlayableInput> inputs;
-        for (size_t i = 0; i < tr.inputs.size(); ++i) inputs.push_back({tr.inputs[i], tr.asset->clips[i].WeightAt(time_)});
+        for (size_t i = 0; i < tr.inputs.size(); ++i)
+            inputs.push_back({tr.inputs[i], tr.asset->clips[i].WeightAt(time_)});
         tr.mixer->ProcessFrame(inputs, GetGenericBinding(tr.asset), info);
     }
 }

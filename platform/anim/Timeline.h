@@ -21,7 +21,7 @@ struct PlayableInput {
 };
 
 struct FrameInfo {
-    double time = 0;   // director time
+    double time = 0;  // director time
     float deltaTime = 0;
 };
 

@@ -43,7 +43,8 @@ struct Library {
             for (auto& e : *it) {
                 if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) continue;
                 float len = e.contains("length") && e["length"].is_number() ? e["length"].get<float>() : 0.0f;
-                clips[e["name"].get<std::string>()] = std::make_shared<AudioClip>(AudioClip{e["name"], std::max(len, 0.0f)});
+                clips[e["name"].get<std::string>()] =
+                    std::make_shared<AudioClip>(AudioClip{e["name"], std::max(len, 0.0f)});
             }
         auto m = ReadDefs("AudioMixers.json");
         if (auto it = m.find("mixers"); it != m.end() && it->is_array())

@@ -39,11 +39,10 @@ struct InitialSettings {
     int screenWidth, screenHeight;
     float dpi;
 };
-const InitialSettings g_initial{Application::identifier,        Application::version,
-                                Application::targetFrameRate,   Application::sleepTimeout,
-                                Application::multiTouchEnabled, Application::isEditor,
-                                Application::isPlaying,         Application::screenWidth,
-                                Application::screenHeight,      Application::dpi};
+const InitialSettings g_initial{Application::identifier,   Application::version,           Application::targetFrameRate,
+                                Application::sleepTimeout, Application::multiTouchEnabled, Application::isEditor,
+                                Application::isPlaying,    Application::screenWidth,       Application::screenHeight,
+                                Application::dpi};
 }  // namespace
 
 void Application::ResetSettings() {

@@ -9,11 +9,11 @@
 namespace eng {
 
 enum class Phase {
-    FixedStep,      // after every FixedUpdate pass (physics)
-    Input,          // input dispatch
-    Services,       // service callbacks
-    PreRender,      // after LateUpdate (front ends draw here)
-    EndOfFrame,     // after end-of-frame routines, before destruction
+    FixedStep,   // after every FixedUpdate pass (physics)
+    Input,       // input dispatch
+    Services,    // service callbacks
+    PreRender,   // after LateUpdate (front ends draw here)
+    EndOfFrame,  // after end-of-frame routines, before destruction
 };
 
 // One thread, one frame loop.
@@ -48,7 +48,7 @@ public:
     static void SetPersistentDataPath(const std::string& path);
     static std::string contentPath();  // authored content (content/)
     static void SetContentPath(const std::string& path);
-    static std::string identifier;     // application identifier
+    static std::string identifier;  // application identifier
     static std::string version;
     static int targetFrameRate;
     static int sleepTimeout;

@@ -35,12 +35,24 @@ public:
         explicit iterator(typename Store::const_iterator it) : it_(it) {}
         Shown* operator*() const { return Show::Of(it_->get()); }
         Shown* operator[](difference_type n) const { return Show::Of(it_[n].get()); }
-        iterator& operator++() { ++it_; return *this; }
+        iterator& operator++() {
+            ++it_;
+            return *this;
+        }
         iterator operator++(int) { return iterator(it_++); }
-        iterator& operator--() { --it_; return *this; }
+        iterator& operator--() {
+            --it_;
+            return *this;
+        }
         iterator operator--(int) { return iterator(it_--); }
-        iterator& operator+=(difference_type n) { it_ += n; return *this; }
-        iterator& operator-=(difference_type n) { it_ -= n; return *this; }
+        iterator& operator+=(difference_type n) {
+            it_ += n;
+            return *this;
+        }
+        iterator& operator-=(difference_type n) {
+            it_ -= n;
+            return *this;
+        }
         friend iterator operator+(iterator a, difference_type n) { return a += n; }
         friend iterator operator+(difference_type n, iterator a) { return a += n; }
         friend iterator operator-(iterator a, difference_type n) { return a -= n; }

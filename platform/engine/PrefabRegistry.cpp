@@ -40,9 +40,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPosit
     GameObject* root = nullptr;
     try {
         root = prefab.build();
-    } catch (const std::exception& e) {
-        Log::Error("Template '" + prefab.name + "' threw: " + e.what());
-    }
+    } catch (const std::exception& e) { Log::Error("Template '" + prefab.name + "' threw: " + e.what()); }
     if (root && parent) root->transform()->SetParent(parent, worldPositionStays);
     return root;
 }

@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 struct Registrations {
     std::map<std::pair<std::string, std::string>, std::string> places;  // (kind, name) -> place
-    std::vector<std::pair<std::string, std::string>> duplicates;         // (kind, message)
+    std::vector<std::pair<std::string, std::string>> duplicates;        // (kind, message)
 };
 Registrations& R() {
     static Registrations r;
@@ -40,8 +40,8 @@ bool NoteRegistration(const char* kind, const std::string& name, const std::sour
     const std::string place = Place(where);
     auto [it, added] = R().places.emplace(std::make_pair(std::string(kind), name), place);
     if (added) return true;
-    std::string message = std::string("The ") + kind + " '" + name + "' is registered twice: at " + it->second +
-                          " and at " + place;
+    std::string message =
+        std::string("The ") + kind + " '" + name + "' is registered twice: at " + it->second + " and at " + place;
     Log::Error(message);
     R().duplicates.emplace_back(kind, std::move(message));
     return false;

@@ -19,8 +19,7 @@ bool World::Due(const Task& t, bool endOfFramePass) {
     const WaitState& w = t.wait;
     switch (w.kind) {
         case WaitKind::Running: return false;
-        case WaitKind::EndOfFrame:
-            return endOfFramePass && (w.frame < frame || !w.duringEndOfFrame);
+        case WaitKind::EndOfFrame: return endOfFramePass && (w.frame < frame || !w.duringEndOfFrame);
         default: break;
     }
     if (endOfFramePass || w.frame >= frame) return false;
@@ -31,9 +30,7 @@ bool World::Due(const Task& t, bool endOfFramePass) {
         case WaitKind::Until: {
             try {
                 return !w.pred || w.pred();
-            } catch (...) {
-                return true;
-            }
+            } catch (...) { return true; }
         }
         case WaitKind::Async: return !w.op || w.op->isDone();
         default: return false;
@@ -120,9 +117,7 @@ using detail::W;
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
-    } catch (const std::exception& e) {
-        detail::RoutineFailed(task, e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { detail::RoutineFailed(task, e.what()); } catch (...) {
         detail::RoutineFailed(task, "unknown error");
     }
 }

@@ -55,9 +55,7 @@ void World::ProcessSceneOps() {
         ++constructing;
         try {
             builder();
-        } catch (const std::exception& e) {
-            Log::Error("Building scene " + op.name + " threw: " + e.what());
-        }
+        } catch (const std::exception& e) { Log::Error("Building scene " + op.name + " threw: " + e.what()); }
         building = prevBuilding;
         raw->isLoaded = true;
         EndConstruction();

@@ -6,8 +6,8 @@ namespace eng {
 // Frame time. Kept in integer microseconds so that waits and countdowns never drift.
 class Time {
 public:
-    static float time();               // scaled seconds since start (fixed time inside FixedUpdate)
-    static float deltaTime();          // scaled frame time (the fixed step inside FixedUpdate)
+    static float time();       // scaled seconds since start (fixed time inside FixedUpdate)
+    static float deltaTime();  // scaled frame time (the fixed step inside FixedUpdate)
     static float unscaledTime();
     static float unscaledDeltaTime();
     static float fixedDeltaTime() { return kFixedStepUs / 1e6f; }

@@ -71,7 +71,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
-Vector3 Transform::position() const { return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition) : localPosition;
+}
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(world) : world;
 }
@@ -95,8 +97,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     // The object's ownership moves with it, from its old parent's list (or its scene's) to the new one.
-    std::unique_ptr<GameObject> owned =
-        parent_ ? parent_->children_.Take(g) : g->scene_ ? g->scene_->roots.Take(g) : nullptr;
+    std::unique_ptr<GameObject> owned = parent_     ? parent_->children_.Take(g)
+                                        : g->scene_ ? g->scene_->roots.Take(g)
+                                                    : nullptr;
     if (!owned) {
         Log::Error("Can't move " + name() + ": it is already destroyed");
         return;

@@ -18,7 +18,6 @@ World::World() {
     dontDestroy.isLoaded = true;
 }
 
-
 Scene* World::TargetScene() {
     if (building) return building;
     if (!active) {
@@ -49,9 +48,7 @@ void World::CallSafely(Behaviour* b, void (Behaviour::*fn)(), const char* what) 
         (b->*fn)();
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " of " + b->name() + " threw: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + b->name() + " threw");
-    }
+    } catch (...) { Log::Error(std::string(what) + " of " + b->name() + " threw"); }
 }
 
 void World::Activate(Behaviour* b) {
@@ -229,9 +226,7 @@ void World::RunServiceCallbacks() {
         mainThread.pop_front();
         try {
             fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Service callback threw: ") + e.what());
-        }
+        } catch (const std::exception& e) { Log::Error(std::string("Service callback threw: ") + e.what()); }
     }
 }
 

@@ -9,7 +9,7 @@ namespace eng::frontend {
 struct Choice {
     enum class Kind { Number, Back, Quit, Text, EndEdit, Wait, Line, Unknown };
     Kind kind = Kind::Unknown;
-    int number = 0;    // Number: the [n] pressed
+    int number = 0;      // Number: the [n] pressed
     double seconds = 0;  // Wait: game seconds before the next choice is taken
     // Text: what was typed for the field being edited (then its edit ends); Line, Unknown: the line.
     std::string text;

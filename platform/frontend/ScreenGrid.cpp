@@ -298,7 +298,8 @@ void ScreenGrid::Draw() {
     };
     auto cellsOf = [&](Rect r) -> std::optional<Cells> {
         Cells c{static_cast<int>(std::lround(r.xMin() * sx)), static_cast<int>(std::lround((H - r.yMax()) * sy)),
-                static_cast<int>(std::lround(r.xMax() * sx)) - 1, static_cast<int>(std::lround((H - r.yMin()) * sy)) - 1};
+                static_cast<int>(std::lround(r.xMax() * sx)) - 1,
+                static_cast<int>(std::lround((H - r.yMin()) * sy)) - 1};
         c.c1 = std::max(c.c1, c.c0);
         c.r1 = std::max(c.r1, c.r0);
         if (c.c1 < 0 || c.r1 < 0 || c.c0 >= cols_ || c.r0 >= rows_) return std::nullopt;
@@ -435,7 +436,8 @@ void ScreenGrid::Draw() {
     std::vector<Offer> offers;
     auto number = [&](GameObject* handler, std::string label, std::optional<Vector2> point, int col, int row,
                       bool before, const GameObject* keyObject = nullptr, int slot = -1) {
-        offers.push_back({handler, std::move(label), point, col, row, before, keyObject ? keyObject : handler, slot, {}});
+        offers.push_back(
+            {handler, std::move(label), point, col, row, before, keyObject ? keyObject : handler, slot, {}});
     };
 
     // Number what a tap at its centre would reach, in draw order.
@@ -454,8 +456,9 @@ void ScreenGrid::Draw() {
 
     // The world: a pressable quad whose label can be seen and whose press reaches its own object's
     // handler (nothing covers it), in reading order, marked just before its label.
-    std::stable_sort(pressQuads.begin(), pressQuads.end(),
-                     [](const PressQuad& a, const PressQuad& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    std::stable_sort(pressQuads.begin(), pressQuads.end(), [](const PressQuad& a, const PressQuad& b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
     std::set<const GameObject*> withQuads;
     for (auto& q : pressQuads) {
         GameObject* handler = labelShown[q.text] ? ui::FindPointerHandler(ui::PointerTarget(q.point)) : nullptr;

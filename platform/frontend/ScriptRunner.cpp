@@ -147,8 +147,10 @@ bool ScriptRunner::Step(const ScriptStep& s) {
             grid_.Draw();
             std::vector<const Clickable*> exact, partial;
             for (auto& c : grid_.clickables()) {
-                if (c.label == s.text) exact.push_back(&c);
-                else if (c.label.find(s.text) != std::string::npos) partial.push_back(&c);
+                if (c.label == s.text)
+                    exact.push_back(&c);
+                else if (c.label.find(s.text) != std::string::npos)
+                    partial.push_back(&c);
             }
             auto& found = exact.empty() ? partial : exact;
             if (found.empty()) return Fail(s, "no element that takes a click shows that label");
@@ -164,12 +166,8 @@ bool ScriptRunner::Step(const ScriptStep& s) {
             RunFrames(1);
             return true;
         }
-        case K::Wait:
-            RunFrames(static_cast<long long>(std::ceil(s.seconds / frameSeconds - 1e-6)));
-            return true;
-        case K::Frames:
-            RunFrames(s.frames);
-            return true;
+        case K::Wait: RunFrames(static_cast<long long>(std::ceil(s.seconds / frameSeconds - 1e-6))); return true;
+        case K::Frames: RunFrames(s.frames); return true;
         case K::Expect:
         case K::ExpectNot: {
             grid_.Draw();
@@ -199,9 +197,7 @@ bool ScriptRunner::Step(const ScriptStep& s) {
                 ui::Submit();
             RunFrames(1);
             return true;
-        case K::Dump:
-            out_ << Screen() << std::flush;
-            return true;
+        case K::Dump: out_ << Screen() << std::flush; return true;
     }
     return true;
 }

@@ -19,9 +19,9 @@ namespace eng::frontend {
 struct ScriptStep {
     enum class Kind { ClickPath, ClickLabel, Wait, Frames, Expect, ExpectNot, ExpectScene, Back, Type, Submit, Dump };
     Kind kind = Kind::Dump;
-    int line = 0;         // 1-based line in the script
-    std::string source;   // the line as written, trimmed
-    std::string text;     // path, label, text or scene name
+    int line = 0;        // 1-based line in the script
+    std::string source;  // the line as written, trimmed
+    std::string text;    // path, label, text or scene name
     double seconds = 0;
     long long frames = 0;
 };

@@ -56,7 +56,7 @@ class StopSignals {
 public:
     StopSignals() {
         g_stop = 0;
-        struct sigaction sa{};
+        struct sigaction sa {};
         sa.sa_handler = OnStopSignal;
         sigemptyset(&sa.sa_mask);
         for (size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], &sa, &saved_[i]);
@@ -69,7 +69,7 @@ public:
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     static constexpr size_t kCount = sizeof(kSignals) / sizeof(kSignals[0]);
-    struct sigaction saved_[kCount]{};
+    struct sigaction saved_[kCount] {};
 };
 
 void WriteAll(int fd, const std::string& s) {
@@ -135,7 +135,8 @@ int PlayInTerminal(const TerminalOptions& o) {
     // A scene loaded during a frame has not had its first Start and Update yet: panels it hides there
     // would flash and take numbers, so such a frame is neither drawn nor offered.
     bool loadedThisFrame = false;
-    const int loadListener = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { loadedThisFrame = true; });
+    const int loadListener =
+        SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { loadedThisFrame = true; });
     // Piped choices wait for the screen they were read for: no scene on its way, the same elements
     // offered for a moment of game time, and for a number something offered at all (a loading
     // curtain offers nothing), up to a limit after which the choice is taken anyway.
@@ -173,7 +174,8 @@ int PlayInTerminal(const TerminalOptions& o) {
             case Choice::Kind::Number:
                 if (const Clickable* k = grid.clickable(c.number); k && grid.QueueClick(c.number)) {
                     status = "pressed [" + std::to_string(c.number) + "] " + k->label;
-                    press = {playedUs, Application::OpenedURL(), svc::device::Device::Current().ClipboardText(), offered};
+                    press = {playedUs, Application::OpenedURL(), svc::device::Device::Current().ClipboardText(),
+                             offered};
                 } else
                     status = "nothing is numbered [" + std::to_string(c.number) + "]";
                 break;
@@ -181,9 +183,7 @@ int PlayInTerminal(const TerminalOptions& o) {
                 Input::QueueKeyPress(KeyCode::Escape);
                 status = "back";
                 break;
-            case Choice::Kind::Quit:
-                Application::Quit();
-                break;
+            case Choice::Kind::Quit: Application::Quit(); break;
             case Choice::Kind::Text:
                 ui::TypeText(c.text);
                 ui::Submit();
@@ -264,7 +264,8 @@ int PlayInTerminal(const TerminalOptions& o) {
                 // The legend gets two lines; the grid's own markers show the rest.
                 if (legend.size() > static_cast<size_t>(kLegendLines)) {
                     legend.resize(kLegendLines);
-                    legend.back() = Utf8Prefix(legend.back(), static_cast<size_t>(std::max(grid.cols() - 4, 1))) + " ...";
+                    legend.back() =
+                        Utf8Prefix(legend.back(), static_cast<size_t>(std::max(grid.cols() - 4, 1))) + " ...";
                 }
                 frame = "\x1b[H";
                 for (int row = 0; row < grid.rows(); ++row) frame += grid.Row(row) + "\x1b[K\r\n";
@@ -275,7 +276,8 @@ int PlayInTerminal(const TerminalOptions& o) {
             } else {
                 frame = grid.ToString();
                 for (auto& l : legend) frame += l + "\n";
-                frame += sceneName() + " > " + status + "\n" + std::string(static_cast<size_t>(grid.cols()), '=') + "\n";
+                frame +=
+                    sceneName() + " > " + status + "\n" + std::string(static_cast<size_t>(grid.cols()), '=') + "\n";
             }
             if (frame != shown) {
                 WriteAll(o.outputFd, frame);

@@ -156,7 +156,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
-    : ticks_(TicksOf(year, month, day, hour, minute, second, millisecond).value_or(0)), kind_(kind) {}
+    : ticks_(TicksOf(year, month, day, hour, minute, second, millisecond).value_or(0)),
+      kind_(kind) {}
 
 DateTime DateTime::UtcNow() { return DeviceClock::UtcNow(); }
 DateTime DateTime::Now() { return DeviceClock::Now(); }

@@ -72,7 +72,10 @@ public:
     constexpr DateTime() = default;
     // Ticks outside 0001-01-01 ... 9999-12-31 are clamped into it.
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : ticks_(ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks), kind_(kind) {}
+        : ticks_(ticks < 0          ? 0
+                 : ticks > MaxTicks ? MaxTicks
+                                    : ticks),
+          kind_(kind) {}
     // A date that doesn't exist (2023-02-29, hour 24, ...) logs a warning and gives 0001-01-01.
     DateTime(int year, int month, int day, DateTimeKind kind = DateTimeKind::Unspecified);
     DateTime(int year, int month, int day, int hour, int minute, int second,

@@ -117,7 +117,8 @@ std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes
     }
     try {
         if (static_cast<uint64_t>(info.st_size) > maxBytes) {
-            Log::Warning("Files: " + file.string() + " is larger than " + std::to_string(maxBytes) + " bytes; not read");
+            Log::Warning("Files: " + file.string() + " is larger than " + std::to_string(maxBytes) +
+                         " bytes; not read");
             return std::nullopt;
         }
         std::string text;
@@ -133,7 +134,8 @@ std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes
                 return std::nullopt;
             }
             if (static_cast<size_t>(got) > maxBytes - text.size()) {  // grew while being read
-                Log::Warning("Files: " + file.string() + " is larger than " + std::to_string(maxBytes) + " bytes; not read");
+                Log::Warning("Files: " + file.string() + " is larger than " + std::to_string(maxBytes) +
+                             " bytes; not read");
                 return std::nullopt;
             }
             text.append(buffer, static_cast<size_t>(got));
@@ -203,7 +205,8 @@ fs::path Files::StampedName(const fs::path& file, std::string_view tag) {
     const std::string base = file.string() + std::string(tag) + stamp;
     fs::path target = base;
     std::error_code ec;
-    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n)
+        target = base + "-" + std::to_string(n);
     return target;
 }
 

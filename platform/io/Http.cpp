@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 #include "platform/engine/Engine.h"
 #include "platform/io/Files.h"
 
@@ -113,7 +112,8 @@ std::shared_ptr<HttpGet> Http::GetFromWeb(const std::string& url) {
     const std::string scheme = url.substr(0, std::min(url.find(':'), std::size_t{16}));
     MainThread::Post([weak, scheme] {
         if (auto r = weak.lock(); r && !r->isDone())
-            r->Complete(true, "Only http(s) addresses are fetched from outside, not " + (scheme.empty() ? std::string("(none)") : scheme));
+            r->Complete(true, "Only http(s) addresses are fetched from outside, not " +
+                                  (scheme.empty() ? std::string("(none)") : scheme));
     });
     return request;
 }
@@ -150,8 +150,9 @@ std::shared_ptr<HttpGet> Http::Get(const std::string& url) {
         }
         auto text = Files::ReadText(path, kMaxBody);
         if (!text) {
-            completeLater(0, {}, "Cannot read file " + path + " (unreadable, or larger than " + std::to_string(kMaxBody) +
-                                     " bytes)");
+            completeLater(
+                0, {},
+                "Cannot read file " + path + " (unreadable, or larger than " + std::to_string(kMaxBody) + " bytes)");
             return request;
         }
         completeLater(200, std::vector<uint8_t>(text->begin(), text->end()), "");

@@ -133,9 +133,7 @@ std::optional<Value> Parse(std::string_view text) {
         return Value::parse(text.begin(), text.end());
     } catch (const Value::parse_error& e) {
         Log::Warning(std::string("JSON: could not parse the text: ") + e.what());
-    } catch (const std::exception& e) {
-        detail::LogFailure("parse", e);
-    }
+    } catch (const std::exception& e) { detail::LogFailure("parse", e); }
     return std::nullopt;
 }
 

@@ -42,22 +42,26 @@
 //
 // nlohmann's NLOHMANN_JSON_PASTE stops at 63 names, so the field list is walked with our own
 // recursive expansion, good for a few hundred fields.
-#define RECORD(Type, ...)                                                                \
-    template <class EngRecordSelf, class EngRecordVisit>                                 \
-        requires std::is_same_v<std::remove_const_t<EngRecordSelf>, Type>                \
-    void EngRecordFields(EngRecordSelf& self, EngRecordVisit&& visit) {                  \
-        (void)self;                                                                      \
-        (void)visit;                                                                     \
-        ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_FIELD, __VA_ARGS__)                         \
+#define RECORD(Type, ...)                                               \
+    template <class EngRecordSelf, class EngRecordVisit>                \
+    requires std::is_same_v<std::remove_const_t<EngRecordSelf>, Type>   \
+    void EngRecordFields(EngRecordSelf& self, EngRecordVisit&& visit) { \
+        (void)self;                                                     \
+        (void)visit;                                                    \
+        ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_FIELD, __VA_ARGS__)        \
     }
 
 #define ENG_RECORD_VISIT_FIELD(field) visit(#field, self.field);
 
 #define ENG_RECORD_PARENS ()
-#define ENG_RECORD_EXPAND(...) ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND4(...) ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND3(...) ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND2(...) ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND(...) \
+    ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(ENG_RECORD_EXPAND4(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND4(...) \
+    ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND3(...) \
+    ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND2(...) \
+    ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
 #define ENG_RECORD_EXPAND1(...) __VA_ARGS__
 #define ENG_RECORD_FOR_EACH(macro, ...) __VA_OPT__(ENG_RECORD_EXPAND(ENG_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define ENG_RECORD_FOR_EACH_STEP(macro, first, ...) \
@@ -112,21 +116,33 @@ struct FieldProbe {
 };
 
 template <class T>
-concept MemberRecord = requires(T& t) { t.EngRecordFields(t, FieldProbe{}); };
+concept MemberRecord = requires(T& t) {
+    t.EngRecordFields(t, FieldProbe{});
+};
 template <class T>
-concept FreeRecord = requires(T& t) { EngRecordFields(t, FieldProbe{}); };
+concept FreeRecord = requires(T& t) {
+    EngRecordFields(t, FieldProbe{});
+};
 template <class T>
 concept Record = MemberRecord<T> || FreeRecord<T>;
 
 template <class T>
-concept ConstBeforeWrite = requires(const T& t) { t.OnBeforeWrite(); };
+concept ConstBeforeWrite = requires(const T& t) {
+    t.OnBeforeWrite();
+};
 template <class T>
-concept BeforeWrite = requires(T& t) { t.OnBeforeWrite(); };
+concept BeforeWrite = requires(T& t) {
+    t.OnBeforeWrite();
+};
 template <class T>
-concept AfterRead = requires(T& t) { t.OnAfterRead(); };
+concept AfterRead = requires(T& t) {
+    t.OnAfterRead();
+};
 
 template <class T, class J>
-concept CustomWrite = requires(const T& t, J& j) { t.WriteJson(j); };
+concept CustomWrite = requires(const T& t, J& j) {
+    t.WriteJson(j);
+};
 template <class T, class J>
 concept CustomRead = requires(T& t, const J& j) {
     { t.ReadJson(j) } -> std::convertible_to<bool>;
@@ -308,10 +324,14 @@ bool ReadValue(const J& j, T& value) {
         if (j.is_string()) {
             // The texts the writer gives the values JSON has no numbers for.
             const auto& text = j.template get_ref<const typename J::string_t&>();
-            if (text == "Infinity") value = std::numeric_limits<T>::infinity();
-            else if (text == "-Infinity") value = -std::numeric_limits<T>::infinity();
-            else if (text == "NaN") value = std::numeric_limits<T>::quiet_NaN();
-            else return false;
+            if (text == "Infinity")
+                value = std::numeric_limits<T>::infinity();
+            else if (text == "-Infinity")
+                value = -std::numeric_limits<T>::infinity();
+            else if (text == "NaN")
+                value = std::numeric_limits<T>::quiet_NaN();
+            else
+                return false;
             return true;
         }
         if (!j.is_number()) return false;
@@ -390,9 +410,7 @@ template <JsonType J, class T>
 void Write(J& j, const T& value) {
     try {
         detail::WriteValue(j, value);
-    } catch (const std::exception& e) {
-        detail::LogFailure("write", e);
-    }
+    } catch (const std::exception& e) { detail::LogFailure("write", e); }
 }
 
 // Reads a tree over an existing value: keys present replace fields, missing keys keep them,
@@ -438,9 +456,7 @@ bool FromJson(T& value, std::string_view text) {
     try {
         if (detail::ReadValue(*tree, value)) return true;
         Log::Warning("JSON: parts of the text didn't fit the value and were ignored");
-    } catch (const std::exception& e) {
-        detail::LogFailure("read", e);
-    }
+    } catch (const std::exception& e) { detail::LogFailure("read", e); }
     return false;
 }
 

@@ -16,8 +16,8 @@ namespace eng::detail {
 // One touching pair as seen from its first collider.
 template <class V>
 struct PairContact {
-    V point{}, normal{};    // normal points from the second collider toward the first
-    V relativeVelocity{};   // first minus second, just before the step
+    V point{}, normal{};   // normal points from the second collider toward the first
+    V relativeVelocity{};  // first minus second, just before the step
     V impulse{};
     float separation = 0;
     void Flip() {
@@ -99,9 +99,7 @@ void ForEachListener(C* self, const char* what, Fn fn) {
             fn(*listener);
         } catch (const std::exception& e) {
             Log::Error(std::string(what) + " of " + ref->name() + " threw: " + e.what());
-        } catch (...) {
-            Log::Error(std::string(what) + " of " + ref->name() + " threw");
-        }
+        } catch (...) { Log::Error(std::string(what) + " of " + ref->name() + " threw"); }
     }
 }
 
@@ -134,7 +132,9 @@ void DeliverEvents(const std::vector<typename ContactTracker<C, V>::Event>& even
                 PairContact<V> c = e.contact;
                 if (side == 1) c.Flip();
                 Collision col = make(self, other, c);
-                auto fn = e.phase == P::Enter ? m.collisionEnter : e.phase == P::Stay ? m.collisionStay : m.collisionExit;
+                auto fn = e.phase == P::Enter  ? m.collisionEnter
+                          : e.phase == P::Stay ? m.collisionStay
+                                               : m.collisionExit;
                 ForEachListener<Listener>(self, "OnCollision", [&](Listener& l) { (l.*fn)(col); });
             }
         }

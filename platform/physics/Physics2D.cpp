@@ -51,7 +51,9 @@ float MaxScale2(const Transform* t) {
     return std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
-bool ColliderActive(const Collider2D* c) { return c->IsAlive() && c->enabled() && c->gameObject()->activeInHierarchy(); }
+bool ColliderActive(const Collider2D* c) {
+    return c->IsAlive() && c->enabled() && c->gameObject()->activeInHierarchy();
+}
 
 // The collider's shapes in the frame of the body that carries it.
 std::vector<std::unique_ptr<b2Shape>> ShapesOf(const Collider2D& c, const Pose2& frame) {
@@ -198,8 +200,10 @@ struct World2D : WorldBase<World2D, Collider2D, Rigidbody2D, Vector2> {
         for (Collider2D* c : colliders) {
             Rigidbody2D* rb = ColliderActive(c) ? c->attachedRigidbody() : nullptr;
             if (!ColliderActive(c) || rb) DropStandalone(c);
-            if (rb) parts[rb].push_back(c);
-            else if (ColliderActive(c)) SyncStandalone(c);
+            if (rb)
+                parts[rb].push_back(c);
+            else if (ColliderActive(c))
+                SyncStandalone(c);
         }
         for (Rigidbody2D* rb : bodies) SyncRigidbody(rb, parts[rb]);
     }
@@ -286,8 +290,10 @@ struct World2D : WorldBase<World2D, Collider2D, Rigidbody2D, Vector2> {
             }
             body.SetLinearVelocity(body.GetLinearVelocity() + Bt(s.velocityChange));
             body.SetAngularVelocity(body.GetAngularVelocity() + s.angularVelocityChange * Mathf::Deg2Rad);
-            if (s.sleepRequest > 0) body.SetAwake(false);
-            else if (s.sleepRequest < 0) body.SetAwake(true);
+            if (s.sleepRequest > 0)
+                body.SetAwake(false);
+            else if (s.sleepRequest < 0)
+                body.SetAwake(true);
         }
         s.ClearPending();
     }
@@ -332,8 +338,8 @@ struct World2D : WorldBase<World2D, Collider2D, Rigidbody2D, Vector2> {
             contact.point = hasPoint ? Eng(wm.points[0]) : Eng(c->GetFixtureB()->GetBody()->GetPosition());
             contact.separation = hasPoint ? wm.separations[0] : 0;
             contact.normal = Eng(wm.normal) * -1.0f;  // Box2D's normal runs from A to B
-            contact.relativeVelocity = VelocityBeforeStep(c->GetFixtureA()->GetBody()) -
-                                       VelocityBeforeStep(c->GetFixtureB()->GetBody());
+            contact.relativeVelocity =
+                VelocityBeforeStep(c->GetFixtureA()->GetBody()) - VelocityBeforeStep(c->GetFixtureB()->GetBody());
             contacts.Observe(serials[ca], ca, serials[cb], cb, contact, ca->isTrigger || cb->isTrigger);
         }
     }

@@ -176,8 +176,10 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
 
     void RemoveFromWorld(Body3D& b) {
         if (!b.inWorld) return;
-        if (auto* body = btRigidBody::upcast(b.object.get())) world.removeRigidBody(body);
-        else world.removeCollisionObject(b.object.get());
+        if (auto* body = btRigidBody::upcast(b.object.get()))
+            world.removeRigidBody(body);
+        else
+            world.removeCollisionObject(b.object.get());
         b.inWorld = false;
     }
 
@@ -227,7 +229,8 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
         b->object->setInterpolationWorldTransform(t);
         if (!b->inWorld) {
             if (c->isTrigger)
-                world.addCollisionObject(b->object.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
+                world.addCollisionObject(b->object.get(), btBroadphaseProxy::SensorTrigger,
+                                         btBroadphaseProxy::AllFilter);
             else
                 world.addCollisionObject(b->object.get(), btBroadphaseProxy::StaticFilter,
                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
@@ -332,8 +335,10 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
         float mass = rb.isKinematic ? 0.0f : std::max(rb.mass, 1e-4f);
         if (mass > 0) {
             auto* compound = static_cast<btCompoundShape*>(body.getCollisionShape());
-            if (compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
-            else inertia = btVector3(mass, mass, mass) * 0.4f;
+            if (compound->getNumChildShapes() > 0)
+                compound->calculateLocalInertia(mass, inertia);
+            else
+                inertia = btVector3(mass, mass, mass) * 0.4f;
         }
         body.setMassProps(mass, inertia);
         body.updateInertiaTensor();
@@ -438,8 +443,9 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
 
     void Deliver(const std::vector<ContactTracker<Collider, Vector3>::Event>& events) {
         static constexpr ListenerMethods<CollisionListener, Collision, Collider> kMethods{
-            &CollisionListener::OnCollisionEnter, &CollisionListener::OnCollisionStay, &CollisionListener::OnCollisionExit,
-            &CollisionListener::OnTriggerEnter,   &CollisionListener::OnTriggerStay,   &CollisionListener::OnTriggerExit};
+            &CollisionListener::OnCollisionEnter, &CollisionListener::OnCollisionStay,
+            &CollisionListener::OnCollisionExit,  &CollisionListener::OnTriggerEnter,
+            &CollisionListener::OnTriggerStay,    &CollisionListener::OnTriggerExit};
         DeliverEvents<CollisionListener, Collision, Collider, Vector3>(events, kMethods, MakeCollision);
     }
 
@@ -491,8 +497,8 @@ struct World3D : WorldBase<World3D, Collider, Rigidbody, Vector3> {
         cb.only = only;
         world.rayTest(from, to, cb);
         if (!cb.hasHit() || !cb.hit) return std::nullopt;
-        return RaycastHit{Eng(cb.m_hitPointWorld), Eng(cb.m_hitNormalWorld.normalized()), cb.m_closestHitFraction * length,
-                          cb.hit};
+        return RaycastHit{Eng(cb.m_hitPointWorld), Eng(cb.m_hitNormalWorld.normalized()),
+                          cb.m_closestHitFraction * length, cb.hit};
     }
 };
 

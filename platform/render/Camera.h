@@ -20,12 +20,12 @@ class Camera : public Behaviour {
 public:
     std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
     int cullingMask = LayerMask::Everything;
-    float depth = 0;                               // cameras render in rising depth
+    float depth = 0;  // cameras render in rising depth
     bool orthographic = false;
-    float orthographicSize = 5;                    // half the view's height in world units
-    float fieldOfView = 60;                        // vertical, in degrees
+    float orthographicSize = 5;  // half the view's height in world units
+    float fieldOfView = 60;      // vertical, in degrees
     float nearClipPlane = 0.3f, farClipPlane = 1000.0f;
-    Rect rect{0, 0, 1, 1};                         // viewport within the target
+    Rect rect{0, 0, 1, 1};  // viewport within the target
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0};
 

@@ -45,8 +45,10 @@ void GL::Clear(bool /*clearDepth*/, bool clearColor, Color backgroundColor, floa
     if (rt) ++rt->clearCount_;
     if (!clearColor) return;
     Color32 c = Color32::From(backgroundColor);
-    if (rt) rt->contents = c;
-    else S().screen = c;
+    if (rt)
+        rt->contents = c;
+    else
+        S().screen = c;
 }
 
 void Graphics::DrawTexture(Rect screenRect, const std::shared_ptr<Texture>& texture) {

@@ -263,8 +263,10 @@ std::vector<uint8_t> ImageCodec::EncodeJpeg(const DecodedImage& image, int quali
     InstallErrorHandlers(job->err);
     bool ok = RunJpegEncode(job.get(), &image, std::clamp(quality, 1, 100));
     std::vector<uint8_t> out;
-    if (ok) out.assign(job->out, job->out + job->outSize);
-    else SetError(error, std::string("JPEG: ") + job->err.message);
+    if (ok)
+        out.assign(job->out, job->out + job->outSize);
+    else
+        SetError(error, std::string("JPEG: ") + job->err.message);
     std::free(job->out);
     return out;
 }

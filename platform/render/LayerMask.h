@@ -16,7 +16,9 @@ struct LayerMask {
     constexpr LayerMask() = default;
     constexpr LayerMask(int v) : value(v) {}
     constexpr operator int() const { return value; }
-    constexpr bool Contains(int layer) const { return layer >= 0 && layer < kLayerCount && (value & (1 << layer)) != 0; }
+    constexpr bool Contains(int layer) const {
+        return layer >= 0 && layer < kLayerCount && (value & (1 << layer)) != 0;
+    }
 
     // -1 for a name no layer has.
     static int NameToLayer(const std::string& name);

@@ -28,7 +28,9 @@ public:
     void SetVector(int id, Vector4 v) { vectors_[id] = v; }
     void SetVector(const std::string& n, Vector4 v) { SetVector(Shader::PropertyToID(n), v); }
     void SetTexture(int id, std::shared_ptr<Texture> t) { textures_[id] = std::move(t); }
-    void SetTexture(const std::string& n, std::shared_ptr<Texture> t) { SetTexture(Shader::PropertyToID(n), std::move(t)); }
+    void SetTexture(const std::string& n, std::shared_ptr<Texture> t) {
+        SetTexture(Shader::PropertyToID(n), std::move(t));
+    }
     void SetTextureOffset(const std::string& n, Vector2 offset);
     void SetTextureScale(const std::string& n, Vector2 scale);
 

@@ -16,7 +16,9 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn fn) {
     for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) fn(*p);
 }
 
-void ParticleSystem::Play(bool withChildren) { ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.PlayOne(); }); }
+void ParticleSystem::Play(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.PlayOne(); });
+}
 
 void ParticleSystem::PlayOne() {
     if (state_ == State::Paused) {
@@ -73,9 +75,7 @@ void ParticleSystem::OnEnable() {
     if (main.playOnAwake) PlayOne();
 }
 
-void ParticleSystem::Update() {
-    Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::Update() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::FireBursts(float from, float to) {
     for (const Burst& b : emission.bursts)

@@ -25,7 +25,8 @@ Pool& P() {
 void detail::ResetTemporaryPool() { P() = Pool{}; }
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
-    : depth_(depth), format_(format) {
+    : depth_(depth),
+      format_(format) {
     if (ValidSize(width, height, "RenderTexture")) {
         width_ = width;
         height_ = height;
@@ -37,7 +38,8 @@ bool RenderTexture::Create() {
     return created_;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
+                                                           RenderTextureFormat format) {
     detail::TouchRenderSession();
     if (!ValidSize(width, height, "RenderTexture::GetTemporary")) return nullptr;
     for (auto& e : P().entries) {

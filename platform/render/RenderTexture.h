@@ -7,9 +7,22 @@
 namespace eng {
 
 enum class RenderTextureFormat {
-    ARGB32 = 0, Depth = 1, ARGBHalf = 2, Shadowmap = 3, RGB565 = 4, ARGB4444 = 5, ARGB1555 = 6,
-    Default = 7, ARGB2101010 = 8, DefaultHDR = 9, ARGBFloat = 11, RGFloat = 12, RGHalf = 13,
-    RFloat = 14, RHalf = 15, R8 = 16
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    Shadowmap = 3,
+    RGB565 = 4,
+    ARGB4444 = 5,
+    ARGB1555 = 6,
+    Default = 7,
+    ARGB2101010 = 8,
+    DefaultHDR = 9,
+    ARGBFloat = 11,
+    RGFloat = 12,
+    RGHalf = 13,
+    RFloat = 14,
+    RHalf = 15,
+    R8 = 16
 };
 
 // An off-screen target for cameras and immediate-mode drawing. Headless it keeps what was done
@@ -29,7 +42,7 @@ public:
 
     int renderCount() const { return renderCount_; }  // camera renders into it
     int clearCount() const { return clearCount_; }
-    int drawCount() const { return drawCount_; }      // immediate-mode textured rectangles
+    int drawCount() const { return drawCount_; }  // immediate-mode textured rectangles
     Rect lastDrawRect() const { return lastDrawRect_; }
     const std::string& lastDrawTexture() const { return lastDrawTexture_; }
 

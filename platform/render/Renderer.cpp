@@ -47,7 +47,8 @@ Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3
 
 bool Renderer::IsDrawnBy(int cullingMask) const {
     const GameObject* go = gameObject();
-    return enabled && go->activeInHierarchy() && go->layer >= 0 && go->layer < 32 && (cullingMask & (1 << go->layer)) != 0;
+    return enabled && go->activeInHierarchy() && go->layer >= 0 && go->layer < 32 &&
+           (cullingMask & (1 << go->layer)) != 0;
 }
 
 // ---- MeshFilter / MeshRenderer ----

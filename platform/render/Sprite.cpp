@@ -8,7 +8,8 @@ namespace eng {
 Sprite::Sprite() { detail::LiveList<Sprite>::Add(this); }
 Sprite::~Sprite() { detail::LiveList<Sprite>::Remove(this); }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
     if (!texture) {
         Log::Error("Sprite::Create without a texture");
         return nullptr;

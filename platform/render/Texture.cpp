@@ -29,7 +29,9 @@ bool Texture::ValidSize(int width, int height, const char* what) {
 }
 
 // ---- Texture2D ----
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : format_(format), mipChain_(mipChain) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : format_(format),
+      mipChain_(mipChain) {
     if (ValidSize(width, height, "Texture2D")) {
         width_ = width;
         height_ = height;
@@ -68,8 +70,8 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     if (!CheckReadable("SetPixels32")) return false;
     if (colors.size() != static_cast<size_t>(width_) * height_) {
-        Log::Error("SetPixels32: " + std::to_string(colors.size()) + " colours for a " + std::to_string(width_) + " x " +
-                   std::to_string(height_) + " texture");
+        Log::Error("SetPixels32: " + std::to_string(colors.size()) + " colours for a " + std::to_string(width_) +
+                   " x " + std::to_string(height_) + " texture");
         return false;
     }
     pixels_ = colors;
@@ -146,7 +148,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
     if (copyW <= 0 || copyH <= 0) return;
     EnsurePixels();
     for (int y = std::max(destY, 0), yEnd = y + copyH; y < yEnd; ++y)
-        for (int x = std::max(destX, 0), xEnd = x + copyW; x < xEnd; ++x) pixels_[static_cast<size_t>(y) * width_ + x] = fill;
+        for (int x = std::max(destX, 0), xEnd = x + copyW; x < xEnd; ++x)
+            pixels_[static_cast<size_t>(y) * width_ + x] = fill;
 }
 
 }  // namespace eng

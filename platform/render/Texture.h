@@ -20,7 +20,16 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-enum class TextureFormat { Alpha8 = 1, ARGB4444 = 2, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGB565 = 7, RGBA4444 = 13, BGRA32 = 14 };
+enum class TextureFormat {
+    Alpha8 = 1,
+    ARGB4444 = 2,
+    RGB24 = 3,
+    RGBA32 = 4,
+    ARGB32 = 5,
+    RGB565 = 7,
+    RGBA4444 = 13,
+    BGRA32 = 14
+};
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 

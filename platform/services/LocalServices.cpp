@@ -6,9 +6,8 @@
 namespace svc {
 
 LocalServices InstallLocalServices(LocalServicesOptions options) {
-    std::filesystem::path data = options.dataFolder.empty()
-                                     ? std::filesystem::path(eng::Application::persistentDataPath())
-                                     : options.dataFolder;
+    std::filesystem::path data =
+        options.dataFolder.empty() ? std::filesystem::path(eng::Application::persistentDataPath()) : options.dataFolder;
     LocalServices s;
     store::LocalStore::Options storeOptions;
     storeOptions.folder = data / "local-store";

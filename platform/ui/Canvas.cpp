@@ -20,7 +20,8 @@ bool Canvas::isRootCanvas() const {
 
 const Canvas* Canvas::sortingCanvas() const {
     const Canvas* c = this;
-    while (!c->isRootCanvas() && !c->overrideSorting) c = c->transform()->parent()->gameObject()->GetComponentInParent<Canvas>();
+    while (!c->isRootCanvas() && !c->overrideSorting)
+        c = c->transform()->parent()->gameObject()->GetComponentInParent<Canvas>();
     return c;
 }
 
@@ -30,9 +31,11 @@ void Canvas::ForceUpdateCanvases() {
         if (!c->isRootCanvas()) continue;
         auto* r = c->rectTransform();
         const float W = static_cast<float>(Application::screenWidth), H = static_cast<float>(Application::screenHeight);
-        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) c->scaleFactor = scaler->ScaleFor(W, H);
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            c->scaleFactor = scaler->ScaleFor(W, H);
         // The canvas's own units: the screen divided by its scale.
-        const Vector2 grow = c->scaleFactor > 0 ? Vector2{W / c->scaleFactor - W, H / c->scaleFactor - H} : Vector2{0, 0};
+        const Vector2 grow =
+            c->scaleFactor > 0 ? Vector2{W / c->scaleFactor - W, H / c->scaleFactor - H} : Vector2{0, 0};
         r->localRotation = Quaternion::identity();
         r->localScale = {c->scaleFactor, c->scaleFactor, 1};
         if (!r->parent()) {

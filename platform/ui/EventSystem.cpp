@@ -57,9 +57,7 @@ void Send(GameObject* target, Fn fn, bool dragOnly = false) {
         if (!b || b->IsDestroyPending() || !b->isActiveAndEnabled()) continue;
         try {
             fn(*b);
-        } catch (const std::exception& e) {
-            Log::Error("Pointer handler of " + b->name() + " threw: " + e.what());
-        }
+        } catch (const std::exception& e) { Log::Error("Pointer handler of " + b->name() + " threw: " + e.what()); }
     }
 }
 
@@ -215,7 +213,8 @@ GameObject* PointerMove(Vector2 p) {
         float threshold = static_cast<float>(es ? es->pixelDragThreshold : 10);
         if ((p - g_pointer.pressPosition).magnitude() >= threshold) {
             g_pointer.dragging = true;
-            Send(g_pointer.drag.Get(), [&](Behaviour& b) { b.OnBeginDrag(e); }, true);
+            Send(
+                g_pointer.drag.Get(), [&](Behaviour& b) { b.OnBeginDrag(e); }, true);
             // A drag taken by another handler (the scroll view behind a button) cancels the press.
             if (g_pointer.press.Get() != g_pointer.drag.Get()) {
                 GameObject* press = g_pointer.press.Get();
@@ -225,7 +224,9 @@ GameObject* PointerMove(Vector2 p) {
             }
         }
     }
-    if (g_pointer.dragging) Send(g_pointer.drag.Get(), [&](Behaviour& b) { b.OnDrag(e); }, true);
+    if (g_pointer.dragging)
+        Send(
+            g_pointer.drag.Get(), [&](Behaviour& b) { b.OnDrag(e); }, true);
     g_pointer.last = p;
     return PointerTarget(p);
 }
@@ -236,7 +237,9 @@ GameObject* PointerUp(Vector2 p) {
     Pointer state = g_pointer;
     g_pointer = Pointer{};
     GameObject* press = state.press.Get();
-    if (state.dragging) Send(state.drag.Get(), [&](Behaviour& b) { b.OnEndDrag(e); }, true);
+    if (state.dragging)
+        Send(
+            state.drag.Get(), [&](Behaviour& b) { b.OnEndDrag(e); }, true);
     Send(press, [&](Behaviour& b) { b.OnPointerUp(e); });
     GameObject* hit = PointerTarget(p);
     Ref<GameObject> hitRef(hit);
@@ -271,7 +274,8 @@ bool IsClickable(const GameObject* go) {
 void DragAt(Vector2 from, Vector2 to, int steps) {
     PointerDown(from);
     steps = std::max(steps, 1);
-    for (int i = 1; i <= steps; ++i) PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     PointerUp(to);
 }
 

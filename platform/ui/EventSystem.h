@@ -53,7 +53,7 @@ Vector2 ScreenCenter(const GameObject* go);
 GameObject* PointerDown(Vector2 screenPoint);
 GameObject* PointerMove(Vector2 screenPoint);  // drags while pressed
 GameObject* PointerUp(Vector2 screenPoint);
-GameObject* ClickAt(Vector2 screenPoint);      // down then up at one point
+GameObject* ClickAt(Vector2 screenPoint);  // down then up at one point
 // Presses so far in the run, wherever they landed (a touch that begins, hit or not).
 size_t PointerDownCount();
 // Clicks the centre of the object's rectangle through the hit test, so whatever covers the object

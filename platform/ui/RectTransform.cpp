@@ -16,7 +16,8 @@ Rect RectTransform::ParentRectLocal() const {
 
 Vector2 RectTransform::size() const {
     Rect pr = ParentRectLocal();
-    return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Rect RectTransform::rect() const {

@@ -80,8 +80,8 @@ GameObject* BuildChallengePanel() {
 
     auto* outOfTime = Centred("OutOfTime", r, {-60, -60}, {760, 200});
     MakeText("Text", outOfTime->transform(), "Out Of Time", {0, 50}, {700, 60}, 36);
-    panel->lose_newChallengeButton = MakeButton("NewChallenge", outOfTime->transform(), "New Challenge", {0, -40},
-                                                {360, 90});
+    panel->lose_newChallengeButton =
+        MakeButton("NewChallenge", outOfTime->transform(), "New Challenge", {0, -40}, {360, 90});
     panel->panelOutOfTime = outOfTime;
     auto* completed = Centred("Completed", r, {-60, -60}, {760, 200});
     MakeText("Text", completed->transform(), "Challenge Complete!", {0, 50}, {700, 60}, 36);
@@ -93,8 +93,8 @@ GameObject* BuildChallengePanel() {
     panel->panelGetNewChallenge = getNew;
     auto* firstTime = Centred("FirstTime", r, {-60, -60}, {760, 200});
     MakeText("Text", firstTime->transform(), "Finish a challenge in time for a prize", {0, 50}, {700, 60}, 32);
-    panel->newChallengeButtonFirstTime = MakeButton("Start", firstTime->transform(), "Start Challenge", {0, -40},
-                                                    {360, 90});
+    panel->newChallengeButtonFirstTime =
+        MakeButton("Start", firstTime->transform(), "Start Challenge", {0, -40}, {360, 90});
     panel->panelFirstTime = firstTime;
     return root;
 }

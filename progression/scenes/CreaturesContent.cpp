@@ -169,8 +169,9 @@ void Build() {
     overlay->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.7f);
     screen->overlayGO = overlay;
 
-    screen->genericUI = Furniture(root->transform(), "Creatures",
-                                  {StandardButtonType::Back, StandardButtonType::Currency_Coins}, {StandardButtonType::Home});
+    screen->genericUI =
+        Furniture(root->transform(), "Creatures", {StandardButtonType::Back, StandardButtonType::Currency_Coins},
+                  {StandardButtonType::Home});
 }
 
 }  // namespace

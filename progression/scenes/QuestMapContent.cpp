@@ -199,12 +199,14 @@ void BuildMapScene(int index, float hills, float wiggle) {
 
 void RegisterMaps(const char* stem, int count, float hills, float wiggle) {
     for (int i = 0; i < count; ++i)
-        eng::SceneRegistry::Register(stem + std::to_string(i + 1), [i, hills, wiggle] { BuildMapScene(i, hills, wiggle); });
+        eng::SceneRegistry::Register(stem + std::to_string(i + 1),
+                                     [i, hills, wiggle] { BuildMapScene(i, hills, wiggle); });
 }
 
 // ---------------------------------------------------------------- screens
 
-UI_IngameProgress* ProgressWidget(const std::string& name, Transform* parent, eng::Vector2 at, GameplayMode mode, bool bar) {
+UI_IngameProgress* ProgressWidget(const std::string& name, Transform* parent, eng::Vector2 at, GameplayMode mode,
+                                  bool bar) {
     auto* go = Node(name, parent, at, {420, 330});
     auto* widget = go->AddComponent<UI_IngameProgress>();
     widget->gameMode = mode;
@@ -279,7 +281,8 @@ void BuildCandy() { BuildScreen<UI_CandyQuestMap>("Candy Quest", GameplayMode::C
 
 void BuildForest() {
     auto* s = BuildScreen<UI_ForestQuest>("Forest Quest", GameplayMode::ForestQuest);
-    for (const char* name : QuestMapContent::kFlowerTemplates) s->flowerPrefabs.push_back(eng::PrefabRegistry::Get(name));
+    for (const char* name : QuestMapContent::kFlowerTemplates)
+        s->flowerPrefabs.push_back(eng::PrefabRegistry::Get(name));
     s->flowerGrowParticlesPrefab = eng::PrefabRegistry::Get(QuestMapContent::kFlowerGrowTemplate);
 }
 
@@ -289,9 +292,12 @@ void QuestMapContent::RegisterTemplates() {
     eng::PrefabRegistry::Register({kNodeTemplate, BuildNode});
     eng::PrefabRegistry::Register({kDotTemplate, BuildDot});
     eng::PrefabRegistry::Register({kAvatarTemplate, BuildAvatar});
-    eng::PrefabRegistry::Register({kFlowerTemplates[0], [] { return BuildFlower(kFlowerTemplates[0], 0.2f, 0.35f, 1.0f); }});
-    eng::PrefabRegistry::Register({kFlowerTemplates[1], [] { return BuildFlower(kFlowerTemplates[1], 0.15f, 0.3f, 1.2f); }});
-    eng::PrefabRegistry::Register({kFlowerTemplates[2], [] { return BuildFlower(kFlowerTemplates[2], 0.25f, 0.4f, 0.9f); }});
+    eng::PrefabRegistry::Register(
+        {kFlowerTemplates[0], [] { return BuildFlower(kFlowerTemplates[0], 0.2f, 0.35f, 1.0f); }});
+    eng::PrefabRegistry::Register(
+        {kFlowerTemplates[1], [] { return BuildFlower(kFlowerTemplates[1], 0.15f, 0.3f, 1.2f); }});
+    eng::PrefabRegistry::Register(
+        {kFlowerTemplates[2], [] { return BuildFlower(kFlowerTemplates[2], 0.25f, 0.4f, 0.9f); }});
     eng::PrefabRegistry::Register({kFlowerGrowTemplate, BuildGrowParticles});
 }
 

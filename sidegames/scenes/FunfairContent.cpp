@@ -104,14 +104,15 @@ void BuildHub() {
         const char* label;
         float y;
     };
-    const Game games[] = {{"BalloonCannon", "Balloon Cannon", 280}, {"CoinRoller", "Coin Roller", -20},
+    const Game games[] = {{"BalloonCannon", "Balloon Cannon", 280},
+                          {"CoinRoller", "Coin Roller", -20},
                           {"SuperDrop", "Super Drop", -320}};
     Buttoner* buttons[3];
     eng::Text* prices[3];
     for (int i = 0; i < 3; ++i) {
         buttons[i] = Button(games[i].name, root->transform(), games[i].label, {0, games[i].y}, {640, 170});
-        prices[i] = Label(std::string(games[i].name) + "Price", root->transform(), "", {0, games[i].y - 120},
-                          {700, 60}, 34);
+        prices[i] =
+            Label(std::string(games[i].name) + "Price", root->transform(), "", {0, games[i].y - 120}, {700, 60}, 34);
         auto* appear = buttons[i]->gameObject()->AddComponent<KXAnim::Animer>();
         appear->presetAsset = "Anim_PanelAppear";
         appear->streamType = KXAnim::Animer::StreamType::Preset;
@@ -128,9 +129,9 @@ void BuildHub() {
     hub->storyline_CoinRoller_FirstTime = "Storyline_Funfair_CoinRollerFirstTime";
     hub->storyline_SuperDrop_FirstTime = "Storyline_Funfair_SuperDropFirstTime";
     hub->waitBetweenButtonsAppearing = 0.15f;
-    hub->genericUI = Furniture(root->transform(), "Fun Fair",
-                               {StandardButtonType::Back, StandardButtonType::Currency_FunFair},
-                               {StandardButtonType::Home, StandardButtonType::Help});
+    hub->genericUI =
+        Furniture(root->transform(), "Fun Fair", {StandardButtonType::Back, StandardButtonType::Currency_FunFair},
+                  {StandardButtonType::Home, StandardButtonType::Help});
 }
 
 // ---------------------------------------------------------------- background
@@ -141,10 +142,10 @@ void BuildBackground() {
     // Its own camera is for looking at it alone; a game screen removes it and draws it itself.
     auto* cam = eng::GameObject::Create("BackgroundCamera", root->transform())->AddComponent<eng::Camera>();
     background->cameras.emplace_back(cam);
-    Quad("Ground", root->transform(), {0, -4.5f, 4}, {14, 1, 1})->SetSharedMaterial(
-        NamedMaterial("mat_funfair_ground", eng::Color(0.2f, 0.5f, 0.2f, 1)));
-    Quad("Tent", root->transform(), {0, 0, 8}, {16, 10, 1})->SetSharedMaterial(
-        NamedMaterial("mat_funfair_tent", eng::Color(0.8f, 0.2f, 0.2f, 1)));
+    Quad("Ground", root->transform(), {0, -4.5f, 4}, {14, 1, 1})
+        ->SetSharedMaterial(NamedMaterial("mat_funfair_ground", eng::Color(0.2f, 0.5f, 0.2f, 1)));
+    Quad("Tent", root->transform(), {0, 0, 8}, {16, 10, 1})
+        ->SetSharedMaterial(NamedMaterial("mat_funfair_tent", eng::Color(0.8f, 0.2f, 0.2f, 1)));
 }
 
 // ---------------------------------------------------------------- balloon cannon
@@ -155,8 +156,8 @@ const char* const kPrizeBalloonColours[] = {"mat_balloon_red", "mat_balloon_yell
 eng::GameObject* BuildBalloon() {
     auto* root = eng::GameObject::Create("Balloon");
     auto* balloon = root->AddComponent<BalloonCannon_Balloon>();
-    const eng::Color colours[] = {{0.9f, 0.1f, 0.1f, 1}, {0.95f, 0.85f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1},
-                                  {0.1f, 0.8f, 0.2f, 1}};
+    const eng::Color colours[] = {
+        {0.9f, 0.1f, 0.1f, 1}, {0.95f, 0.85f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1}, {0.1f, 0.8f, 0.2f, 1}};
     for (int i = 0; i < 4; ++i) balloon->materials.push_back(NamedMaterial(kPrizeBalloonColours[i], colours[i]));
     balloon->badMaterial = NamedMaterial("mat_balloon_grey", eng::Color(0.6f, 0.6f, 0.6f, 1));
     balloon->meshRenderer = Quad("Body", root->transform(), {0, 0, 0}, {0.3f, 0.35f, 0.3f});
@@ -187,7 +188,8 @@ void CheckCannonContent(const BalloonCannonController& cannon) {
     if (table)
         for (const auto& item : table->GetItems()) drawable = drawable || item.spinnerPercentChance > 0;
     if (!drawable)
-        eng::Log::Error("Balloon cannon: the prize table gives no item a wheel weight; hit prize balloons give nothing");
+        eng::Log::Error(
+            "Balloon cannon: the prize table gives no item a wheel weight; hit prize balloons give nothing");
 }
 
 void BuildBalloonCannon() {
@@ -525,7 +527,9 @@ void BuildSuperdrop() {
     }
     for (int i = 0; i < numSlots; ++i) {
         const float cx = -half + kSlotWidth * (static_cast<float>(i) + 0.5f);
-        if (i > 0) Edge("Divider" + std::to_string(i), board->transform(), {{cx - kSlotWidth / 2, -3.5f}, {cx - kSlotWidth / 2, kBoardBottom}});
+        if (i > 0)
+            Edge("Divider" + std::to_string(i), board->transform(),
+                 {{cx - kSlotWidth / 2, -3.5f}, {cx - kSlotWidth / 2, kBoardBottom}});
         auto* slotGO = eng::GameObject::Create("Slot" + std::to_string(i), board->transform());
         slotGO->transform()->localPosition = {cx, kBoardBottom + 0.5f, 0};
         auto* area = slotGO->AddComponent<eng::BoxCollider2D>();
@@ -541,7 +545,8 @@ void BuildSuperdrop() {
     }
     if (const LootBoxTypeDef* table = game->rewardLootBox.Get();
         !table || !SuperdropController::TableFillsSlots(table->inner, game->slots.size()))
-        eng::Log::Error("Pin drop: the prize table has fewer prizes than the board's slots; the extra slots stay closed");
+        eng::Log::Error(
+            "Pin drop: the prize table has fewer prizes than the board's slots; the extra slots stay closed");
 
     auto* play = Node("PlayPanel", root->transform(), {0, -820}, {600, 200});
     game->buttonPlay = Button("Play", play->transform(), "PLAY", {0, 0}, {520, 150});

@@ -71,14 +71,19 @@ Game* CardRoot(const std::string& name, const std::string& face) {
         auto* cam = camGO->AddComponent<Camera>();
         cam->orthographic = true;
         cam->orthographicSize = kCardSize.y / 2;
-        if (std::string(camName) == "CardCamera") game->cardCamera = cam;
+        if (std::string(camName) == "CardCamera")
+            game->cardCamera = cam;
         else {
             cam->SetEnabled(false);
             game->overlayCamera = cam;
         }
     }
-    game->backgrounds = {Prefab{"scratcher_bg_standard", [] { return BuildCardBackground("CardBackground", {0.2f, 0.5f, 0.3f, 1}); }}};
-    game->backgroundsPremium = {Prefab{"scratcher_bg_premium", [] { return BuildCardBackground("CardBackgroundPremium", {0.5f, 0.4f, 0.1f, 1}); }}};
+    game->backgrounds = {Prefab{"scratcher_bg_standard", [] {
+                                    return BuildCardBackground("CardBackground", {0.2f, 0.5f, 0.3f, 1});
+                                }}};
+    game->backgroundsPremium = {Prefab{"scratcher_bg_premium", [] {
+                                           return BuildCardBackground("CardBackgroundPremium", {0.5f, 0.4f, 0.1f, 1});
+                                       }}};
     game->winPopup = Prefab{"scratcher_win_popup", BuildWinPopup};
     game->pickerSprite = "UI/scratcher_picker_" + name;
     return game;
@@ -108,7 +113,8 @@ GameObject* BuildBingoCard() {
         cell->numberText = CellText("NumberText", cellGO->transform(), {0, 10}, 28);
         auto* marker = Centred("Prize", cellGO->transform(), {0, -15}, {100, 30});
         cell->winItemGO = marker;
-        cell->winItemImage = AddImage(Centred("Icon", marker->transform(), {-30, 0}, {28, 28}), "", Color::white(), false);
+        cell->winItemImage =
+            AddImage(Centred("Icon", marker->transform(), {-30, 0}, {28, 28}), "", Color::white(), false);
         cell->winItemText = CellText("Amount", marker->transform(), {20, 0}, 22);
         game->numbers.emplace_back(cell);
     }
@@ -121,7 +127,8 @@ GameObject* BuildFishing() {
         auto* cellGO = Centred("Fish", game->transform(), p, {170, 130});
         auto* cell = cellGO->AddComponent<ScratcherGame_FishingItem>();
         cell->loseSprite = "UI/scratcher_fish_boot";
-        cell->resultImage = AddImage(Centred("Result", cellGO->transform(), {0, 15}, {90, 90}), "UI/scratcher_fish", Color::white(), false);
+        cell->resultImage = AddImage(Centred("Result", cellGO->transform(), {0, 15}, {90, 90}), "UI/scratcher_fish",
+                                     Color::white(), false);
         auto* box = Centred("WinBox", cellGO->transform(), {0, -45}, {150, 40});
         cell->winBoxGO = box;
         cell->winText = CellText("WinText", box->transform(), {0, 0}, 26);
@@ -135,9 +142,14 @@ GameObject* BuildMayanGold() {
     for (const Vector2 p : Grid(3, 3, {0, -20}, {180, 110})) {
         auto* cellGO = Centred("Idol", game->transform(), p, {160, 100});
         auto* cell = cellGO->AddComponent<ScratcherGame_MayanGoldItem>();
-        cell->winGO = AddImage(Centred("Gold", cellGO->transform(), {0, 0}, {160, 100}), "UI/scratcher_idol_gold", Color::white(), false)->gameObject();
-        cell->loseGO = AddImage(Centred("Stone", cellGO->transform(), {0, 0}, {160, 100}), "UI/scratcher_idol_stone", Color::white(), false)->gameObject();
-        cell->resultImage = AddImage(Centred("Result", cellGO->transform(), {-40, 0}, {50, 50}), "", Color::white(), false);
+        cell->winGO = AddImage(Centred("Gold", cellGO->transform(), {0, 0}, {160, 100}), "UI/scratcher_idol_gold",
+                               Color::white(), false)
+                          ->gameObject();
+        cell->loseGO = AddImage(Centred("Stone", cellGO->transform(), {0, 0}, {160, 100}), "UI/scratcher_idol_stone",
+                                Color::white(), false)
+                           ->gameObject();
+        cell->resultImage =
+            AddImage(Centred("Result", cellGO->transform(), {-40, 0}, {50, 50}), "", Color::white(), false);
         auto* box = Centred("WinBox", cellGO->transform(), {30, 0}, {90, 40});
         cell->winBoxGO = box;
         cell->winText = CellText("WinText", box->transform(), {0, 0}, 26);
@@ -155,8 +167,10 @@ GameObject* BuildSlots(const std::string& name, const std::vector<std::string>& 
         row->typeSprites = symbols;
         row->loseSprite = "UI/scratcher_slots_lose";
         for (float x : {-210.0f, -110.0f, -10.0f})
-            row->reelImages.emplace_back(AddImage(Centred("Reel", rowGO->transform(), {x, 0}, {90, 90}), "", Color::white(), false));
-        row->resultImage = AddImage(Centred("Result", rowGO->transform(), {120, 0}, {70, 70}), "", Color::white(), false);
+            row->reelImages.emplace_back(
+                AddImage(Centred("Reel", rowGO->transform(), {x, 0}, {90, 90}), "", Color::white(), false));
+        row->resultImage =
+            AddImage(Centred("Result", rowGO->transform(), {120, 0}, {70, 70}), "", Color::white(), false);
         auto* box = Centred("WinBox", rowGO->transform(), {220, 0}, {110, 40});
         row->winBoxGO = box;
         row->winText = CellText("WinText", box->transform(), {0, 0}, 26);
@@ -170,7 +184,8 @@ void AddPrizeSlots(Transform* card, std::vector<Ref<Slot>>& slots) {
     for (const Vector2 p : Grid(1, 3, {190, -20}, {0, 110})) {
         auto* slotGO = Centred("PrizeSlot", card, p, {180, 100});
         auto* slot = slotGO->AddComponent<Slot>();
-        slot->prizeImage = AddImage(Centred("Prize", slotGO->transform(), {-45, 0}, {70, 70}), "", Color::white(), false);
+        slot->prizeImage =
+            AddImage(Centred("Prize", slotGO->transform(), {-45, 0}, {70, 70}), "", Color::white(), false);
         slot->amountText = CellText("Amount", slotGO->transform(), {40, 0}, 30);
         slots.emplace_back(slot);
     }
@@ -183,7 +198,8 @@ GameObject* BuildGems() {
         auto* cell = cellGO->AddComponent<ScratcherGame_Gems_Item>();
         for (const char* gem : {"ruby", "emerald", "sapphire"})
             cell->typesGO.emplace_back(AddImage(Centred(gem, cellGO->transform(), {0, 0}, {90, 90}),
-                                                std::string("UI/scratcher_gem_") + gem, Color::white(), false)->gameObject());
+                                                std::string("UI/scratcher_gem_") + gem, Color::white(), false)
+                                           ->gameObject());
         game->gems.emplace_back(cell);
     }
     AddPrizeSlots(game->transform(), game->prizes);
@@ -196,9 +212,13 @@ GameObject* BuildLuckyDice() {
         auto* dieGO = Centred("Die", game->transform(), p, {100, 100});
         auto* die = dieGO->AddComponent<ScratcherGame_LuckyDice_Item>();
         for (int face = 1; face <= 5; ++face)
-            die->loseGOs.emplace_back(AddImage(Centred("Face" + std::to_string(face), dieGO->transform(), {0, 0}, {90, 90}),
-                                               "UI/scratcher_die_" + std::to_string(face), Color::white(), false)->gameObject());
-        die->winGO = AddImage(Centred("Six", dieGO->transform(), {0, 0}, {90, 90}), "UI/scratcher_die_6", Color::white(), false)->gameObject();
+            die->loseGOs.emplace_back(
+                AddImage(Centred("Face" + std::to_string(face), dieGO->transform(), {0, 0}, {90, 90}),
+                         "UI/scratcher_die_" + std::to_string(face), Color::white(), false)
+                    ->gameObject());
+        die->winGO =
+            AddImage(Centred("Six", dieGO->transform(), {0, 0}, {90, 90}), "UI/scratcher_die_6", Color::white(), false)
+                ->gameObject();
         game->dice.emplace_back(die);
     }
     AddPrizeSlots(game->transform(), game->prizes);
@@ -210,8 +230,12 @@ GameObject* BuildLuckySevens() {
     for (const Vector2 p : Grid(3, 2, {-110, -20}, {110, 130})) {
         auto* cellGO = Centred("Seven", game->transform(), p, {100, 100});
         auto* cell = cellGO->AddComponent<ScratcherGame_LuckySevens_Item>();
-        cell->nothingGO = AddImage(Centred("Blank", cellGO->transform(), {0, 0}, {90, 90}), "UI/scratcher_blank", Color::white(), false)->gameObject();
-        cell->sevenGO = AddImage(Centred("Seven", cellGO->transform(), {0, 0}, {90, 90}), "UI/scratcher_seven", Color::white(), false)->gameObject();
+        cell->nothingGO = AddImage(Centred("Blank", cellGO->transform(), {0, 0}, {90, 90}), "UI/scratcher_blank",
+                                   Color::white(), false)
+                              ->gameObject();
+        cell->sevenGO = AddImage(Centred("Seven", cellGO->transform(), {0, 0}, {90, 90}), "UI/scratcher_seven",
+                                 Color::white(), false)
+                            ->gameObject();
         game->sevens.emplace_back(cell);
     }
     AddPrizeSlots(game->transform(), game->prizes);
@@ -224,7 +248,10 @@ std::vector<Prefab> CardGames() {
         {"scratcher_fishing", BuildFishing},
         {"scratcher_mayangold", BuildMayanGold},
         {"scratcher_slots",
-         [] { return BuildSlots<ScratcherGame_SlotMachine, ScratcherGame_SlotMachineRow>("slots", {"cherry", "bell", "bar", "lemon"}); }},
+         [] {
+             return BuildSlots<ScratcherGame_SlotMachine, ScratcherGame_SlotMachineRow>(
+                 "slots", {"cherry", "bell", "bar", "lemon"});
+         }},
         {"scratcher_xmasslots",
          [] {
              return BuildSlots<ScratcherGame_XmasSlotMachine, ScratcherGame_XmasSlotMachineRow>(
@@ -242,7 +269,8 @@ GameObject* BuildSelectionButton() {
     auto* root = Centred("CardGameButton", nullptr, {0, 0}, {300, 110});
     auto* button = root->AddComponent<ScratchCardSelectionButton>();
     button->buttonOK = MakeButton("Pick", root->transform(), "", {0, 0}, {300, 110});
-    button->image = AddImage(Centred("Picture", button->buttonOK->transform(), {-100, 0}, {80, 80}), "", Color::white(), false);
+    button->image =
+        AddImage(Centred("Picture", button->buttonOK->transform(), {-100, 0}, {80, 80}), "", Color::white(), false);
     button->nameText = MakeText("Name", button->buttonOK->transform(), "", {40, 0}, {200, 60}, 28);
     return root;
 }
@@ -267,7 +295,8 @@ ScratchCardScratcherArea* BuildSurface(Transform* world, ScratchCardHolder*& hol
     const char* anims[] = {"Anim_PanelAppear", "Anim_ButtonClick", "Anim_PanelDisappear"};
     Ref<KXAnim::Animer>* slots[] = {&holder->animerOn, &holder->animerComplete, &holder->animerOff};
     for (int i = 0; i < 3; ++i) {
-        auto* a = GameObject::Create(std::string("Animer") + std::to_string(i), holderGO->transform())->AddComponent<KXAnim::Animer>();
+        auto* a = GameObject::Create(std::string("Animer") + std::to_string(i), holderGO->transform())
+                      ->AddComponent<KXAnim::Animer>();
         a->startOnAwake = false;
         a->streamType = KXAnim::Animer::StreamType::Preset;
         a->presetAsset = anims[i];
@@ -285,7 +314,8 @@ ScratchCardScratcherArea* BuildSurface(Transform* world, ScratchCardHolder*& hol
     auto* collider = surfaceGO->AddComponent<BoxCollider>();
     collider->size = {1, 1, 0.02f};
     surface->boxCollider = collider;
-    auto brush = std::make_shared<Texture2D>(ScratchCardScratcherArea::kBrushSize, ScratchCardScratcherArea::kBrushSize);
+    auto brush =
+        std::make_shared<Texture2D>(ScratchCardScratcherArea::kBrushSize, ScratchCardScratcherArea::kBrushSize);
     brush->name = "scratcher_brush";
     surface->brushTexture = brush;
     surface->coverAreaWH = 10;
@@ -330,8 +360,10 @@ void BuildScratchcardsScreen() {
     screen->scratcherCardPrefabs = CardGames();
     screen->lootBoxVariants = {"LootBox_scratch_standard", "LootBox_scratch_standard_lucky"};
     screen->lootBoxVariants_premium = {"LootBox_scratch_premium", "LootBox_scratch_premium_treasure"};
-    screen->standardSurfaceGradientColors = {{0.3f, 0.6f, 0.9f, 1}, {0.4f, 0.8f, 0.6f, 1}, {0.2f, 0.4f, 0.8f, 1}, {0.3f, 0.7f, 0.5f, 1}};
-    screen->premiumSurfaceGradientColors = {{1, 0.85f, 0.3f, 1}, {0.9f, 0.6f, 0.2f, 1}, {0.8f, 0.5f, 0.1f, 1}, {1, 0.75f, 0.2f, 1}};
+    screen->standardSurfaceGradientColors = {
+        {0.3f, 0.6f, 0.9f, 1}, {0.4f, 0.8f, 0.6f, 1}, {0.2f, 0.4f, 0.8f, 1}, {0.3f, 0.7f, 0.5f, 1}};
+    screen->premiumSurfaceGradientColors = {
+        {1, 0.85f, 0.3f, 1}, {0.9f, 0.6f, 0.2f, 1}, {0.8f, 0.5f, 0.1f, 1}, {1, 0.75f, 0.2f, 1}};
     screen->sound_jackpot = "Sfx_Jackpot";
     screen->jackpotAnimPrefab = Prefab{"scratcher_jackpot", BuildJackpotAnim};
     screen->jackpotHolder = Centred("JackpotHolder", r, {0, 300}, {900, 300})->transform();
@@ -347,7 +379,8 @@ void BuildScratchcardsScreen() {
     screen->claimButton = MakeButton("Claim", claimOrSwap->transform(), "Claim", {-200, 0}, {340, 120});
     auto* swap = Centred("AnotherTry", claimOrSwap->transform(), {220, 0}, {420, 120});
     screen->watchAdForAnotherTryGO = swap;
-    screen->watchAdForAnotherTryButton = MakeButton("WatchAd", swap->transform(), "Watch ad: new card", {0, 0}, {420, 120});
+    screen->watchAdForAnotherTryButton =
+        MakeButton("WatchAd", swap->transform(), "Watch ad: new card", {0, 0}, {420, 120});
 
     auto* nextOrExit = Centred("NextOrExit", r, {0, -160}, {1000, 130});
     screen->nextOrExitGO = nextOrExit;
@@ -356,7 +389,8 @@ void BuildScratchcardsScreen() {
 
     auto* none = Centred("NoneAvailable", r, {0, 250}, {900, 260});
     AddImage(none, "UI/panel", kPanel, false);
-    MakeText("Text", none->transform(), "No scratch cards of this kind left. Buy a pack below.", {0, 0}, {860, 220}, 40);
+    MakeText("Text", none->transform(), "No scratch cards of this kind left. Buy a pack below.", {0, 0}, {860, 220},
+             40);
     screen->noneAvailableGO = none;
 
     screen->panelHolder = Centred("PanelHolder", r, {0, -600}, {1000, 640})->transform();
@@ -399,8 +433,10 @@ void ScratchcardsContent::RegisterScene() {
 }
 
 void ScratchcardsContent::RegisterBackgroundScenes() {
-    eng::SceneRegistry::Register(SystemConsts::scene_scratcher_background_standard,
-                                 [] { BuildBackground("ScratcherBackgroundStandard", {0.5f, 0.8f, 1, 1}); });
-    eng::SceneRegistry::Register(SystemConsts::scene_scratcher_background_premium,
-                                 [] { BuildBackground("ScratcherBackgroundPremium", {1, 0.8f, 0.4f, 1}); });
+    eng::SceneRegistry::Register(SystemConsts::scene_scratcher_background_standard, [] {
+        BuildBackground("ScratcherBackgroundStandard", {0.5f, 0.8f, 1, 1});
+    });
+    eng::SceneRegistry::Register(SystemConsts::scene_scratcher_background_premium, [] {
+        BuildBackground("ScratcherBackgroundPremium", {1, 0.8f, 0.4f, 1});
+    });
 }

@@ -6,7 +6,6 @@
 
 #include "tests/support/RunCommand.h"
 
-
 TEST(CommandLine, HelpAndHeadlessRun) {
     auto help = RunTollymere("--help");
     EXPECT_EQ(help.code, 0);
@@ -30,7 +29,7 @@ TEST(CommandLine, BadArgumentsFailClearly) {
 TEST(CommandLine, GlobalOptionsGoBeforeOrAfterTheCommand) {
     const std::string data = "/tmp/tollymere-cli-order-" + std::to_string(::getpid());
     for (const std::string& args : {"--data-dir " + data + " run --frames 2", "run --data-dir " + data + " --frames 2",
-                                   "run --frames 2 --data-dir " + data}) {
+                                    "run --frames 2 --data-dir " + data}) {
         std::filesystem::remove_all(data);
         auto r = RunTollymere(args);
         EXPECT_EQ(r.code, 0) << args << "\n" << r.out;

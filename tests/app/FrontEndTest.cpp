@@ -42,7 +42,6 @@ protected:
         return path.string();
     }
 
-
     CommandResult RunScript(const std::string& text) {
         return RunCommand(Bin() + " run --scene scene_frontend_demo --size 60x30 --script " + WriteScript(text));
     }
@@ -220,7 +219,8 @@ TEST_F(FrontEndTest, PlayInAPseudoTerminalShowsTheScreenAndTakesChoices) {
 }
 
 TEST_F(FrontEndTest, PlayTakesPipedChoicesAndStopsAtTheirEnd) {
-    auto r = RunCommand("printf '1\\n1\\n3\\nAnn\\nfoo\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30");
+    auto r =
+        RunCommand("printf '1\\n1\\n3\\nAnn\\nfoo\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("Taps: 2"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Hello, Ann"), std::string::npos) << r.out;
@@ -233,7 +233,8 @@ TEST_F(FrontEndTest, PlayTakesPipedChoicesAndStopsAtTheirEnd) {
 
 // A piped "wait" holds the next choice back; it is taken after it, at any speed.
 TEST_F(FrontEndTest, PlayWaitsWhenPipedInputSaysSoAndRunsFasterWhenAsked) {
-    auto r = RunCommand("printf 'wait 0.5\\n1\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30 --speed 4");
+    auto r =
+        RunCommand("printf 'wait 0.5\\n1\\n' | " + Bin() + " play --scene scene_frontend_demo --size 60x30 --speed 4");
     EXPECT_EQ(r.code, 0) << r.out;
     const size_t waiting = r.out.find("waiting 0.5 s");
     ASSERT_NE(waiting, std::string::npos) << r.out;

@@ -18,7 +18,8 @@ TEST_F(GameContentTest, TheOneListRegistersEveryScreenOnceWithPlaceholdersForThe
                               SystemConsts::scene_prelevel_and_powerups, SystemConsts::scene_purchasing_overlay,
                               SystemConsts::scene_island_quest, "scene_settings_overlay", "menu_background"})
         EXPECT_TRUE(eng::SceneRegistry::Has(scene)) << scene;
-    for (const char* name : {"uiLoader", "permissionPopup", "purchaseItem_Offers_Multi6", "storylinePopup", "BingoCard"})
+    for (const char* name :
+         {"uiLoader", "permissionPopup", "purchaseItem_Offers_Multi6", "storylinePopup", "BingoCard"})
         EXPECT_TRUE(eng::PrefabRegistry::Has(name)) << name;
 }
 

@@ -56,9 +56,7 @@ TEST_F(LocalBackendTest, TheStoreListsTheCatalogsRealMoneyItems) {
     RunUntil([&store] { return store.IsInitialized(); }, 10);
     int sellable = 0;
     for (const auto& product : store.Products()) {
-        if (product.id == "currency.coins.1") {
-            EXPECT_EQ(product.localizedPriceString, "$0.99");
-        }
+        if (product.id == "currency.coins.1") { EXPECT_EQ(product.localizedPriceString, "$0.99"); }
         sellable += product.availableToPurchase;
     }
     EXPECT_GT(sellable, 0);

@@ -11,7 +11,9 @@ namespace {
 class LoggingInScreen : public UI_Screen_Base {
 public:
     static inline int built = 0;
-    void Start() override { LoginStart([] { ++built; }); }
+    void Start() override {
+        LoginStart([] { ++built; });
+    }
 };
 
 class PlayFabUIHooksTest : public BackendGameTest {
@@ -30,7 +32,8 @@ protected:
 }  // namespace
 
 TEST_F(PlayFabUIHooksTest, AScreenEnteredDirectlyLogsInBeforeItBuilds) {
-    eng::SceneRegistry::Register("scene_direct", [] { eng::GameObject::Create("Screen")->AddComponent<LoggingInScreen>(); });
+    eng::SceneRegistry::Register("scene_direct",
+                                 [] { eng::GameObject::Create("Screen")->AddComponent<LoggingInScreen>(); });
     ASSERT_TRUE(OpenScreen("scene_direct"));
     EXPECT_EQ(LoggingInScreen::built, 0) << "not before the login and the download";
     RunUntil([] { return LoggingInScreen::built > 0; }, 60);

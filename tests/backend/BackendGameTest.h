@@ -22,7 +22,8 @@ protected:
     // write into a finished stack frame.
     std::optional<KXPlayFabWriteResult> DownloadCombined(bool getSaveState, int maxFrames = 30) {
         auto got = std::make_shared<std::optional<KXPlayFabWriteResult>>();
-        PlayFabHelper::StartDownloadCombinedInfo_Timed(getSaveState, [got](const KXPlayFabWriteResult& r) { *got = r; });
+        PlayFabHelper::StartDownloadCombinedInfo_Timed(getSaveState,
+                                                       [got](const KXPlayFabWriteResult& r) { *got = r; });
         RunUntil([&] { return got->has_value(); }, maxFrames);
         return *got;
     }
@@ -40,7 +41,8 @@ protected:
         r.AndroidDeviceId = svc::device::Device::Current().DeviceId();
         r.CreateAccount = true;
         std::string id;
-        other.LoginWithAndroidDeviceID(r, [&id](const svc::backend::LoginResult& res) { id = res.PlayFabId; }, nullptr);
+        other.LoginWithAndroidDeviceID(
+            r, [&id](const svc::backend::LoginResult& res) { id = res.PlayFabId; }, nullptr);
         Settle();
         return id;
     }

@@ -30,7 +30,8 @@ protected:
         BackendGameTest::SetUp();
         ColdScreen::built = 0;
         ColdScreen::builtAt = -1;
-        eng::SceneRegistry::Register("scene_cold", [] { eng::GameObject::Create("Screen")->AddComponent<ColdScreen>(); });
+        eng::SceneRegistry::Register("scene_cold",
+                                     [] { eng::GameObject::Create("Screen")->AddComponent<ColdScreen>(); });
         eng::SceneRegistry::Register("scene_other", [] {});
     }
     // This device's account, made beforehand by another client, with a saved game on the backend.
@@ -124,7 +125,8 @@ TEST_F(IngameLoginTest, OneLoginObjectPerScene) {
     EXPECT_NE(second, nullptr);
     EXPECT_NE(second->AuthService.get(), nullptr);
 
-    eng::SceneRegistry::Register("scene_with_login", [] { eng::GameObject::Create("Login")->AddComponent<IngameLogin>(); });
+    eng::SceneRegistry::Register("scene_with_login",
+                                 [] { eng::GameObject::Create("Login")->AddComponent<IngameLogin>(); });
     ASSERT_TRUE(OpenScreen("scene_with_login"));
     EXPECT_EQ(IngameLogin::Inst()->gameObject()->name, "Login") << "one placed in a scene is the current one";
 }

@@ -74,12 +74,15 @@ EventList EveryEvent() {
     all.push_back(std::make_unique<PlayFabCustomEvent_photo_saved>(2));
     all.push_back(std::make_unique<PlayFabCustomEvent_social>(PlayFabCustomEvent_social_function::SENT_GIFT));
     all.push_back(std::make_unique<PlayFabCustomEvent_open_consumable>("chest.gold", 1, true));
-    all.push_back(std::make_unique<PlayFabCustomEvent_gameevent>("fair", "fair-1", PlayFabCustomEvent_gameevent_result::CLAIMED_WON));
+    all.push_back(std::make_unique<PlayFabCustomEvent_gameevent>("fair", "fair-1",
+                                                                 PlayFabCustomEvent_gameevent_result::CLAIMED_WON));
     all.push_back(std::make_unique<PlayFabCustomEvent_customevent_iap>("currency.coins.1", 99));
     all.push_back(std::make_unique<PlayFabCustomEvent_iap_fail>("currency.coins.1", "cancelled"));
-    all.push_back(std::make_unique<PlayFabCustomEvent_rewarded_video>(PlayFabCustomEvent_rewarded_video_identifier::SCRATCHCARD, ""));
+    all.push_back(std::make_unique<PlayFabCustomEvent_rewarded_video>(
+        PlayFabCustomEvent_rewarded_video_identifier::SCRATCHCARD, ""));
     all.push_back(std::make_unique<PlayFabCustomEvent_special_button_pressed>("shop"));
-    all.push_back(std::make_unique<PlayFabCustomEvent_challenge>("bingos", PlayFabCustomEvent_challenge_identifier::CLAIM_PRESSED));
+    all.push_back(std::make_unique<PlayFabCustomEvent_challenge>(
+        "bingos", PlayFabCustomEvent_challenge_identifier::CLAIM_PRESSED));
     all.push_back(std::make_unique<PlayFabCustomEvent_rated_game>("hub"));
     all.push_back(std::make_unique<PlayFabCustomEvent_clicked_version_upgrade>(9, true, "hub"));
     all.push_back(std::make_unique<PlayFabCustomEvent_account_transferred>("A", "B"));
@@ -90,7 +93,8 @@ EventList EveryEvent() {
     all.push_back(std::make_unique<PlayFabCustomEvent_game_complete>());
     all.push_back(std::make_unique<PlayFabCustomEvent_link_clicked>(PlayFabCustomEvent_link_clicked_id::SUPPORT));
     all.push_back(std::make_unique<PlayFabCustomEvent_FTUE>(1, 5, "FIRST_GAME"));
-    all.push_back(std::make_unique<PlayFabCustomEvent_customevent_lootbox>(PlayFabCustomEvent_customevent_lootbox_category::SPINNER));
+    all.push_back(std::make_unique<PlayFabCustomEvent_customevent_lootbox>(
+        PlayFabCustomEvent_customevent_lootbox_category::SPINNER));
     all.push_back(std::make_unique<PlayFabCustomEvent_customevent_scratchcard>(true, "match3"));
     all.push_back(std::make_unique<PlayFabCustomEvent_customevent_register_push_notification>());
     return all;
@@ -117,8 +121,8 @@ TEST_F(TelemetryTest, AnEventCarriesTheSharedFieldsThenItsOwn) {
     const eng::json::Value dict = PlayFabCustomEvents::ClassToDictionary(login);
     std::vector<std::string> keys;
     for (auto it = dict.begin(); it != dict.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"abValue", "ev", "tDays", "tHours", "tGms", "ver", "pfID", "build", "plat",
-                                              "attr", "stats"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"abValue", "ev", "tDays", "tHours", "tGms", "ver", "pfID", "build",
+                                              "plat", "attr", "stats"}));
     EXPECT_EQ(dict["ver"], 3);
     EXPECT_EQ(dict["ev"], "vmr_login");
     EXPECT_EQ(dict["abValue"], 2);

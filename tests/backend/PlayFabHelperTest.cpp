@@ -54,7 +54,9 @@ TEST_F(PlayFabHelperTest, TheInternetFlagFollowsTheLastAnswer) {
         Fault fault;
         bool available;
     };
-    const Case cases[] = {{Fault::ConnectionLost(), false}, {Fault::Http(401), true}, {Fault::ConnectionLost(), false},
+    const Case cases[] = {{Fault::ConnectionLost(), false},
+                          {Fault::Http(401), true},
+                          {Fault::ConnectionLost(), false},
                           {Fault::Backend(sb::ErrorCode::InvalidParams), true}};
     for (const auto& c : cases) {
         backend->InjectFault("GetTime", c.fault);
@@ -82,13 +84,14 @@ TEST_F(PlayFabHelperTest, DisplayNamesAreAdjustedBeforeTheyAreSent) {
         {"Ann", "Ann"},
         {std::string(25, 'x'), std::string(25, 'x')},
         {std::string(26, 'y'), std::string(24, 'y')},
-        {"\xC3\xA9\xC3\xA9", "AAA\xC3\xA9\xC3\xA9"},  // two characters, four bytes
+        {"\xC3\xA9\xC3\xA9", "AAA\xC3\xA9\xC3\xA9"},                              // two characters, four bytes
         {std::string(23, 'z') + "\xF0\x9F\x8E\xB2" + "a", std::string(23, 'z')},  // a pair does not fit in 24
     };
     for (const auto& c : cases) EXPECT_EQ(PlayFabHelper::AdjustDisplayName(c.name), c.sent) << c.name;
 
     bool called = false;
-    PlayFabHelper::WriteDisplayNameToPlayfab("Jo", [&called] { called = true; }, true);
+    PlayFabHelper::WriteDisplayNameToPlayfab(
+        "Jo", [&called] { called = true; }, true);
     Settle();
     EXPECT_TRUE(called);
     EXPECT_EQ(PlayFabHelper::displayName, "AAAJo");
@@ -126,8 +129,8 @@ TEST_F(PlayFabHelperTest, AScriptErrorArrivesAsAResult) {
     std::optional<sb::ExecuteCloudScriptResult> got;
     bool failed = false;
     PlayFabHelper::ExecuteCloudScript(
-        SystemConsts::playfabcloudscript_CanSendGift, json(), [&got](const sb::ExecuteCloudScriptResult& r) { got = r; },
-        [&failed](const sb::Error&) { failed = true; });
+        SystemConsts::playfabcloudscript_CanSendGift, json(),
+        [&got](const sb::ExecuteCloudScriptResult& r) { got = r; }, [&failed](const sb::Error&) { failed = true; });
     Settle();
     ASSERT_TRUE(got.has_value());
     EXPECT_FALSE(failed);
@@ -185,7 +188,8 @@ TEST_F(PlayFabHelperTest, FriendsListAndRemoval) {
         sb::LoginWithCustomIDRequest r;
         r.CustomId = device;
         r.CreateAccount = true;
-        other.LoginWithCustomID(r, [&ids](const sb::LoginResult& res) { ids.push_back(res.PlayFabId); }, nullptr);
+        other.LoginWithCustomID(
+            r, [&ids](const sb::LoginResult& res) { ids.push_back(res.PlayFabId); }, nullptr);
         Settle();
     }
     ASSERT_EQ(ids.size(), 2u);
@@ -217,8 +221,10 @@ TEST_F(PlayFabHelperTest, TheCombinedDownloadFillsTheGameState) {
     backend->SetStatistic(me, "abtest_value", 2);
     backend->SetTitleData("DataVersioning", R"({"statsVersion":3})");
     backend->SetTitleData("GameVersion_GooglePlay", R"({"dateTimeUploaded":1,"versionNumber":5,"forceUpgrade":true})");
-    backend->SetPlayerData(me, "RemoteDebug", R"({"level":4,"expiryTimeStamp":)" + std::to_string(BuildDatePlus(eng::TimeSpan::TicksPerDay * 3650)) + "}",
-                           sb::UserDataPermission::Private);
+    backend->SetPlayerData(
+        me, "RemoteDebug",
+        R"({"level":4,"expiryTimeStamp":)" + std::to_string(BuildDatePlus(eng::TimeSpan::TicksPerDay * 3650)) + "}",
+        sb::UserDataPermission::Private);
     backend->SetPlayerData(me, "Referrals", R"({"ids":["P1","P2"]})", sb::UserDataPermission::Private, true);
     GameVars::saveState.stats.games = 9;
 
@@ -286,8 +292,9 @@ TEST_F(PlayFabHelperTest, TitleDataContainersApplyOnlyWhenLaterThanTheBuild) {
         RemoteSettingsDataContainer rs;
         rs.timeStamp = BuildDatePlus(c.ticksAfterBuild);
         backend->SetTitleData("RS1", eng::json::ToJson(rs));
-        backend->SetTitleData("LootBoxes", R"({"timeStamp":)" + std::to_string(BuildDatePlus(c.ticksAfterBuild)) +
-                                               R"(,"inners":[{"id":"chest_small","description":"server","items":[]}]})");
+        backend->SetTitleData("LootBoxes",
+                              R"({"timeStamp":)" + std::to_string(BuildDatePlus(c.ticksAfterBuild)) +
+                                  R"(,"inners":[{"id":"chest_small","description":"server","items":[]}]})");
         ASSERT_TRUE(DownloadCombined(false).has_value());
         EXPECT_EQ(RemoteSettings::titleDataRemoteSettings != nullptr, c.applied);
         ASSERT_NE(LootBoxDB::Get(), nullptr);
@@ -539,10 +546,15 @@ protected:
     void PublishEvent(const std::string& uniqueID) {
         const int64_t now = eng::ToEpochMilliseconds(eng::DateTime::UtcNow());
         backend->SetNow({now});
-        json ev = {{"uniqueID", uniqueID}, {"eventID", "fair"}, {"numItems", 50}, {"title", "Fair"},
-                   {"startTimeUnix", now - 3600000}, {"endTimeUnix", now + 86400000},
+        json ev = {{"uniqueID", uniqueID},
+                   {"eventID", "fair"},
+                   {"numItems", 50},
+                   {"title", "Fair"},
+                   {"startTimeUnix", now - 3600000},
+                   {"endTimeUnix", now + 86400000},
                    {"playableUntilTimeUnix", now + 80000000}};
-        json next = {{"uniqueID", "next-1"}, {"startTimeUnix", now + 2 * 86400000LL}, {"endTimeUnix", now + 3 * 86400000LL}};
+        json next = {
+            {"uniqueID", "next-1"}, {"startTimeUnix", now + 2 * 86400000LL}, {"endTimeUnix", now + 3 * 86400000LL}};
         backend->SetTitleData("ServerGameEventData", json{{"events", {ev, next}}}.dump());
     }
     int Check() {
@@ -566,8 +578,11 @@ TEST_F(GameEventCheckTest, AnUnsafeOrUnsoundEventChangesNothing) {
         json active;
         json next;
     };
-    const json sound = {{"uniqueID", "run-2"}, {"eventID", "fair"}, {"numItems", 5},
-                        {"startTimeUnix", now - 1000}, {"endTimeUnix", now + 86400000},
+    const json sound = {{"uniqueID", "run-2"},
+                        {"eventID", "fair"},
+                        {"numItems", 5},
+                        {"startTimeUnix", now - 1000},
+                        {"endTimeUnix", now + 86400000},
                         {"playableUntilTimeUnix", now + 80000000}};
     auto with = [&sound](const char* key, json value) {
         json j = sound;
@@ -704,9 +719,11 @@ TEST_F(AddFacebookTest, TheSocialLoginIsLinkedToTheAccountOnce) {
     EXPECT_EQ(second->error, AddFacebookToLoginResultError::AlreadyLinked);
     EXPECT_TRUE(second->playFabError.has_value());
 
-    services.social->Script(svc::social::LocalSocialNetwork::kLogin, svc::social::LocalSocialNetwork::Outcome::Cancelled());
+    services.social->Script(svc::social::LocalSocialNetwork::kLogin,
+                            svc::social::LocalSocialNetwork::Outcome::Cancelled());
     EXPECT_EQ(Add()->error, AddFacebookToLoginResultError::FacebookCancelled);
-    services.social->Script(svc::social::LocalSocialNetwork::kLogin, svc::social::LocalSocialNetwork::Outcome::Error("no"));
+    services.social->Script(svc::social::LocalSocialNetwork::kLogin,
+                            svc::social::LocalSocialNetwork::Outcome::Error("no"));
     EXPECT_EQ(Add()->error, AddFacebookToLoginResultError::FacebookError);
 }
 
@@ -754,7 +771,8 @@ TEST_F(PlayFabHelperTest, ATradeOffersAnOwnedItemToAnotherPlayerAndIsListed) {
     login.CustomId = "another-player";
     login.CreateAccount = true;
     std::string friendId;
-    other.LoginWithCustomID(login, [&friendId](const sb::LoginResult& r) { friendId = r.PlayFabId; }, nullptr);
+    other.LoginWithCustomID(
+        login, [&friendId](const sb::LoginResult& r) { friendId = r.PlayFabId; }, nullptr);
     Settle();
     ASSERT_FALSE(friendId.empty());
     ASSERT_NE(friendId, me);
@@ -802,9 +820,10 @@ TEST_F(PlayFabHelperTest, BothLeaderboardDownloadsAnswerWithProfilesAndLogTheirO
     backend->SetStatistic(me, stat, 85);  // 9th of 21, position 8
     PlayFabHelper::SetDisplayName("Me");
     std::optional<sb::GetLeaderboardResult> top, around;
-    PlayFabHelper::DownloadLeaderboard(stat, 10, [&](const sb::GetLeaderboardResult& r) { top = r; }, nullptr);
-    PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, [&](const sb::GetLeaderboardResult& r) { around = r; },
-                                                   nullptr);
+    PlayFabHelper::DownloadLeaderboard(
+        stat, 10, [&](const sb::GetLeaderboardResult& r) { top = r; }, nullptr);
+    PlayFabHelper::DownloadLeaderboardAroundPlayer(
+        stat, 7, [&](const sb::GetLeaderboardResult& r) { around = r; }, nullptr);
     Settle();
     ASSERT_TRUE(top && around);
     ASSERT_EQ(top->Leaderboard.size(), 10u);
@@ -825,15 +844,19 @@ TEST_F(PlayFabHelperTest, BothLeaderboardDownloadsAnswerWithProfilesAndLogTheirO
         bool failed = false, succeeded = false;
         auto ok = [&](const sb::GetLeaderboardResult&) { succeeded = true; };
         auto fail = [&](const sb::Error&) { failed = true; };
-        if (c.aroundPlayer) PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, ok, fail);
-        else PlayFabHelper::DownloadLeaderboard(stat, 10, ok, fail);
+        if (c.aroundPlayer)
+            PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, ok, fail);
+        else
+            PlayFabHelper::DownloadLeaderboard(stat, 10, ok, fail);
         Settle();
         EXPECT_TRUE(failed && !succeeded) << c.call;
         EXPECT_TRUE(eng::Log::Contains("GetLeaderboard_Fail")) << c.call;
         EXPECT_FALSE(PlayFabHelper::isInternetAvailable) << c.call;
         // No callbacks given: only the logs.
-        if (c.aroundPlayer) PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, nullptr, nullptr);
-        else PlayFabHelper::DownloadLeaderboard(stat, 10, nullptr, nullptr);
+        if (c.aroundPlayer)
+            PlayFabHelper::DownloadLeaderboardAroundPlayer(stat, 7, nullptr, nullptr);
+        else
+            PlayFabHelper::DownloadLeaderboard(stat, 10, nullptr, nullptr);
         Settle();
         EXPECT_TRUE(PlayFabHelper::isInternetAvailable) << c.call;
     }

@@ -54,8 +54,9 @@ TEST_F(PlayFabLoginServiceTest, ADeviceLoginThatMayNotCreateFindsNoAccountOnAFre
     ASSERT_TRUE(created.result.has_value());
     EXPECT_TRUE(created.result->NewlyCreated);
     EXPECT_EQ(service.sessionTicket, created.result->SessionTicket);
-    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()),
-              created.result->PlayFabId);
+    EXPECT_EQ(
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()),
+        created.result->PlayFabId);
     ASSERT_TRUE(created.result->InfoResultPayload.has_value()) << "every login asks for the profile and account";
     EXPECT_TRUE(created.result->InfoResultPayload->AccountInfo.has_value());
 
@@ -74,7 +75,8 @@ TEST_F(PlayFabLoginServiceTest, AnOverrideIdIsUsedInsteadOfTheDeviceId) {
     ASSERT_TRUE(Await().result.has_value());
     EXPECT_TRUE(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, "another-phone").has_value());
     EXPECT_FALSE(
-        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()).has_value());
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId())
+            .has_value());
 }
 
 TEST_F(PlayFabLoginServiceTest, TestLoginsNeverCreateAnAccount) {
@@ -133,7 +135,9 @@ TEST_F(PlayFabLoginServiceTest, LinksAndUnlinksOfTheDevice) {
     service.LinkDeviceToAccount([&linked] { linked = true; }, nullptr, false);
     Settle();
     ASSERT_TRUE(linked);
-    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()), me);
+    EXPECT_EQ(
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()),
+        me);
 
     bool called = false;
     service.UnlinkAccount([&called] { called = true; }, nullptr, "custom-1", FacebookLoginLinkedAccountType::None);
@@ -144,7 +148,8 @@ TEST_F(PlayFabLoginServiceTest, LinksAndUnlinksOfTheDevice) {
     Settle();
     EXPECT_TRUE(called);
     EXPECT_FALSE(
-        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()).has_value());
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId())
+            .has_value());
 
     called = false;
     service.UnlinkAccount([&called] { called = true; }, "never-linked");

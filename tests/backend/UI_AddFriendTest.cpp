@@ -36,7 +36,8 @@ protected:
         r.CustomId = customId;
         r.CreateAccount = true;
         std::string id;
-        client.LoginWithCustomID(r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
+        client.LoginWithCustomID(
+            r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
         Settle();
         return id;
     }

@@ -128,8 +128,9 @@ TEST_F(LeaderboardsTest, TopAndAroundEntriesMergeInPositionOrderWithASpacerForAG
 
 TEST_F(LeaderboardsTest, BadEntriesMergeWithoutHarm) {
     auto* board = BareBoard();
-    std::vector<sb::PlayerLeaderboardEntry> messy = {Entry(5), Entry(3), Entry(9), Entry(9), Entry(-4), Entry(-1),
-                                                      Entry(0), Entry(INT_MAX), Entry(INT_MIN), Entry(INT_MAX)};
+    std::vector<sb::PlayerLeaderboardEntry> messy = {Entry(5),       Entry(3),      Entry(9), Entry(9),
+                                                     Entry(-4),      Entry(-1),     Entry(0), Entry(INT_MAX),
+                                                     Entry(INT_MIN), Entry(INT_MAX)};
     messy[1].Profile.reset();
     messy[2].DisplayName = "<b>Boss</b>\x1b[2J";
     Merge(board, messy, messy);
@@ -174,8 +175,10 @@ TEST_F(LeaderboardsTest, CupsFollowTheRankRowsAndNeverReadPastTheirPictures) {
         std::string sprite;
     };
     const Case cases[] = {
-        {0, 1, true, true, row->cupSprites[2]}, {1, 2, true, true, row->cupSprites[2]},
-        {9, 1, true, true, row->cupSprites[2]}, {12, 1, true, false, ""},
+        {0, 1, true, true, row->cupSprites[2]},
+        {1, 2, true, true, row->cupSprites[2]},
+        {9, 1, true, true, row->cupSprites[2]},
+        {12, 1, true, false, ""},
         {0, 0, true, false, ""},
     };
     for (const Case& c : cases) {
@@ -183,9 +186,7 @@ TEST_F(LeaderboardsTest, CupsFollowTheRankRowsAndNeverReadPastTheirPictures) {
         cup->sprite = "template";
         row->SetFromController("p", c.position, "n", 1, "", c.type, c.withTable ? &table : nullptr);
         EXPECT_EQ(cup->gameObject()->activeSelf(), c.shown) << c.position << " type " << c.type;
-        if (c.shown) {
-            EXPECT_EQ(cup->sprite, c.sprite) << c.position;
-        }
+        if (c.shown) { EXPECT_EQ(cup->sprite, c.sprite) << c.position; }
     }
     // Rank row 3 (position 10) has no picture: the cup shows as it was, with one line said.
     eng::Log::ClearRecent();

@@ -52,7 +52,8 @@ protected:
         r.AndroidDeviceId = androidId;
         r.CreateAccount = true;
         std::string id;
-        client.LoginWithAndroidDeviceID(r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
+        client.LoginWithAndroidDeviceID(
+            r, [&id](const sb::LoginResult& res) { id = res.PlayFabId; }, nullptr);
         Settle();
         client.UpdateUserTitleDisplayName({name}, nullptr, nullptr);
         Settle();
@@ -78,20 +79,25 @@ protected:
     bool OpenTitleAndWaitForContinue() {
         if (!OpenScreen(SystemConsts::scene_title)) return false;
         RunFrames(1);  // the screen's Start
-        return RunUntil([&] { return ContinueShown() && Shown(Login()->loggedInPanelGO) && !Shown(Login()->loadingGO); });
+        return RunUntil(
+            [&] { return ContinueShown() && Shown(Login()->loggedInPanelGO) && !Shown(Login()->loadingGO); });
     }
     std::string DisplayName(const std::string& player) {
         std::string name = "?";
         sb::GetPlayerProfileRequest r;
         r.PlayFabId = player;
-        mine.GetPlayerProfile(r, [&name](const sb::GetPlayerProfileResult& res) {
-            if (res.PlayerProfile) name = res.PlayerProfile->DisplayName;
-        }, nullptr);
+        mine.GetPlayerProfile(
+            r,
+            [&name](const sb::GetPlayerProfileResult& res) {
+                if (res.PlayerProfile) name = res.PlayerProfile->DisplayName;
+            },
+            nullptr);
         Settle();
         return name;
     }
     std::optional<std::string> DeviceOwner() {
-        return backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId());
+        return backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice,
+                                       svc::device::Device::Current().DeviceId());
     }
     void Connect() {
         Panel()->AddFacebookButtonClicked();

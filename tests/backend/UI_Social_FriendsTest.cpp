@@ -45,7 +45,8 @@ protected:
         sb::LoginWithCustomIDRequest r;
         r.CustomId = "buddy";
         r.CreateAccount = true;
-        buddy.LoginWithCustomID(r, [this](const sb::LoginResult& res) { friendId = res.PlayFabId; }, nullptr);
+        buddy.LoginWithCustomID(
+            r, [this](const sb::LoginResult& res) { friendId = res.PlayFabId; }, nullptr);
         Settle();
         buddy.UpdateUserTitleDisplayName({"Buddy <b>Bold</b>"}, nullptr, nullptr);
         Settle();
@@ -86,7 +87,8 @@ protected:
         Settle();
     }
     bool GiftButtonShown(UI_Social_Friends* screen) {
-        return !screen->friendItems.empty() && screen->friendItems[0]->buttonSendGift->gameObject()->activeInHierarchy();
+        return !screen->friendItems.empty() &&
+               screen->friendItems[0]->buttonSendGift->gameObject()->activeInHierarchy();
     }
 
     std::string me, friendId;
@@ -163,7 +165,8 @@ TEST_F(SocialFriendsTest, GiftFailuresShowTheirTexts) {
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {Fault::FunctionError("Not enough CO to send a gift"), "There was an error sending the gift: Not enough CO to send a gift"},
+        {Fault::FunctionError("Not enough CO to send a gift"),
+         "There was an error sending the gift: Not enough CO to send a gift"},
         {Fault::NoFunctionResult(), "Unknown"},
         {Fault::ScriptError("JavascriptException: boom"), "JavascriptException: boom"},
     };
@@ -271,7 +274,8 @@ TEST_F(SocialFriendsTest, AFriendsPictureIsShownAndALatePictureForAGoneRowIsDrop
     auto* row = screen->friendItems[0].Get();
     ASSERT_TRUE(RunUntil([&] { return row->hasLoadedImage; }));
     EXPECT_FALSE(row->iconImage->texture.empty());
-    EXPECT_TRUE(ImageCache::FileExists(UI_FriendItem::AvatarCacheKey(friendId, url), UI_FriendItem::kAvatarFolder, true));
+    EXPECT_TRUE(
+        ImageCache::FileExists(UI_FriendItem::AvatarCacheKey(friendId, url), UI_FriendItem::kAvatarFolder, true));
     eng::DestroyImmediate(row->gameObject());
     EXPECT_TRUE(eng::Log::Contains("Destroying "));
 

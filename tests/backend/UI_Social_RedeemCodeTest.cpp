@@ -17,9 +17,7 @@ protected:
     UI_Social_RedeemCode* Panel() { return eng::FindObjectOfType<UI_Social_RedeemCode>(); }
     // Types a code and presses OK, as a player would (a result still up is closed first).
     void Type(const std::string& text) {
-        if (Panel()->errorPanelGO->activeSelf()) {
-            ASSERT_TRUE(ClickButton("Close"));
-        }
+        if (Panel()->errorPanelGO->activeSelf()) { ASSERT_TRUE(ClickButton("Close")); }
         RunSeconds(1);  // a button takes no second press while its last one plays
         Panel()->inputField->SetText(text);
         ASSERT_TRUE(ClickButton("OK"));
@@ -112,7 +110,11 @@ TEST_F(RedeemCodeTest, AnswersWithoutABonusShowWhatThePanelSays) {
         {"not an object", false, "text", false, "Unknown Error", "not readable"},
         {"mistyped items", false, {{"error", ""}, {"items", 5}}, false, "Unknown Error", "not readable"},
         {"a refusal", false, {{"error", "Nope"}, {"referralID", ""}}, false, "Nope", "Response Nope : "},
-        {"nothing granted", false, {{"error", ""}, {"referralID", "r"}, {"items", nlohmann::json::array()}}, false, "",
+        {"nothing granted",
+         false,
+         {{"error", ""}, {"referralID", "r"}, {"items", nlohmann::json::array()}},
+         false,
+         "",
          "No items granted"},
         {"a script error", false, {{"error", ""}}, true, "", "JavascriptException -- boom"},
     };
@@ -124,9 +126,7 @@ TEST_F(RedeemCodeTest, AnswersWithoutABonusShowWhatThePanelSays) {
         if (c.scriptError) result.Error = sb::ScriptExecutionError{"JavascriptException", "boom", ""};
         panel->OnRedeemReferralCodeCallback(c.noResult ? nullptr : &result);
         EXPECT_EQ(Result(), c.shown) << c.what;
-        if (!c.logged.empty()) {
-            EXPECT_TRUE(eng::Log::Contains(c.logged)) << c.what;
-        }
+        if (!c.logged.empty()) { EXPECT_TRUE(eng::Log::Contains(c.logged)) << c.what; }
     }
     EXPECT_EQ(GameVars::saveState.stats.social_vouchers_redeemed, 0);
 

@@ -49,8 +49,12 @@ TEST(SendCodesText, CodesShowInGroupsOfFour) {
     struct Case {
         std::string code, shown;
     };
-    const Case cases[] = {{"ABCDEFGHIJ", "ABCD-EFGH-IJ"}, {"ABCDEFGH", "ABCD-EFGH"}, {"ABCD", "ABCD"},
-                          {"ABCDE", "ABCD-E"},           {"", ""},                   {"AB", "AB"}};
+    const Case cases[] = {{"ABCDEFGHIJ", "ABCD-EFGH-IJ"},
+                          {"ABCDEFGH", "ABCD-EFGH"},
+                          {"ABCD", "ABCD"},
+                          {"ABCDE", "ABCD-E"},
+                          {"", ""},
+                          {"AB", "AB"}};
     for (const Case& c : cases) EXPECT_EQ(UI_Social_SendCodes::GetDisplayableCodeString(c.code), c.shown) << c.code;
 }
 
@@ -120,8 +124,10 @@ TEST_F(SendCodesTest, TheTweetAndTheMailCarryTheCodeInTheirOwnQueryKeysOnly) {
     auto* panel = Panel();
     const std::string code = OwnCode();
     ASSERT_TRUE(Press("Tweet"));
-    const std::string message = "Join me in Tollymere. https://store.example/app?id=7 - Enter this code to get a "
-                                "free prize when you play the game: " + code;
+    const std::string message =
+        "Join me in Tollymere. https://store.example/app?id=7 - Enter this code to get a "
+        "free prize when you play the game: " +
+        code;
     EXPECT_EQ(eng::Application::OpenedURL(),
               "https://share.example/intent/post?text=" + eng::EscapeURL(message) + "&lang=en");
     EXPECT_EQ(QueryKeys(eng::Application::OpenedURL()), (std::vector<std::string>{"text", "lang"}));

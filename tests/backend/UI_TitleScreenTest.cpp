@@ -159,11 +159,13 @@ TEST_F(TitleScreenTest, ProbeAndLoginErrorsShowTheQuitPanel) {
         auto* login = Login();
         if (!c.probeFaults) {
             RunUntil([&] { return backend->HeldCount("LoginWithAndroidDeviceID") == 1; });
-            backend->InjectFault("LoginWithAndroidDeviceID", Fault::Backend(sb::ErrorCode::InvalidParams, "server on fire"));
+            backend->InjectFault("LoginWithAndroidDeviceID",
+                                 Fault::Backend(sb::ErrorCode::InvalidParams, "server on fire"));
             backend->ReleaseHeld("LoginWithAndroidDeviceID");
         }
         ASSERT_TRUE(RunUntil([&] { return Shown(login->logInErrorGO); }));
-        EXPECT_EQ(login->logInErrorText->text.find(c.expected) != std::string::npos, true) << login->logInErrorText->text;
+        EXPECT_EQ(login->logInErrorText->text.find(c.expected) != std::string::npos, true)
+            << login->logInErrorText->text;
         EXPECT_FALSE(Shown(login->loginGO));
         EXPECT_FALSE(ContinueShown());
         EXPECT_FALSE(Shown(login->loadingGO));
@@ -187,9 +189,9 @@ TEST_F(TitleScreenTest, ContinueRunsTheChainAndOpensTheFirstTimeHubOnce) {
     const auto login = std::find(events.begin(), events.end(), "vmr_login");
     ASSERT_NE(login, events.end());
     EXPECT_NE(std::find(login, events.end(), "vmr_session_start"), events.end());
-    EXPECT_EQ(backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice,
-                                      svc::device::Device::Current().DeviceId()),
-              id);
+    EXPECT_EQ(
+        backend->PlayerForLogin(sb::LoginIdentityProvider::AndroidDevice, svc::device::Device::Current().DeviceId()),
+        id);
     // The placeholder hub marks the first-time hub as shown, so the next Continue opens the main hub.
     RunFrames(1);
     EXPECT_TRUE(GameVars::saveState.progress.firstTimeHubBeenShown);
@@ -485,9 +487,7 @@ TEST_F(TitleScreenTest, ABackendSaveStateThatIsNotUtf8NoLongerHoldsContinueOnThe
         }));
         Settle();
         EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, c.games);
-        if (c.games == 4) {
-            EXPECT_EQ(eng::Log::Count("SaveState"), 1) << "one line about the unreadable copy";
-        }
+        if (c.games == 4) { EXPECT_EQ(eng::Log::Count("SaveState"), 1) << "one line about the unreadable copy"; }
     }
 }
 

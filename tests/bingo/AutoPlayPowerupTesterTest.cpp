@@ -21,9 +21,7 @@ TEST_F(AutoPlayPowerupTesterTest, CountsEachTableDrawAndListsTheMostFrequentFirs
         for (const PowerupTestItem& item : *list) {
             total += item.amount;
             EXPECT_FLOAT_EQ(item.percent, 100.0f / 2000 * static_cast<float>(item.amount));
-            if (item.amount > 0) {
-                EXPECT_FLOAT_EQ(item.oneIn, 100.0f / item.percent);
-            }
+            if (item.amount > 0) { EXPECT_FLOAT_EQ(item.oneIn, 100.0f / item.percent); }
         }
         EXPECT_EQ(total, 2000) << "every draw is one of the seven types";
         for (size_t i = 1; i < list->size(); ++i) EXPECT_GE((*list)[i - 1].amount, (*list)[i].amount);

@@ -35,7 +35,8 @@ TEST_F(AutoPlayTest, SimulatedGamesScoreOnTheCardsWithoutTouchingAnyVisual) {
     ASSERT_EQ(controller->activeCards.size(), 25u);
     // Exactly the numbers drawn are daubed, on every card.
     std::vector<bool> drawn(75, false);
-    for (int i = 0; i < rack->currentBagIndex; ++i) drawn[static_cast<size_t>(rack->ballBag[static_cast<size_t>(i)].index)] = true;
+    for (int i = 0; i < rack->currentBagIndex; ++i)
+        drawn[static_cast<size_t>(rack->ballBag[static_cast<size_t>(i)].index)] = true;
     for (auto& card : controller->activeCards) {
         for (auto& t : card->cardInfoTiles) EXPECT_EQ(t.isDaubed, drawn[static_cast<size_t>(t.numberIndex)]);
         for (auto& layer : card->cardLayers) EXPECT_EQ(layer.newMesh, nullptr);
@@ -57,7 +58,8 @@ TEST_F(AutoPlayTest, TheSameSeedPlaysTheSameGameTwice) {
         std::vector<std::vector<int>> tallies;
         for (int game = 0; game < 20; ++game) {
             PlayAutoGame(GameplayMode::IngotQuest, 7,
-                         {PowerupType::DoubleDaub, PowerupType::DoubleInstantBingo, PowerupType::ExtraBalls}, game % 10);
+                         {PowerupType::DoubleDaub, PowerupType::DoubleInstantBingo, PowerupType::ExtraBalls},
+                         game % 10);
             tallies.push_back(TallyCounts());
         }
         return tallies;
@@ -83,8 +85,10 @@ TEST_F(AutoPlayTest, AHeadlessGamePlaysToItsEndTheSameWayTwice) {
         eng::Random::InitState(4242);
         GameVars::saveState.settings.autoDaub = true;
         GameVars::saveState.settings.callSpeedLevel = 1;
-        StartGame(GameplayMode::IslandQuest, 2, {PowerupType::SingleDaub, PowerupType::ExtraBalls, PowerupType::ExtraTokens});
-        for (int i = 0; i < 20000 && countdown->state != BingoCountdownController::State::DoneQuit; ++i) RunFrames(1, kStep);
+        StartGame(GameplayMode::IslandQuest, 2,
+                  {PowerupType::SingleDaub, PowerupType::ExtraBalls, PowerupType::ExtraTokens});
+        for (int i = 0; i < 20000 && countdown->state != BingoCountdownController::State::DoneQuit; ++i)
+            RunFrames(1, kStep);
         EXPECT_EQ(countdown->state, BingoCountdownController::State::DoneQuit);
         auto counts = TallyCounts();
         counts.push_back(BingoGameResultTally::numNumbersMissed);
@@ -94,6 +98,6 @@ TEST_F(AutoPlayTest, AHeadlessGamePlaysToItsEndTheSameWayTwice) {
     const auto a = play();
     const auto b = play();
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a[9], 0);               // auto-daub misses nothing
+    EXPECT_EQ(a[9], 0);            // auto-daub misses nothing
     EXPECT_EQ(a[10], 30 + 3 + 3);  // three power-ups counted (the third lies past the draw) and three extra balls
 }

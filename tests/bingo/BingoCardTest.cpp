@@ -192,7 +192,8 @@ TEST_F(BingoCardTest, PickupsAreCollectedOnceAndTheFlagStays) {
         if (!tile.hasPickup) continue;
         (tile.pickupType == BingoCardPickupType::Ticket ? tickets : tokens)++;
         EXPECT_TRUE(card.Getlayer(BingoCard::CardLayer::Pickups).IsTileShown(tile.index));
-        EXPECT_EQ(card.Getlayer(BingoCard::CardLayer::Pickups).GetTileItem(tile.index), static_cast<int>(tile.pickupType));
+        EXPECT_EQ(card.Getlayer(BingoCard::CardLayer::Pickups).GetTileItem(tile.index),
+                  static_cast<int>(tile.pickupType));
         card.CardClicked(tile.x, tile.y, true);
         EXPECT_TRUE(tile.hasPickup);
         EXPECT_FALSE(card.Getlayer(BingoCard::CardLayer::Pickups).IsTileShown(tile.index));
@@ -286,7 +287,11 @@ TEST_F(BingoCardTest, AShownPopupVibratesByTheSavedLevel) {
         int64_t milliseconds;
         int amplitude;
     };
-    const Case cases[] = {{0.0f, false, 0, 0}, {0.049f, false, 0, 0}, {0.05f, true, 120, 20}, {0.5f, true, 300, 110}, {1.0f, true, 500, 210}};
+    const Case cases[] = {{0.0f, false, 0, 0},
+                          {0.049f, false, 0, 0},
+                          {0.05f, true, 120, 20},
+                          {0.5f, true, 300, 110},
+                          {1.0f, true, 500, 210}};
     auto device = std::make_shared<svc::device::LocalDevice>();
     svc::device::Device::Install(device);
     BingoCard& card = OneCard();

@@ -44,7 +44,8 @@ protected:
     }
     void SetUp() override {
         GameScreenWorld::SetUp();
-        listener = eng::Log::AddListener([this](const std::string& m, const std::string&, eng::LogType) { lines.push_back(m); });
+        listener = eng::Log::AddListener(
+            [this](const std::string& m, const std::string&, eng::LogType) { lines.push_back(m); });
     }
     void TearDown() override {
         eng::Log::RemoveListener(listener);
@@ -157,8 +158,9 @@ TEST_F(GameScreenTest, BallsAreCalledUntilNoneIsLeftThenTheEndCountdownLeadsToTh
     EXPECT_EQ(Rack()->calledBalls.size(), 8u);
     EXPECT_EQ(Rack()->GetNumBallsLeftInBag(), 0);
     EXPECT_EQ(Countdown()->state, State::DoneQuit);
-    for (int n : Rack()->calledBalls) EXPECT_TRUE(Controller()->NumberIndexDaubedOnAllCards(n) ||
-                                                  !Controller()->activeCards[0]->ContainsNumberIndex(n));
+    for (int n : Rack()->calledBalls)
+        EXPECT_TRUE(Controller()->NumberIndexDaubedOnAllCards(n) ||
+                    !Controller()->activeCards[0]->ContainsNumberIndex(n));
     EXPECT_EQ(BingoGameResultTally::numNumbersMissed, 0);
     EXPECT_FALSE(Controller()->settingsButton->gameObject()->activeSelf());
     EXPECT_FALSE(Links()->hud->debugButton->gameObject()->activeSelf());
@@ -222,7 +224,8 @@ TEST_F(GameScreenTest, TheSettingsButtonPausesAndResumes) {
     ASSERT_NE(card, nullptr);
     for (int x = 0; x < 5; ++x)
         for (int y = 0; y < 5; ++y) {
-            eng::GameObject* pressed = eng::ui::PointerTarget(eng::ui::WorldToScreenPoint(card->GetTileWorldCentre(x, y)));
+            eng::GameObject* pressed =
+                eng::ui::PointerTarget(eng::ui::WorldToScreenPoint(card->GetTileWorldCentre(x, y)));
             EXPECT_TRUE(pressed && pressed->GetComponentInParent<UI_Settings>() != nullptr)
                 << "the overlay takes a press over the paused card's tile " << x << "," << y << ": "
                 << (pressed ? pressed->name : std::string("nothing"));
@@ -271,9 +274,7 @@ TEST_F(GameScreenTest, GridAndScrollingLayoutsPlaceTheCards) {
             eng::Transform* expected = k.anchors ? anchors[i].Get() : Links()->cardGenerateCentre.Get();
             EXPECT_EQ(parent, expected) << "layout " << k.layout << " card " << i;
         }
-        if (k.anchors) {
-            EXPECT_EQ(c->activeCards.size(), k.anchors);
-        }
+        if (k.anchors) { EXPECT_EQ(c->activeCards.size(), k.anchors); }
         EXPECT_EQ(c->scrollingCardsGO->activeSelf(), k.anchors != 0) << "layout " << k.layout;
     }
 }
@@ -299,7 +300,8 @@ TEST_F(GameScreenTest, EveryCardShowsTheDauberPictureRenderedEachFixedStep) {
     using L = BingoCard::CardLayer;
     for (const auto& card : c->activeCards) {
         EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Daubs)].meshRenderer->sharedMaterial(), c->newDaubsMaterial);
-        EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Pickups)].meshRenderer->sharedMaterial(), c->newPickupsMaterial);
+        EXPECT_EQ(card->cardLayers[static_cast<size_t>(L::Pickups)].meshRenderer->sharedMaterial(),
+                  c->newPickupsMaterial);
     }
 }
 
@@ -319,8 +321,7 @@ TEST_F(GameScreenTest, TheGameEventsIconShowsOnTheHudAndTheCardsDownloadedPickup
     event.startTimeUnix = now - 3600000;
     event.endTimeUnix = event.playableUntilTimeUnix = now + 3600000;
     GameVars::saveState.currentGameEvent.InitEvent(event);
-    const std::filesystem::path icon =
-        dataDir / (event.GetImagePath_Icon(GameEventDef::PathType::LoadPath) + ".png");
+    const std::filesystem::path icon = dataDir / (event.GetImagePath_Icon(GameEventDef::PathType::LoadPath) + ".png");
     std::filesystem::create_directories(icon.parent_path());
     eng::DecodedImage image{4, 4, true, std::vector<eng::Color32>(16, {200, 100, 0, 255})};
     const std::vector<uint8_t> png = eng::ImageCodec::EncodePng(image);

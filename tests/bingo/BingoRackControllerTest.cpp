@@ -52,8 +52,8 @@ TEST_F(BingoRackTest, PowerupsGoIntoTheBagAtTheirSpacingPositions) {
     EXPECT_EQ(rack->ballBag[5].powerupType, PowerupType::DoubleDaub);
     EXPECT_EQ(rack->maxBallsToRelease, 31);
 
-    StartGame(GameplayMode::IslandQuest, 0, {PowerupType::SingleDaub, PowerupType::ExtraBalls, PowerupType::ExtraTickets},
-              -1, false);
+    StartGame(GameplayMode::IslandQuest, 0,
+              {PowerupType::SingleDaub, PowerupType::ExtraBalls, PowerupType::ExtraTickets}, -1, false);
     for (size_t i = 0; i < rack->ballBag.size(); ++i)
         EXPECT_EQ(rack->ballBag[i].type == BingoBagItemType::Powerup, i == 5 || i == 10 || i == 15) << i;
     EXPECT_EQ(rack->ballBag[10].index, 1);
@@ -142,13 +142,9 @@ TEST_F(BingoRackTest, TheCallerSaysTheLetterAtOnceAndTheNumberLater) {
     ASSERT_EQ(CountOf(played, number), 1);
     for (auto* s : AudioSys::Inst()->oneShot_audioSources) {
         if (!s->clip) continue;
-        if (s->clip->name == letter) {
-            EXPECT_EQ(s->delayRemaining(), 0);
-        }
+        if (s->clip->name == letter) { EXPECT_EQ(s->delayRemaining(), 0); }
         // The audio has run the rest of the frame of the call.
-        if (s->clip->name == number) {
-            EXPECT_NEAR(s->delayRemaining(), 0.7f, kStep + 1e-5f);
-        }
+        if (s->clip->name == number) { EXPECT_NEAR(s->delayRemaining(), 0.7f, kStep + 1e-5f); }
     }
     // The board shows the number; a number on no card never turns black.
     EXPECT_EQ(board->GetNumNumbers(), 1);
@@ -212,7 +208,8 @@ TEST_F(BingoRackTest, EndCountdownStartsWhenTheBagIsDrawnAndQuitsJustAfterZero) 
     controller->fastMode = true;
     StartGame(GameplayMode::IslandQuest, 0);
     StepUntilCalled(3);
-    for (int i = 0; i < 10 && countdown->state != BingoCountdownController::State::WaitingForQuit; ++i) RunFrames(1, kStep);
+    for (int i = 0; i < 10 && countdown->state != BingoCountdownController::State::WaitingForQuit; ++i)
+        RunFrames(1, kStep);
     ASSERT_EQ(countdown->state, BingoCountdownController::State::WaitingForQuit);
     EXPECT_EQ(countdown->ballsLeftText->text, "0");
     const float start = eng::Time::time();
@@ -252,7 +249,8 @@ TEST_F(BingoRackTest, ATapEndsTheGameOnlyDuringTheEndCountdown) {
     countdown->OnPointerClick({});
     EXPECT_EQ(countdown->state, BingoCountdownController::State::Countdown);
     StepUntilCalled(rack->maxBallsToRelease);
-    for (int i = 0; i < 10 && countdown->state != BingoCountdownController::State::WaitingForQuit; ++i) RunFrames(1, kStep);
+    for (int i = 0; i < 10 && countdown->state != BingoCountdownController::State::WaitingForQuit; ++i)
+        RunFrames(1, kStep);
     ASSERT_EQ(countdown->state, BingoCountdownController::State::WaitingForQuit);
     countdown->OnPointerClick({});
     EXPECT_EQ(countdown->state, BingoCountdownController::State::DoneQuit);

@@ -63,6 +63,6 @@ void BingoTestWorld::MarkCalled(int number) {
 
 std::vector<int> TallyCounts() {
     using T = BingoGameResultTally;
-    return {T::numBingos, T::numTickets, T::numTokens, T::numGameEventTokens, T::numfullHouses,
+    return {T::numBingos,    T::numTickets,       T::numTokens,      T::numGameEventTokens, T::numfullHouses,
             T::numDiagonals, T::numInstantBingos, T::numFourCorners, T::numPatterns};
 }

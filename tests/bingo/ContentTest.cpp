@@ -18,7 +18,8 @@ TEST_F(ContentTest, ShippedContentIsPlayable) {
     EXPECT_EQ(db->bingoLines.size(), 13u);
     for (const auto& line : db->bingoLines) EXPECT_TRUE(line.IsPlayableLine(nullptr)) << line.id;
     for (int i : {0, 1, 2, 5, 6, 7})
-        EXPECT_EQ(db->GetCardsLayout(i).GetTotalCards(), (std::vector<int>{1, 2, 4, 0, 0, 16, 20, 25})[static_cast<size_t>(i)]);
+        EXPECT_EQ(db->GetCardsLayout(i).GetTotalCards(),
+                  (std::vector<int>{1, 2, 4, 0, 0, 16, 20, 25})[static_cast<size_t>(i)]);
     EXPECT_TRUE(RemoteSettings::Settings().FindGameplayProblems().empty());
     EXPECT_FALSE(eng::Log::Contains("built-in tuning"));
 
@@ -32,7 +33,8 @@ TEST_F(ContentTest, ShippedContentIsPlayable) {
     EXPECT_EQ(sorted.front()->displayName, "Arrow Up");
     // Natural order: "Corners 2" before "Corners 10".
     auto at = [&](const char* name) {
-        return std::find_if(sorted.begin(), sorted.end(), [&](auto* p) { return p->displayName == name; }) - sorted.begin();
+        return std::find_if(sorted.begin(), sorted.end(), [&](auto* p) { return p->displayName == name; }) -
+               sorted.begin();
     };
     EXPECT_LT(at("Corners 2"), at("Corners 10"));
 
@@ -73,12 +75,19 @@ TEST_F(ContentTest, UnplayableTuningIsNamed) {
         const char* problem;
     };
     const Case cases[] = {
-        {[](RemoteSettingsData2& s) { s.gp_ticketsPerCard = 20, s.gp_tokensPerCard = 5, s.gp_numGameEventTokensPerCard = 1; },
+        {[](RemoteSettingsData2& s) {
+             s.gp_ticketsPerCard = 20, s.gp_tokensPerCard = 5, s.gp_numGameEventTokensPerCard = 1;
+         },
          "gp_ticketsPerCard + gp_tokensPerCard + gp_numGameEventTokensPerCard is 26"},
-        {[](RemoteSettingsData2& s) { s.gp_tokensPerCard_highRoller = 30; }, "gp_ticketsPerCard_highRoller + gp_tokensPerCard_highRoller is"},
-        {[](RemoteSettingsData2& s) { s.powerupSpacing_Standard = {10, 80, 20}; }, "powerupSpacing_Standard[1] is 80, outside the bag of 76"},
+        {[](RemoteSettingsData2& s) { s.gp_tokensPerCard_highRoller = 30; },
+         "gp_ticketsPerCard_highRoller + gp_tokensPerCard_highRoller is"},
+        {[](RemoteSettingsData2& s) {
+             s.powerupSpacing_Standard = {10, 80, 20};
+         },
+         "powerupSpacing_Standard[1] is 80, outside the bag of 76"},
         {[](RemoteSettingsData2& s) { s.powerupSpacing_Standard = {-1}; }, "powerupSpacing_Standard[0] is -1"},
-        {[](RemoteSettingsData2& s) { s.gp_numballs_candyQuest = 70; }, "gp_numballs_candyQuest is 70; with 9 extra balls"},
+        {[](RemoteSettingsData2& s) { s.gp_numballs_candyQuest = 70; },
+         "gp_numballs_candyQuest is 70; with 9 extra balls"},
     };
     for (const auto& c : cases) {
         RemoteSettingsData2 s = RemoteSettings::Settings();
@@ -117,10 +126,10 @@ TEST_F(ContentTest, PreLevelContentResolves) {
     // Every playable mode has a story node for its title and info popup.
     const GlobalDatabase* db = GlobalDatabase::Get();
     ASSERT_NE(db, nullptr);
-    for (GameplayMode mode : {GameplayMode::IslandQuest, GameplayMode::AlbumQuest, GameplayMode::ForestQuest,
-                              GameplayMode::HighRoller_Standard, GameplayMode::CreatureFeeder,
-                              GameplayMode::HighRoller_FullHouse, GameplayMode::CityQuest, GameplayMode::CandyQuest,
-                              GameplayMode::IngotQuest}) {
+    for (GameplayMode mode :
+         {GameplayMode::IslandQuest, GameplayMode::AlbumQuest, GameplayMode::ForestQuest,
+          GameplayMode::HighRoller_Standard, GameplayMode::CreatureFeeder, GameplayMode::HighRoller_FullHouse,
+          GameplayMode::CityQuest, GameplayMode::CandyQuest, GameplayMode::IngotQuest}) {
         BingoGameplaySettings::mode = mode;
         const StorylineNode* node = UI_PreLevel_GameType::GetModeNode();
         ASSERT_NE(node, nullptr) << ToString(mode);

@@ -61,12 +61,11 @@ TEST_F(FirstTimeHubTest, AFreshPlayersOffersButtonShowsTheFirstTimeOffer) {
     ASSERT_NE(Hub(), nullptr);
     Settle();
     // An Offers button on the hub's screen, set up and given its badge as a bar does it.
-    eng::GameObject* button =
-        eng::Instantiate(eng::PrefabRegistry::Get("standardButton_Offers"), Hub()->transform());
+    eng::GameObject* button = eng::Instantiate(eng::PrefabRegistry::Get("standardButton_Offers"), Hub()->transform());
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->GetComponent<UI_StandardButton>(), nullptr);
     button->GetComponent<UI_StandardButton>()->InitFromController(eng::FindObjectOfType<UI_GenericSetup>(),
-                                                                 StandardButtonType::Offers);
+                                                                  StandardButtonType::Offers);
     RunFrames(3);
     auto* badge = button->GetComponentInChildren<UI_StandardButtonInfoOverlay>(true);
     ASSERT_NE(badge, nullptr);

@@ -35,10 +35,11 @@ const ModeRow kModes[] = {
      &R::costs_island_costPerBetLevelPerCard, &R::costs_island_winPerBingo, &R::costs_island_powerupCostMultiplier,
      &R::gp_numballs_islandQuest, &R::gp_ticketsPerCard, &R::gp_tokensPerCard, &R::lo_IslandQuest_ticketX,
      &R::lo_IslandQuest_tokenX},
-    {GameplayMode::AlbumQuest, CurrencyType::PictureTokens, nullptr, "GameAssets/AlbumIcons/album_graphic1", false, true,
-     true, &SaveState_Stats::games_album, &R::costs_albumQuest_costPerBetLevelPerCard, &R::costs_albumQuest_winPerBingo,
-     &R::costs_albumQuest_powerupCostMultiplier, &R::gp_numballs_albumQuest, &R::gp_ticketsPerCard_albumQuest,
-     &R::gp_tokensPerCard_albumQuest, &R::lo_albumQuest_ticketX, &R::lo_albumQuest_tokenX},
+    {GameplayMode::AlbumQuest, CurrencyType::PictureTokens, nullptr, "GameAssets/AlbumIcons/album_graphic1", false,
+     true, true, &SaveState_Stats::games_album, &R::costs_albumQuest_costPerBetLevelPerCard,
+     &R::costs_albumQuest_winPerBingo, &R::costs_albumQuest_powerupCostMultiplier, &R::gp_numballs_albumQuest,
+     &R::gp_ticketsPerCard_albumQuest, &R::gp_tokensPerCard_albumQuest, &R::lo_albumQuest_ticketX,
+     &R::lo_albumQuest_tokenX},
     {GameplayMode::ForestQuest, CurrencyType::ForestQuestTokens, StandardQuestDB::Forest,
      "GameAssets/ForestIcons/forest_graphic3", true, true, true, &SaveState_Stats::games_forest,
      &R::costs_forest_costPerBetLevelPerCard, &R::costs_forest_winPerBingo, &R::costs_forest_powerupCostMultiplier,
@@ -68,10 +69,10 @@ const ModeRow kModes[] = {
      &R::costs_candy_costPerBetLevelPerCard, &R::costs_candy_winPerBingo, &R::costs_candy_powerupCostMultiplier,
      &R::gp_numballs_candyQuest, &R::gp_ticketsPerCard, &R::gp_tokensPerCard, &R::lo_candyQuest_ticketX,
      &R::lo_candyQuest_tokenX},
-    {GameplayMode::IngotQuest, CurrencyType::Powerups, nullptr, "", false, false, true, &SaveState_Stats::games_daily_meta,
-     &R::costs_ingot_costPerBetLevelPerCard, &R::costs_ingot_winPerBingo, &R::costs_ingot_powerupCostMultiplier,
-     &R::gp_numballs_ingotQuest, &R::gp_ticketsPerCard, &R::gp_tokensPerCard, &R::lo_ingotQuest_ticketX,
-     &R::lo_ingotQuest_tokenX},
+    {GameplayMode::IngotQuest, CurrencyType::Powerups, nullptr, "", false, false, true,
+     &SaveState_Stats::games_daily_meta, &R::costs_ingot_costPerBetLevelPerCard, &R::costs_ingot_winPerBingo,
+     &R::costs_ingot_powerupCostMultiplier, &R::gp_numballs_ingotQuest, &R::gp_ticketsPerCard, &R::gp_tokensPerCard,
+     &R::lo_ingotQuest_ticketX, &R::lo_ingotQuest_tokenX},
 };
 
 class GameModeRulesTest : public BingoTestWorld {
@@ -81,10 +82,12 @@ protected:
         BingoTestWorld::SetUp();
         int next = 1;
         for (const auto& row : kModes)
-            for (Field f : {row.cost, row.win, row.multiplier, row.balls, row.tickets, row.tokens, row.ticketX, row.tokenX})
+            for (Field f :
+                 {row.cost, row.win, row.multiplier, row.balls, row.tickets, row.tokens, row.ticketX, row.tokenX})
                 Tuning().*f = 0;
         for (const auto& row : kModes)
-            for (Field f : {row.cost, row.win, row.multiplier, row.balls, row.tickets, row.tokens, row.ticketX, row.tokenX})
+            for (Field f :
+                 {row.cost, row.win, row.multiplier, row.balls, row.tickets, row.tokens, row.ticketX, row.tokenX})
                 if (Tuning().*f == 0) Tuning().*f = 100 + next++;
     }
 };

@@ -68,4 +68,6 @@ bool GameScreenWorld::NextShown() const {
     return lo && lo->nextButton && lo->nextButton->gameObject()->activeInHierarchy();
 }
 
-bool GameScreenWorld::RunUntilNextShown() { return RunUntil([&] { return NextShown(); }, 2000); }
+bool GameScreenWorld::RunUntilNextShown() {
+    return RunUntil([&] { return NextShown(); }, 2000);
+}

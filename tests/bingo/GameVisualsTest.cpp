@@ -23,7 +23,8 @@ namespace {
 class GameVisualsTest : public BingoTestWorld {
 protected:
     BingoCollectible* Collectible(int kind, Vector3 at = {}) {
-        GameObject* go = BingoLinks::GenerateMonoPrefab(links->collectiblePrefabs.at(static_cast<size_t>(kind)), at, nullptr);
+        GameObject* go =
+            BingoLinks::GenerateMonoPrefab(links->collectiblePrefabs.at(static_cast<size_t>(kind)), at, nullptr);
         return go->GetComponent<BingoCollectible>();
     }
     static float AngleZ(const Transform* t) { return t->localEulerAngles().z; }
@@ -104,7 +105,7 @@ TEST_F(GameVisualsTest, ACollectibleFliesToThePotInOneSecondAndGoes) {
     col->InitFromController({-2, -2, 0}, BingoCardPickupType::Token);
     EXPECT_EQ(col->fromPos, (Vector3{-2, -2, 0}));
     EXPECT_EQ(col->toPos, (Vector3{4, 4, 0.5f}));
-    EXPECT_FLOAT_EQ(col->zCurveMultiplier, 5);                  // 5 + 5 x 0
+    EXPECT_FLOAT_EQ(col->zCurveMultiplier, 5);         // 5 + 5 x 0
     EXPECT_EQ(col->rotvel, (Vector3{90, -360, 225}));  // 90 + 270 v, negated when the next draw is 0.5 or more
     EXPECT_EQ(col->state, 0);
 
@@ -358,7 +359,8 @@ TEST_F(GameVisualsTest, TheFlagWandersTowardNewTargetsEveryFewFrames) {
 
 TEST_F(GameVisualsTest, EveryDauberAndPowerupHasAPreviewModelWithItsOwnCamera) {
     std::vector<std::string> names;
-    for (const ShopItemDef* def : ShopItemDB::Get()->GetItemList(ShopItemType::Dauber)) names.push_back(def->threeDeePrefab);
+    for (const ShopItemDef* def : ShopItemDB::Get()->GetItemList(ShopItemType::Dauber))
+        names.push_back(def->threeDeePrefab);
     for (const PowerupDef& def : PowerupsDB::Get()->powerupDefs) names.push_back(def.uiPrefab);
     ASSERT_GE(names.size(), 3u + 8u);
     int index = 0;

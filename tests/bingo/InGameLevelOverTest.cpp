@@ -167,8 +167,8 @@ TEST_F(LevelOverTest, PrizeCardsCountUpOverTwoSecondsInWholeSteps) {
         int total, step;
         float wait;
     };
-    for (const Case& c : {Case{7200, 60, 1.0f / 60}, Case{10, 1, 0.2f}, Case{1, 1, 2.0f}, Case{12001, 100, 200.0f / 12001},
-                          Case{0, 1, 0.0f}}) {
+    for (const Case& c : {Case{7200, 60, 1.0f / 60}, Case{10, 1, 0.2f}, Case{1, 1, 2.0f},
+                          Case{12001, 100, 200.0f / 12001}, Case{0, 1, 0.0f}}) {
         EXPECT_EQ(InGameLevelOver::CountUpStep(c.total), c.step) << c.total;
         EXPECT_NEAR(InGameLevelOver::CountUpWait(c.total, c.step), c.wait, 1e-6f) << c.total;
     }
@@ -278,7 +278,8 @@ TEST_F(LevelOverTest, NextSavesLocallyThenTheSaveStateThenTheStatisticsAndOpensT
     EXPECT_EQ(backend->HeldCount("UpdatePlayerStatistics"), 1);
     EXPECT_FALSE(eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest));
     backend->ReleaseHeld("UpdatePlayerStatistics");
-    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest) != nullptr; }));
+    ASSERT_TRUE(
+        RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest) != nullptr; }));
     EXPECT_EQ(BackendStat(player, SystemConsts::playfabstat_total_games_played), 1);
     EXPECT_EQ(GlobalUIController::screenStack,
               (std::vector<std::string>{SystemConsts::scene_title, SystemConsts::scene_mainhub}));
@@ -324,7 +325,8 @@ TEST_F(LevelOverTest, SkipDuringTheFirstSecondsMakesNoCardAndGoesOnOnceTheSaveIs
     RunFrames(2);
     EXPECT_TRUE(LevelOver()->winCards.empty());
     EXPECT_FALSE(LevelOver()->skipButton->gameObject()->activeSelf());
-    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest) != nullptr; }));
+    ASSERT_TRUE(
+        RunUntil([] { return eng::SceneManager::GetSceneByName(SystemConsts::scene_island_quest) != nullptr; }));
     EXPECT_EQ(GameVars::saveState.progress.numGamesPlayed, 1);
 }
 
@@ -468,10 +470,11 @@ TEST_F(LevelOverTest, WinCardDataComparesFieldByField) {
     };
     WinCardData shown = a;
     shown.resultTally = 2;
-    for (const Case& c : {Case{a, 0}, Case{WinCardData(4, CurrencyType::Coins, BoosterType::TokenBonus, 5), 1},
-                          Case{shown, 2}, Case{WinCardData(3, CurrencyType::BingoTokens, BoosterType::TokenBonus, 5), 3},
-                          Case{WinCardData(3, CurrencyType::Coins, BoosterType::TokenBonus, 6), 4},
-                          Case{WinCardData(3, CurrencyType::Coins, BoosterType::BingoBonus, 5), 5}})
+    for (const Case& c :
+         {Case{a, 0}, Case{WinCardData(4, CurrencyType::Coins, BoosterType::TokenBonus, 5), 1}, Case{shown, 2},
+          Case{WinCardData(3, CurrencyType::BingoTokens, BoosterType::TokenBonus, 5), 3},
+          Case{WinCardData(3, CurrencyType::Coins, BoosterType::TokenBonus, 6), 4},
+          Case{WinCardData(3, CurrencyType::Coins, BoosterType::BingoBonus, 5), 5}})
         EXPECT_EQ(a.CompareWith(c.other), c.expected);
 }
 
@@ -503,10 +506,10 @@ TEST_F(LevelOverAdsTest, TheInterstitialFollowsThePlayersSegmentWithSegmentOneDe
         std::vector<std::string> segments;
         bool shows;
     };
-    for (const Case& c : {Case{{}, false}, Case{{"INGAME_can_show_ads_3"}, true}, Case{{"INGAME_can_show_ads_2"}, true},
-                          Case{{"INGAME_can_show_ads_1"}, false},
-                          Case{{"INGAME_can_show_ads_1", "INGAME_can_show_ads_3"}, false},
-                          Case{{"INGAME_can_show_ads_3", "INGAME_can_show_ads_2"}, true}}) {
+    for (const Case& c :
+         {Case{{}, false}, Case{{"INGAME_can_show_ads_3"}, true}, Case{{"INGAME_can_show_ads_2"}, true},
+          Case{{"INGAME_can_show_ads_1"}, false}, Case{{"INGAME_can_show_ads_1", "INGAME_can_show_ads_3"}, false},
+          Case{{"INGAME_can_show_ads_3", "INGAME_can_show_ads_2"}, true}}) {
         GameVars::currentSegments = c.segments;
         EXPECT_EQ(InGameLevelOver::CanShowInterstitial(), c.shows) << ::testing::PrintToString(c.segments);
     }

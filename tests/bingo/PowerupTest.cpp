@@ -73,7 +73,8 @@ TEST_F(PowerupTest, NoTwoEffectsTakeOneTileAndTokensAvoidDaubedOrPickupTiles) {
     Tuning().pw_numExtraTokensPerCard = 4;
     std::set<BingoCardTileInfo*> taken;
     for (PowerupType type : {PowerupType::SingleDaub, PowerupType::InstantBingo, PowerupType::DoubleDaub}) {
-        for (BingoCardTileInfo* t : controller->GetRandomPowerupTilesAndMarkAsBeingUsed(type == PowerupType::DoubleDaub ? 2 : 1, false))
+        for (BingoCardTileInfo* t :
+             controller->GetRandomPowerupTilesAndMarkAsBeingUsed(type == PowerupType::DoubleDaub ? 2 : 1, false))
             EXPECT_TRUE(taken.insert(t).second);
     }
     // Daub some tiles and give others pick-ups: the tokens go elsewhere.
@@ -98,7 +99,8 @@ TEST_F(PowerupTest, DirectFormsApplyAtOnce) {
     controller->UsePowerupDirectly(PowerupType::ExtraTickets);
     int tickets = 0;
     for (auto& card : controller->activeCards)
-        for (auto& t : card->cardInfoTiles) tickets += t.hasPickup && t.pickupType == BingoCardPickupType::Ticket && !t.isDaubed;
+        for (auto& t : card->cardInfoTiles)
+            tickets += t.hasPickup && t.pickupType == BingoCardPickupType::Ticket && !t.isDaubed;
     EXPECT_GE(tickets, 8);
     controller->UsePowerupDirectly(PowerupType::DoubleInstantBingo);
     int instant = 0;

@@ -145,7 +145,8 @@ TEST_F(HighRollerPreLevelTest, TheBarFillsByTicketsOverTicketsPerPrize) {
         Open(SystemConsts::scene_prelevel_highrollers);
         RunFrames(1);
         ASSERT_NE(Bar()->fillBar.Get(), nullptr);
-        EXPECT_FLOAT_EQ(Bar()->fillBar->fillAmount(), static_cast<float>(c[0]) / static_cast<float>(c[1])) << c[0] << " of " << c[1];
+        EXPECT_FLOAT_EQ(Bar()->fillBar->fillAmount(), static_cast<float>(c[0]) / static_cast<float>(c[1]))
+            << c[0] << " of " << c[1];
     }
 }
 

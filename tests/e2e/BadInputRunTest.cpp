@@ -47,8 +47,9 @@ protected:
     }
     // A first run that makes the account and reaches the hub, then quits.
     void FirstRun() {
-        const auto first = Script("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
-                                               "expect-scene scene_mainhub_first_time\n");
+        const auto first = Script("first.txt",
+                                  "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                  "expect-scene scene_mainhub_first_time\n");
         ASSERT_NE(first.out.find("steps passed"), std::string::npos) << first.out;
     }
     static std::optional<std::string> Bytes(const fs::path& file) { return eng::Files::ReadText(file); }
@@ -66,8 +67,8 @@ TEST_F(BadInputRun, ASaveThatIsNotAReadableFileIsKeptAsideAndTheGameStarts) {
     const Case cases[] = {
         {"deep nesting",
          [](const fs::path& f) {
-             std::ofstream(f, std::ios::binary) << "{\"a\":" << std::string(100000, '[') << std::string(100000, ']')
-                                                << ",\"b\":0}";
+             std::ofstream(f, std::ios::binary)
+                 << "{\"a\":" << std::string(100000, '[') << std::string(100000, ']') << ",\"b\":0}";
          }},
         {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
     };

@@ -61,8 +61,7 @@ TEST(BingoGameRun, AnAutoDaubGameFromAFreshDataFolderPaysTheLevelOversPrizes) {
     ASSERT_FALSE(counters.empty()) << run.out;
     EXPECT_EQ(counters.front(), islandWon) << "the island map plays the level over's first line\n" << run.out;
 
-    const nlohmann::json seed =
-        svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    const nlohmann::json seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
     const auto storePtr = OpenStore(data);
     svc::backend::LocalServer& store = *storePtr;
     ASSERT_EQ(store.AccountCount(), 1);

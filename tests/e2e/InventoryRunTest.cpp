@@ -33,8 +33,9 @@ protected:
 // A new player reaches the main hub, opens the Bingo Box from its bar, starts the daily bonus and
 // claims day 1's chest, then opens the chest and skips its cards; the backend and the save agree.
 TEST_F(InventoryRun, TheHubsBingoBoxClaimsDayOneAndOpensItsChest) {
-    const std::string first = Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
-                                               "expect-scene scene_mainhub_first_time\n");
+    const std::string first = Run("first.txt",
+                                  "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                  "expect-scene scene_mainhub_first_time\n");
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const std::string second =
         Run("second.txt",
@@ -42,7 +43,8 @@ TEST_F(InventoryRun, TheHubsBingoBoxClaimsDayOneAndOpensItsChest) {
             "click \"Bingo Box\"\nwait 4\nexpect-scene scene_bingo_box\nexpect \"Claim a prize every day\"\n"
             "click \"Start\"\nwait 1\nclick \"Claim\"\nwait 3\nexpect \"Prize Claimed\"\nclick \"OK\"\nwait 3\n"
             "expect \"Small Chest\"\nclick \"Open\"\nwait 4\nexpect-scene scene_open_consumable\n"
-            "expect \"Prize Size 1/3\"\nclick \"Upgrade\"\nwait 4\nexpect \"Prize Size 2/3\"\nclick \"Open\"\nwait 2\nclick \"Skip\"\nwait 3\nexpect \"Exit\"\n"
+            "expect \"Prize Size 1/3\"\nclick \"Upgrade\"\nwait 4\nexpect \"Prize Size 2/3\"\nclick \"Open\"\nwait "
+            "2\nclick \"Skip\"\nwait 3\nexpect \"Exit\"\n"
             "click \"Exit\"\nwait 4\nexpect-scene scene_bingo_box\nexpect-not \"Small Chest\"\n");
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
     SaveState_GameVars saved;

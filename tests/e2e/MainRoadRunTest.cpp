@@ -100,13 +100,12 @@ TEST_F(MainRoadRun, FirstGameThenTheMapThenAPaidGameThenAReturningPlayer) {
 // Power-ups open after the third game (its level over says so in a story popup); on the next
 // pre-level screen a standard draw is bought and the game receives the drawn power-up.
 TEST_F(MainRoadRun, AfterThreeGamesADrawnPowerupGoesIntoTheGame) {
-    const std::string first =
-        Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\n"
-                                     "wait 3\nclick \"Play Bingo\"\nwait 9\n") +
-                             kSwitchAutoDaubOn + kPlayAGame + kPlayFromTheMap + kPaidGame + kPlayAGame +
-                             kPlayFromTheMap + kPaidGame +
-                             "wait 150\nexpect \"Power-Ups Unlocked\"\nclick \"OK\"\nwait 2\n"
-                             "click \"Next\"\nwait 8\nexpect-scene scene_island_quest_3d\n");
+    const std::string first = Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\n"
+                                                           "wait 3\nclick \"Play Bingo\"\nwait 9\n") +
+                                                   kSwitchAutoDaubOn + kPlayAGame + kPlayFromTheMap + kPaidGame +
+                                                   kPlayAGame + kPlayFromTheMap + kPaidGame +
+                                                   "wait 150\nexpect \"Power-Ups Unlocked\"\nclick \"OK\"\nwait 2\n"
+                                                   "click \"Next\"\nwait 8\nexpect-scene scene_island_quest_3d\n");
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     SaveState_GameVars before;
     ASSERT_TRUE(ReadSaveFile(data, before));
@@ -129,22 +128,22 @@ TEST_F(MainRoadRun, AfterThreeGamesADrawnPowerupGoesIntoTheGame) {
     EXPECT_EQ(after.stats.powerups_standard, before.stats.powerups_standard + 1);
     // pw_costStandard 10 x buy level 1 x one card x bet 1 x the island's multiplier 1.
     EXPECT_EQ(after.stats.CO_spent_on_powerups, before.stats.CO_spent_on_powerups + 10);
-    EXPECT_EQ(SavedBalance(after, CurrencyType::Coins), SavedBalance(before, CurrencyType::Coins) - 10 +
-                                                            after.stats.CO_won_normal - before.stats.CO_won_normal);
+    EXPECT_EQ(SavedBalance(after, CurrencyType::Coins),
+              SavedBalance(before, CurrencyType::Coins) - 10 + after.stats.CO_won_normal - before.stats.CO_won_normal);
     ExpectBalancesAgree(after, Player());
 }
 
 // After the first game the level over's Next and the quest screen's Home reach the main hub, whose
 // first-visit story comes once; the next start's Continue opens the main hub at once.
 TEST_F(MainRoadRun, TheFirstGameLeadsHomeToTheMainHubAndAReturningPlayerStartsThere) {
-    const std::string first =
-        Run("first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
-                                     "click \"Play Bingo\"\nwait 9\n") +
-                             kSwitchAutoDaubOn + kPlayAGame +
-                             "click \"Home\"\nwait 3\nexpect-scene scene_mainhub\nexpect-not \"placeholder\"\n"
-                             "wait 2\nexpect \"Welcome to the Hub\"\nclick \"OK\"\nwait 2\n"
-                             "expect \"Island Quest\"\nexpect \"Forest Quest\"\nexpect \"Play 7 more games to unlock\"\n"
-                             "expect \"Settings\"\nexpect \"Shop\"\n");
+    const std::string first = Run(
+        "first.txt", std::string("wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                 "click \"Play Bingo\"\nwait 9\n") +
+                         kSwitchAutoDaubOn + kPlayAGame +
+                         "click \"Home\"\nwait 3\nexpect-scene scene_mainhub\nexpect-not \"placeholder\"\n"
+                         "wait 2\nexpect \"Welcome to the Hub\"\nclick \"OK\"\nwait 2\n"
+                         "expect \"Island Quest\"\nexpect \"Forest Quest\"\nexpect \"Play 7 more games to unlock\"\n"
+                         "expect \"Settings\"\nexpect \"Shop\"\n");
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     SaveState_GameVars afterFirst;
     ASSERT_TRUE(ReadSaveFile(data, afterFirst));
@@ -189,10 +188,10 @@ TEST_F(MainRoadRun, TheRoadShowsNoInternalNamesAndTheLevelOverNamesItsPrizes) {
         Run("road.txt", std::string("wait 3\ndump\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
                                     "expect-scene scene_mainhub_first_time\ndump\nclick \"Play Bingo\"\nwait 8\n"
                                     "expect-scene scene_bingo_gameplay\nwait 1\ndump\n") +
-                kSwitchAutoDaubOn + "wait 150\nexpect \"Game Over\"\nwait 10\ndump\n");
+                            kSwitchAutoDaubOn + "wait 150\nexpect \"Game Over\"\nwait 10\ndump\n");
     ASSERT_NE(out.find("steps passed"), std::string::npos) << out;
-    for (const char* name : {"avatar_placeholder", "bar_top", "bar_bottom", "spinner", "icon_soci", "btn_",
-                             "mat_currency"})
+    for (const char* name :
+         {"avatar_placeholder", "bar_top", "bar_bottom", "spinner", "icon_soci", "btn_", "mat_currency"})
         EXPECT_EQ(out.find(name), std::string::npos) << name << "\n" << out;
     // Every press offered has something to read: a text, or a picture's authored label.
     static const std::regex bare(R"((^|  )\[[0-9]+\](  \[[0-9]|$))");

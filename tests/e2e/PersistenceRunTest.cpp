@@ -24,10 +24,10 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     const std::filesystem::path save = data / "SaveGame" / "GameVars_1.txt";
 
     // A first run offers Log In only; logging in makes the account, Continue reaches the first hub.
-    const std::string firstScript = WriteScript(data.parent_path() / (data.filename().string() + "-scripts"),
-                                                "first.txt",
-                                                "wait 3\nexpect-not \"Continue\"\nclick \"Log In\"\nwait 3\n"
-                                                "click \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n");
+    const std::string firstScript =
+        WriteScript(data.parent_path() / (data.filename().string() + "-scripts"), "first.txt",
+                    "wait 3\nexpect-not \"Continue\"\nclick \"Log In\"\nwait 3\n"
+                    "click \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n");
     const std::string first = RunTollymere("--data-dir " + data.string() + " run --script " + firstScript).out;
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
@@ -55,9 +55,9 @@ TEST(PersistenceRun, TwoRunsOnOneDataFolderShareTheAccountItsSaveStateAndBalance
     EXPECT_EQ(SavedBalance(local, CurrencyType::Coins), 1000) << "the first run mirrored the new account's balance";
 
     // A second start offers Continue at once.
-    const std::string secondScript = WriteScript(data.parent_path() / (data.filename().string() + "-scripts"),
-                                                 "second.txt",
-                                                 "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\n");
+    const std::string secondScript =
+        WriteScript(data.parent_path() / (data.filename().string() + "-scripts"), "second.txt",
+                    "wait 3\nexpect-not \"Log In\"\nclick \"Continue\"\nwait 3\n");
     const std::string second = RunTollymere("--data-dir " + data.string() + " run --script " + secondScript).out;
     ASSERT_NE(second.find("steps passed"), std::string::npos) << second;
     SaveState_GameVars after;

@@ -54,11 +54,10 @@ protected:
     }
     // A new account on the store, as another device's login would make it.
     static std::string NewAccount(sb::LocalServer& store, const std::string& customId) {
-        const std::string body =
-            nlohmann::json{{"TitleId", SystemConsts::titleID.empty() ? "" : SystemConsts::titleID},
-                           {"CustomId", customId},
-                           {"CreateAccount", true}}
-                .dump();
+        const std::string body = nlohmann::json{
+            {"TitleId", SystemConsts::titleID.empty() ? "" : SystemConsts::titleID},
+            {"CustomId", customId},
+            {"CreateAccount", true}}.dump();
         std::string id;
         store.Call("LoginWithCustomID", body, "", [&id](sb::Reply reply) {
             const auto j = nlohmann::json::parse(reply.body, nullptr, false);
@@ -85,10 +84,11 @@ TEST_F(ReferralCodesAndLeaderboardsRun, AFriendRedeemsTheCodeAndTheBoardShowsThe
         ASSERT_FALSE(b.empty());
         ASSERT_NE(a, b);
         // 60 accounts on the daily board, A the 40th.
-        const std::string title = nlohmann::json::parse(
-            eng::Files::ReadText(eng::Application::contentPath() + "/backend/seed.json").value_or("{}"), nullptr, false,
-            true)
-            .value("titleId", "");
+        const std::string title =
+            nlohmann::json::parse(
+                eng::Files::ReadText(eng::Application::contentPath() + "/backend/seed.json").value_or("{}"), nullptr,
+                false, true)
+                .value("titleId", "");
         SystemConsts::titleID = title;
         for (int i = 0; i < 58; ++i) {
             const std::string other = NewAccount(*store, "board-" + std::to_string(i));
@@ -100,28 +100,31 @@ TEST_F(ReferralCodesAndLeaderboardsRun, AFriendRedeemsTheCodeAndTheBoardShowsThe
     }
 
     // A reads its code on the send panel.
-    const std::string aCode =
-        Run("A", "code.txt", ToFriendsScreen(true) + "expect \"0 out of 10 redeemed.\"\nclick \"Post\"\nwait 1\n"
-                                                      "expect \"Copy this code and send to your friends: Voucher Code: \"\ndump\n");
+    const std::string aCode = Run("A", "code.txt",
+                                  ToFriendsScreen(true) +
+                                      "expect \"0 out of 10 redeemed.\"\nclick \"Post\"\nwait 1\n"
+                                      "expect \"Copy this code and send to your friends: Voucher Code: \"\ndump\n");
     ASSERT_NE(aCode.find("steps passed"), std::string::npos) << aCode;
     std::smatch found;
     ASSERT_TRUE(std::regex_search(aCode, found, std::regex("Voucher Code: ([0-9A-Z]{4}(-[0-9A-Z]{1,4})+)"))) << aCode;
     const std::string code = found[1];
 
     // B redeems it.
-    const std::string redeem = Run("B", "redeem.txt",
-                                   ToFriendsScreen(true) + "click SocialFriends/ReferralCodes/RedeemCodePanel/Entry/Input\ntype \"" +
-                                       code + "\"\nsubmit\nclick \"OK\"\nwait 2\n"
-                                              "expect \"A referral bonus!\"\nclick \"OK\"\nwait 1\n"
-                                              "expect \"CONGRATS, YOU RECEIVED A REFERRAL BONUS\"\n");
+    const std::string redeem =
+        Run("B", "redeem.txt",
+            ToFriendsScreen(true) + "click SocialFriends/ReferralCodes/RedeemCodePanel/Entry/Input\ntype \"" + code +
+                "\"\nsubmit\nclick \"OK\"\nwait 2\n"
+                "expect \"A referral bonus!\"\nclick \"OK\"\nwait 1\n"
+                "expect \"CONGRATS, YOU RECEIVED A REFERRAL BONUS\"\n");
     ASSERT_NE(redeem.find("steps passed"), std::string::npos) << redeem;
 
     // A sees it counted, then the board from the social hub; B sees the already-redeemed notice.
     const std::string board = Run("A", "board.txt",
-                                  ToFriendsScreen(false) + "wait 1\nexpect \"1 out of 10 redeemed.\"\nclick \"Back\"\n"
-                                                           "wait 3\nexpect-scene scene_social_hub\nclick \"Leaderboards\"\n"
-                                                           "wait 4\nexpect-scene scene_leaderboards\nexpect \"Daily Bingos\"\n"
-                                                           "expect \"Time Left \"\nexpect \"...\"\nexpect \"Guest_" +
+                                  ToFriendsScreen(false) +
+                                      "wait 1\nexpect \"1 out of 10 redeemed.\"\nclick \"Back\"\n"
+                                      "wait 3\nexpect-scene scene_social_hub\nclick \"Leaderboards\"\n"
+                                      "wait 4\nexpect-scene scene_leaderboards\nexpect \"Daily Bingos\"\n"
+                                      "expect \"Time Left \"\nexpect \"...\"\nexpect \"Guest_" +
                                       a + "\"\ndump\n");
     ASSERT_NE(board.find("steps passed"), std::string::npos) << board;
     // Ranks 1 to 10, the spacer, then 37 to 43 around A at 40, in that order on the screen.
@@ -145,8 +148,8 @@ TEST_F(ReferralCodesAndLeaderboardsRun, AFriendRedeemsTheCodeAndTheBoardShowsThe
     EXPECT_EQ(rank(11), -1) << "rank 11 is left out";
     EXPECT_EQ(rank(44), -1);
 
-    const std::string again = Run("B", "again.txt",
-                                  ToFriendsScreen(false) + "wait 1\nexpect \"You have already redeemed a friend's code\"\n");
+    const std::string again = Run(
+        "B", "again.txt", ToFriendsScreen(false) + "wait 1\nexpect \"You have already redeemed a friend's code\"\n");
     ASSERT_NE(again.find("steps passed"), std::string::npos) << again;
     auto store = Store();
     EXPECT_EQ(store->Statistic(a, SystemConsts::playfabstat_vouchers_num_sent), 1);

@@ -27,7 +27,8 @@ protected:
     std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
         const std::string script = WriteScript(scripts, name, steps);
         const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x60" + sceneArg + " --script " + script).out;
+        return RunTollymere("--data-dir " + data.string() + " run --size 100x60" + sceneArg + " --script " + script)
+            .out;
     }
     std::string Player() {
         const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
@@ -46,23 +47,25 @@ protected:
 
 TEST_F(ScratchcardsRun, BuyAPackDealAndClaimACardWhosePrizesReachTheBackend) {
     const std::string login =
-        Run("login.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n");
+        Run("login.txt",
+            "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n");
     ASSERT_NE(login.find("steps passed"), std::string::npos) << login;
     const std::string player = Player();
     ASSERT_FALSE(player.empty());
     OpenStore(data)->SetBalance(player, "FF", 10);
     const int coins = OpenStore(data)->Balance(player, "CO");
 
-    const std::string claim = Run("claim.txt",
-                                  "wait 3\nexpect \"0 Scratchcards\"\n"
-                                  "click Scratchcards/PanelHolder/ScratchcardPanel/Standard/BuyOverlay/Buy\nwait 3\n"
-                                  "click \"Change\"\nwait 1\nclick \"FISHING\"\nwait 1\nexpect \"Scratcher Type: FISHING\"\n"
-                                  "click \"Next\"\nwait 2\nexpect \"5 Scratchcards\"\nexpect \"Serial No.\"\n"
-                                  // Six cells for at most five prizes: a miss shows once scratched.
-                                  "expect-not \"miss\"\nclick \"Claim\"\nwait 10\nexpect \"4 Scratchcards\"\n"
-                                  "expect \"miss\"\n"
-                                  "expect \"Next\"\nclick \"Next\"\nwait 2\nexpect \"Claim\"\n",
-                                  "scene_scratchcards");
+    const std::string claim =
+        Run("claim.txt",
+            "wait 3\nexpect \"0 Scratchcards\"\n"
+            "click Scratchcards/PanelHolder/ScratchcardPanel/Standard/BuyOverlay/Buy\nwait 3\n"
+            "click \"Change\"\nwait 1\nclick \"FISHING\"\nwait 1\nexpect \"Scratcher Type: FISHING\"\n"
+            "click \"Next\"\nwait 2\nexpect \"5 Scratchcards\"\nexpect \"Serial No.\"\n"
+            // Six cells for at most five prizes: a miss shows once scratched.
+            "expect-not \"miss\"\nclick \"Claim\"\nwait 10\nexpect \"4 Scratchcards\"\n"
+            "expect \"miss\"\n"
+            "expect \"Next\"\nclick \"Next\"\nwait 2\nexpect \"Claim\"\n",
+            "scene_scratchcards");
     ASSERT_NE(claim.find("steps passed"), std::string::npos) << claim;
     EXPECT_EQ(Uses(player, "scratchcard.standard"), 4);
     // The pack cost all ten tokens: whatever the backend holds now, and every coin more, the card paid.

@@ -33,8 +33,8 @@ protected:
                     const std::string& scene = "") {
         const std::string script = WriteScript(root / "scripts", name, steps);
         const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + (root / device).string() + " run --size 100x50" + sceneArg +
-                            " --script " + script)
+        return RunTollymere("--data-dir " + (root / device).string() + " run --size 100x50" + sceneArg + " --script " +
+                            script)
             .out;
     }
     std::unique_ptr<sb::LocalServer> Store() {
@@ -65,8 +65,10 @@ TEST_F(SocialRun, ADeviceMovesToTheAccountOwningTheSocialLoginAndFriendsSendGift
     Passed(Run("A", "a1.txt",
                "wait 3\nclick \"Log In\"\nwait 3\nclick \"Connect\"\nwait 3\n"
                "expect \"This login already has an account\"\nexpect \"Coins: 1000\"\nclick \"Yes\"\nwait 3\n"
-               "expect \"Local Player\"\nexpect \"" + b + "\"\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\n"
-               "click \"OK\"\nwait 2\n"));
+               "expect \"Local Player\"\nexpect \"" +
+                   b +
+                   "\"\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub\n"
+                   "click \"OK\"\nwait 2\n"));
     EXPECT_EQ(AccountOf("A"), b);
     {
         auto store = Store();
@@ -88,12 +90,16 @@ TEST_F(SocialRun, ADeviceMovesToTheAccountOwningTheSocialLoginAndFriendsSendGift
     // while B2 does not have A listed.
     const std::string toFriends = "wait 3\nclick \"Continue\"\nwait 3\nclick \"Friends\"\nwait 2\n";
     Passed(Run("A", "a3.txt",
-               toFriends + "click \"OK\"\nwait 1\nclick \"Send Gifts\"\nwait 3\nclick \"OK\"\nwait 1\n"
-                           "expect \"No Friends Added Yet\"\nclick SocialFriends/AddFriend/Input\ntype \"" +
-                   b2 + "\"\nsubmit\nclick \"Add Friend\"\nwait 2\nexpect \"Friend Added\"\nclick \"Close\"\n"
-                        "click \"Back\"\nwait 2\nclick \"Send Gifts\"\nwait 3\n"
-                        "expect \"Guest_" + b2 + "\"\nclick \"Gift\"\nwait 1\nexpect \"Choose your options for\"\n"
-                        "click \"Let's play bingo!\"\nwait 1\nexpect \"doesn't have you listed as their friend\"\n"));
+               toFriends +
+                   "click \"OK\"\nwait 1\nclick \"Send Gifts\"\nwait 3\nclick \"OK\"\nwait 1\n"
+                   "expect \"No Friends Added Yet\"\nclick SocialFriends/AddFriend/Input\ntype \"" +
+                   b2 +
+                   "\"\nsubmit\nclick \"Add Friend\"\nwait 2\nexpect \"Friend Added\"\nclick \"Close\"\n"
+                   "click \"Back\"\nwait 2\nclick \"Send Gifts\"\nwait 3\n"
+                   "expect \"Guest_" +
+                   b2 +
+                   "\"\nclick \"Gift\"\nwait 1\nexpect \"Choose your options for\"\n"
+                   "click \"Let's play bingo!\"\nwait 1\nexpect \"doesn't have you listed as their friend\"\n"));
 
     // B2 adds A, entering the friends screen directly.
     Passed(Run("B", "b3.txt",

@@ -109,7 +109,8 @@ protected:
             return play.statuses().size() > before && s.status.find(taken) != std::string::npos;
         };
         if (!play.WaitFor(took, kScreenTimeout))
-            return ::testing::AssertionFailure() << "the press of [" << n << "] " << label << " was not taken\n" << Seen(play);
+            return ::testing::AssertionFailure() << "the press of [" << n << "] " << label << " was not taken\n"
+                                                 << Seen(play);
         return ::testing::AssertionSuccess();
     }
     // A new player's road to the first game: Log In, Continue, and the first-time hub's Play Bingo.
@@ -158,7 +159,8 @@ TEST_F(TerminalPlayRun, APlayerDaubsByNumberAndGoesOnToTheQuestMap) {
                 return false;
             },
             kScreenTimeout))
-            << "no called number on the card\n" << Seen(play);
+            << "no called number on the card\n"
+            << Seen(play);
         play.Send(std::to_string(choice));
         if (play.WaitFor([&](const PlayScreen& s) { return !HasTile(s, value) && Tiles(s).size() >= 20; }, 3))
             daubed = value;
@@ -221,7 +223,8 @@ TEST_F(TerminalPlayRun, CardMarksSitInTheirTilesWithALegendAndTheLevelOverCovers
                 ASSERT_GT(at, 0u) << line;
                 EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[at - 1])) ||
                             std::string("T$E!?X").find(line[at - 1]) != std::string::npos)
-                    << "a mark away from its tile's number: \"" << line << "\"\n" << game;
+                    << "a mark away from its tile's number: \"" << line << "\"\n"
+                    << game;
                 ++marks;
             }
         }
@@ -235,9 +238,10 @@ TEST_F(TerminalPlayRun, CardMarksSitInTheirTilesWithALegendAndTheLevelOverCovers
         for (auto it = std::sregex_iterator(legend.begin(), legend.end(), choice); it != std::sregex_iterator(); ++it) {
             const std::string label = (*it)[2].str();
             EXPECT_EQ(label.find_first_of("0123456789"), std::string::npos)
-                << "a tile offered under the level over: [" << (*it)[1] << "] " << label << "\n" << levelOver;
-            EXPECT_NE(label.find_first_not_of(' '), std::string::npos)
-                << "[" << (*it)[1] << "] has no label\n" << levelOver;
+                << "a tile offered under the level over: [" << (*it)[1] << "] " << label << "\n"
+                << levelOver;
+            EXPECT_NE(label.find_first_not_of(' '), std::string::npos) << "[" << (*it)[1] << "] has no label\n"
+                                                                       << levelOver;
         }
         EXPECT_NE(levelOver.find("Next"), std::string::npos) << levelOver;
     }
@@ -261,8 +265,8 @@ TEST_F(TerminalPlayRun, TextsKeepABlankBetweenThemAndBorderLines) {
         std::filesystem::remove_all(data);
         const auto first = RunTollymere("--data-dir " + data.string() + " run --size " + size + " --script " + title);
         ASSERT_EQ(first.code, 0) << first.out;
-        const auto second =
-            RunTollymere("--data-dir " + data.string() + " run --size " + size + " --scene scene_mainhub --script " + hub);
+        const auto second = RunTollymere("--data-dir " + data.string() + " run --size " + size +
+                                         " --scene scene_mainhub --script " + hub);
         ASSERT_EQ(second.code, 0) << second.out;
         const std::string out = first.out + second.out;
         ASSERT_NE(out.find("Island Quest"), std::string::npos) << out;
@@ -297,16 +301,18 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
             return true;
         },
         90))
-        << "no two called numbers on the card\n" << Seen(play);
+        << "no two called numbers on the card\n"
+        << Seen(play);
     play.Type(std::to_string(first.first) + "\r" + std::to_string(second.first) + "\r");
     auto shows = [](const PlayScreen& s, int value) {
         for (auto& t : GridTiles(s))
             if (t.second == value) return true;
         return false;
     };
-    EXPECT_TRUE(play.WaitFor([&](const PlayScreen& s) { return !shows(s, first.second) && !shows(s, second.second); }, 10))
-        << "typed [" << first.first << "] " << first.second << " and [" << second.first << "] " << second.second
-        << "\n" << Seen(play);
+    EXPECT_TRUE(
+        play.WaitFor([&](const PlayScreen& s) { return !shows(s, first.second) && !shows(s, second.second); }, 10))
+        << "typed [" << first.first << "] " << first.second << " and [" << second.first << "] " << second.second << "\n"
+        << Seen(play);
     // The other tiles kept their numbers.
     EXPECT_GE(GridTiles(play.screen()).size(), 20u) << Seen(play);
     // The seed's first card carries tickets and tokens; the legend says what their marks mean.
@@ -316,7 +322,8 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
     // The balls left when the settings open, and when they have closed again.
     int before = -1;
     ASSERT_TRUE(play.WaitFor([&](const PlayScreen& s) { return (before = BallsLeft(s)) > 0; }, kScreenTimeout))
-        << "no balls-left counter\n" << Seen(play);
+        << "no balls-left counter\n"
+        << Seen(play);
     const int settings = play.screen().Choice("Settings");
     ASSERT_GT(settings, 0) << Seen(play);
     play.Send(std::to_string(settings));
@@ -346,7 +353,8 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
     // Auto-daub plays the game out; the level over covers the card and names each prize's currency.
     ASSERT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Shows("Game Over") && s.Choice("Next") > 0; }, 120))
         << Seen(play);
-    ASSERT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Shows("Bingo Tokens"); }, kScreenTimeout)) << Seen(play);
+    ASSERT_TRUE(play.WaitFor([](const PlayScreen& s) { return s.Shows("Bingo Tokens"); }, kScreenTimeout))
+        << Seen(play);
     for (const char* currency : {"Island Tokens", "Coins", "Bingo Tokens"})
         EXPECT_TRUE(play.screen().Shows(currency)) << currency << "\n" << Seen(play);
     EXPECT_TRUE(Tiles(play.screen()).empty()) << "tiles offered under the level over\n" << Seen(play);
@@ -358,8 +366,8 @@ TEST_F(TerminalPlayRun, InATerminalTwoTilesReadOffOneScreenAreDaubedAndTheSettin
 // read for, so a fresh data folder goes through Log In, Continue and Play Bingo. The data folder
 // comes after the command, as scripts/play passes it on.
 TEST_F(TerminalPlayRun, PipedChoicesWithoutWaitsPlayFromLogInToTheFirstGame) {
-    auto r = RunCommand("printf '2\\n3\\n1\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " + data.string() +
-                        " --size 100x40 2>/dev/null");
+    auto r = RunCommand("printf '2\\n3\\n1\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " +
+                        data.string() + " --size 100x40 2>/dev/null");
     EXPECT_EQ(r.code, 0) << r.out;
     const size_t login = r.out.find("> pressed [2] Log In");
     const size_t go = r.out.find("> pressed [3] Continue", login);
@@ -376,8 +384,8 @@ TEST_F(TerminalPlayRun, PipedChoicesWithoutWaitsPlayFromLogInToTheFirstGame) {
 // Presses that change nothing on the screen say on the status line what they did: the id that was
 // copied, the address a link opens, or that nothing happened.
 TEST_F(TerminalPlayRun, PressesWithoutAVisibleEffectSayWhatTheyDid) {
-    auto r = RunCommand("printf '1\\n2\\n2\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " + data.string() +
-                        " --size 100x40 2>/dev/null");
+    auto r = RunCommand("printf '1\\n2\\n2\\n' | " + std::string(TOLLYMERE_BINARY) + " play --data-dir " +
+                        data.string() + " --size 100x40 2>/dev/null");
     EXPECT_EQ(r.code, 0) << r.out;
     // No privacy address is set for the local game, so the link has nothing to open.
     EXPECT_NE(r.out.find("> pressed [1] Privacy: nothing happened"), std::string::npos) << r.out;

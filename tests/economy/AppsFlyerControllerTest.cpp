@@ -89,14 +89,10 @@ TEST_F(AppsFlyerControllerTest, StoreLinksOpenOnlyForTheStoreOrHttps) {
         bool opens;
     };
     const Case cases[] = {
-        {"market://details?id=game", true},
-        {"https://example.org/store", true},
-        {"http://example.org/store", false},
-        {"file:///etc/passwd", false},
-        {"intent://x#Intent;end", false},
-        {"javascript:alert(1)", false},
-        {"https://example.org/a b", false},
-        {"", false},
+        {"market://details?id=game", true},  {"https://example.org/store", true},
+        {"http://example.org/store", false}, {"file:///etc/passwd", false},
+        {"intent://x#Intent;end", false},    {"javascript:alert(1)", false},
+        {"https://example.org/a b", false},  {"", false},
     };
     StartAttribution();
     for (const auto& c : cases) {

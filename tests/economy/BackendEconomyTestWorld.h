@@ -36,7 +36,8 @@ protected:
         bool inventory = false, catalog = false;
         client.GetUserInventory(
             [&](const svc::backend::GetUserInventoryResult& r) {
-                for (const auto& [code, amount] : r.VirtualCurrency) CurrencySys::SetLocalCurrencyFromNetwork(code, amount);
+                for (const auto& [code, amount] : r.VirtualCurrency)
+                    CurrencySys::SetLocalCurrencyFromNetwork(code, amount);
                 InventorySys::CacheInventoryResult(r.Inventory);
                 inventory = true;
             },
@@ -47,7 +48,9 @@ protected:
 
     int ServerBalance(const std::string& code) { return backend->Balance(player, code); }
     // Runs frames until nothing is on its way to or from the backend.
-    void Settle() { RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 30); }
+    void Settle() {
+        RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 30);
+    }
 
     std::string player;
 };

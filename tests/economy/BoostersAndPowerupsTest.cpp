@@ -87,8 +87,10 @@ TEST_F(BoostersTest, TheBoostsIconShowsWhatRanWhenTheScreenWasBuilt) {
 }
 
 TEST_F(BoostersTest, PowerupsAreDrawnByWeightFromTheCachedBag) {
-    Tuning().pw_chanceTable_Standard = Table({{PowerupType::SingleDaub, 50}, {PowerupType::DoubleDaub, 30},
-                                              {PowerupType::ExtraBalls, 0}, {PowerupType::InstantBingo, 20}});
+    Tuning().pw_chanceTable_Standard = Table({{PowerupType::SingleDaub, 50},
+                                              {PowerupType::DoubleDaub, 30},
+                                              {PowerupType::ExtraBalls, 0},
+                                              {PowerupType::InstantBingo, 20}});
     Tuning().pw_chanceTable_Premium = Table({{PowerupType::DoubleInstantBingo, 5}});
     std::map<PowerupType, int> counts;
     for (int i = 0; i < 2000; ++i) ++counts[PowerupSys::GetRandomPowerup(0)];
@@ -124,7 +126,8 @@ TEST_F(BoostersTest, AnEmptyOrBrokenChanceTableLogsAndStillAnswers) {
 }
 
 TEST_F(BoostersTest, DisplayPercentsAreTheWholePartOfEachShare) {
-    PowerupChanceTable table = Table({{PowerupType::SingleDaub, 1}, {PowerupType::DoubleDaub, 1}, {PowerupType::ExtraBalls, 1}});
+    PowerupChanceTable table =
+        Table({{PowerupType::SingleDaub, 1}, {PowerupType::DoubleDaub, 1}, {PowerupType::ExtraBalls, 1}});
     table.UpdateLinksForPercentEditing();
     for (const auto& entry : table.powerups) {
         EXPECT_EQ(entry.pc, 33);

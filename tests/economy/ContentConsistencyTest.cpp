@@ -136,9 +136,7 @@ TEST_F(ContentConsistencyTest, TheCatalogPricesAndBundlesNameKnownCurrenciesAndI
     }
     const ActiveCatalogDef& active = RemoteSettings::Settings().activeCatalog;
     for (const auto& id : active.items) EXPECT_TRUE(InCatalog(id)) << "on sale but not in the catalog: " << id;
-    if (!active.activeSpecialOfferItemID.empty()) {
-        EXPECT_TRUE(InCatalog(active.activeSpecialOfferItemID));
-    }
+    if (!active.activeSpecialOfferItemID.empty()) { EXPECT_TRUE(InCatalog(active.activeSpecialOfferItemID)); }
 }
 
 TEST_F(ContentConsistencyTest, EveryItemIdThatCrossesSubsystemsHasADefinition) {
@@ -179,9 +177,7 @@ TEST_F(ContentConsistencyTest, EveryItemIdThatCrossesSubsystemsHasADefinition) {
         EXPECT_FALSE(def->startLocked) << *id;
     }
     for (const auto& def : shop->allShopItems)
-        if (def.IsRealMoney()) {
-            EXPECT_TRUE(InCatalog(def.realMoneyID)) << def.uniqueIDString;
-        }
+        if (def.IsRealMoney()) { EXPECT_TRUE(InCatalog(def.realMoneyID)) << def.uniqueIDString; }
     for (const auto* shelf : {&shop->avatars1, &shop->avatars2, &shop->daubers1, &shop->daubers2, &shop->bingoanims1,
                               &shop->bingoanims2, &shop->hats1, &shop->hats2})
         for (const auto& id : *shelf) EXPECT_NE(shop->GetItemByUniqueID(id), nullptr) << id;
@@ -202,16 +198,14 @@ TEST_F(ContentConsistencyTest, PrizeTablesBoostsAndPowerupsLoadWhole) {
 
     const BoostsDB* boosts = BoostsDB::Get();
     ASSERT_NE(boosts, nullptr);
-    for (BoosterType type : {BoosterType::TicketBonus, BoosterType::TokenBonus, BoosterType::BingoBonus,
-                             BoosterType::CentreDaub})
+    for (BoosterType type :
+         {BoosterType::TicketBonus, BoosterType::TokenBonus, BoosterType::BingoBonus, BoosterType::CentreDaub})
         EXPECT_NE(boosts->GetDefByType(type), nullptr) << static_cast<int>(type);
     const PowerupsDB* powerups = PowerupsDB::Get();
     ASSERT_NE(powerups, nullptr);
     for (const auto& entry : KXEnumNames(PowerupType{}))
-        if (entry.value != PowerupType::None) {
-            EXPECT_NE(powerups->GetDefByType(entry.value), nullptr) << entry.name;
-        }
-    for (const auto* table : {&RemoteSettings::Settings().pw_chanceTable_Standard,
-                              &RemoteSettings::Settings().pw_chanceTable_Premium})
+        if (entry.value != PowerupType::None) { EXPECT_NE(powerups->GetDefByType(entry.value), nullptr) << entry.name; }
+    for (const auto* table :
+         {&RemoteSettings::Settings().pw_chanceTable_Standard, &RemoteSettings::Settings().pw_chanceTable_Premium})
         for (const auto& chance : table->powerups) EXPECT_NE(powerups->GetDefByType(chance.powerupType), nullptr);
 }

@@ -22,10 +22,10 @@ TEST_F(CurrencySysDownloadTest, BalancesFromTheBackendGoByTheirBackendCode) {
     const CurrencyDB* db = CurrencyDB::Get();
     ASSERT_NE(db, nullptr);
     const std::pair<const char*, CurrencyType> servers[] = {{"CO", CurrencyType::Coins},
-                                                           {"BT", CurrencyType::BingoTokens},
-                                                           {"HR", CurrencyType::HighRoller},
-                                                           {"PU", CurrencyType::Powerups},
-                                                           {"FF", CurrencyType::FunFairTokens}};
+                                                            {"BT", CurrencyType::BingoTokens},
+                                                            {"HR", CurrencyType::HighRoller},
+                                                            {"PU", CurrencyType::Powerups},
+                                                            {"FF", CurrencyType::FunFairTokens}};
     int amount = 10;
     for (const auto& [code, type] : servers) {
         ASSERT_NE(db->GetCurrencyDef(type), nullptr) << code;

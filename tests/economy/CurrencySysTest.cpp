@@ -17,8 +17,8 @@ protected:
     // Spends on the server and collects every callback.
     std::vector<TrySpendCurrencyServerResult> Spend(CurrencyType type, int amount) {
         std::vector<TrySpendCurrencyServerResult> answers;
-        CurrencySys::TrySpendCurrencyServer(type, amount,
-                                            [&answers](const TrySpendCurrencyServerResult& r) { answers.push_back(r); });
+        CurrencySys::TrySpendCurrencyServer(
+            type, amount, [&answers](const TrySpendCurrencyServerResult& r) { answers.push_back(r); });
         Settle();
         RunFrames(2);
         return answers;
@@ -152,7 +152,8 @@ TEST_F(CurrencySysTest, DownloadedBalancesLandOnlyOnTheCurrencyOfTheirCode) {
     EXPECT_EQ(CurrencySys::GetCurrencyItemByPlayfabType("ZZ"), nullptr);
     CurrencySys::SetLocalCurrencyFromNetwork("FF", 8);
     EXPECT_EQ(CurrencySys::GetCurrency(CurrencyType::FunFairTokens), 8);
-    EXPECT_EQ(CurrencySys::GetCurrencyItemByPlayfabType("FF"), &CurrencySys::GetCurrencyItem(CurrencyType::FunFairTokens));
+    EXPECT_EQ(CurrencySys::GetCurrencyItemByPlayfabType("FF"),
+              &CurrencySys::GetCurrencyItem(CurrencyType::FunFairTokens));
 }
 
 TEST_F(CurrencySysTest, DebugSettingBringsABalanceToTheTargetThroughTheBackend) {

@@ -34,7 +34,8 @@ protected:
     }
     static std::map<std::string, int> Items() {
         std::map<std::string, int> uses;
-        for (const auto& instance : *InventorySys::inventoryCache) uses[instance.ItemId] += instance.RemainingUses.value_or(1);
+        for (const auto& instance : *InventorySys::inventoryCache)
+            uses[instance.ItemId] += instance.RemainingUses.value_or(1);
         return uses;
     }
     static std::map<CurrencyType, int> Balances() {
@@ -72,7 +73,8 @@ TEST_F(EconomyJourneyTest, BalancesAndItemsSurviveASecondStart) {
     InventorySys::AwardInventoryItems("scratchcard.standard", 1, false, nullptr);
     Settle();
     bool consumed = false;
-    InventorySys::ConsumeInventoryItem("chest.silver", [&](const auto&) { consumed = true; }, nullptr);
+    InventorySys::ConsumeInventoryItem(
+        "chest.silver", [&](const auto&) { consumed = true; }, nullptr);
     Settle();
     ASSERT_TRUE(consumed);
     InventorySys::CacheInventoryResult(backend->Inventory(player));

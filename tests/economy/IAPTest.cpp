@@ -61,21 +61,30 @@ TEST_F(IAPTest, FailureRowsAnswerTheCallerOnceAndKeepUncreditedPurchasesPending)
         bool leftPending;
     };
     const Case cases[] = {
-        {"store cancels", kCoins, [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Cancel()); },
+        {"store cancels", kCoins,
+         [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Cancel()); },
          "OnPurchaseFailed: OnPurchaseFailed: FAIL. Product: 'currency.coins.1', PurchaseFailureReason: UserCancelled",
          false},
-        {"payment declined", kCoins, [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Fail(ss::PurchaseFailureReason::PaymentDeclined)); },
+        {"payment declined", kCoins,
+         [](ss::LocalStore& store, svc::backend::LocalServer&) {
+             store.ScriptPurchase(Outcome::Fail(ss::PurchaseFailureReason::PaymentDeclined));
+         },
          "PurchaseFailureReason: PaymentDeclined", false},
         {"unknown product", "currency.bingotokens.1",
-         [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Succeed([](ss::PurchaseEvent& e) { e.product.reset(); })); },
+         [](ss::LocalStore& store, svc::backend::LocalServer&) {
+             store.ScriptPurchase(Outcome::Succeed([](ss::PurchaseEvent& e) { e.product.reset(); }));
+         },
          "Attempted to process purchasewith unknown product. Ignoring", true},
         {"empty receipt", "currency.highrollertokens.1",
-         [](ss::LocalStore& store, svc::backend::LocalServer&) { store.ScriptPurchase(Outcome::Succeed([](ss::PurchaseEvent& e) { e.receipt.clear(); })); },
+         [](ss::LocalStore& store, svc::backend::LocalServer&) {
+             store.ScriptPurchase(Outcome::Succeed([](ss::PurchaseEvent& e) { e.receipt.clear(); }));
+         },
          "Attempted to process purchase with no receipt: ignoring", true},
         {"backend refuses the report", "currency.poweruptokens.1",
          [](ss::LocalStore&, svc::backend::LocalServer& server) {
-             server.InjectFault("ValidateGooglePlayPurchase",
-                                    svc::backend::Fault::Backend(svc::backend::ErrorCode::InvalidParams, "receipt refused"));
+             server.InjectFault(
+                 "ValidateGooglePlayPurchase",
+                 svc::backend::Fault::Backend(svc::backend::ErrorCode::InvalidParams, "receipt refused"));
          },
          "receipt refused", true},
     };
@@ -131,7 +140,8 @@ TEST_F(IAPTest, AStoreThatNeverAnswersTimesOutAndItsLateCompletionIsCreditedLike
     ASSERT_TRUE(InitStore());
     const auto* item = CatalogSys::GetCatalogItem("currency.multioffer.1");
     ASSERT_NE(item, nullptr);
-    auto* go = eng::Instantiate(eng::PrefabRegistry::Get("purchaseItem_Offers_Multi3"), setup->gameObject()->transform());
+    auto* go =
+        eng::Instantiate(eng::PrefabRegistry::Get("purchaseItem_Offers_Multi3"), setup->gameObject()->transform());
     auto* panel = go->GetComponent<Purchasing_Item_MultiOffer>();
     panel->InitFromController(setup, 0, *item, true);
 
@@ -218,7 +228,8 @@ TEST_F(IAPTest, AReceiptCreditedToAnotherPlayerStaysRefusedAndPending) {
     EXPECT_TRUE(IAP::IsCreditedToThisPlayer(used));
 
     backend->InjectFault("ValidateGooglePlayPurchase",
-                         svc::backend::Fault::Backend(svc::backend::ErrorCode::ReceiptAlreadyUsed, "credited already"), 1);
+                         svc::backend::Fault::Backend(svc::backend::ErrorCode::ReceiptAlreadyUsed, "credited already"),
+                         1);
     auto refused = Buy(kCoins);
     ASSERT_TRUE(refused.has_value());
     EXPECT_FALSE(refused->success);
@@ -267,7 +278,8 @@ TEST_F(IAPTest, AnOfferPanelBuysItsItemAndShowsTheResult) {
     services.store->ScriptPurchase(Outcome::Cancel());
     panel->BuyPressed();
     ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<UI_PurchaseFailedPopup>() != nullptr; }));
-    EXPECT_NE(eng::FindObjectOfType<UI_PurchaseFailedPopup>()->textError->text.find("UserCancelled"), std::string::npos);
+    EXPECT_NE(eng::FindObjectOfType<UI_PurchaseFailedPopup>()->textError->text.find("UserCancelled"),
+              std::string::npos);
     EXPECT_EQ(GameVars::saveState.stats.num_purchases_made_popup, before + 1);
 }
 

@@ -119,7 +119,8 @@ TEST_F(InventorySysTest, LocalItemsAreSavedIdsOnePerUnit) {
     EXPECT_EQ(InventorySys::GetNumInventoryItemsOwnedByType(InventoryItemType::Consumable), 3);
 
     bool called = false;
-    InventorySys::ConsumeInventoryItem("gift.local", [&](const auto&) { called = true; }, [&](const auto&) { called = true; });
+    InventorySys::ConsumeInventoryItem(
+        "gift.local", [&](const auto&) { called = true; }, [&](const auto&) { called = true; });
     EXPECT_EQ(std::count(LocalIds().begin(), LocalIds().end(), "gift.local"), 2);
     EXPECT_FALSE(called) << "a local consume calls back neither way";
     EXPECT_EQ(svc::backend::Client::Default().InFlight(), 0);

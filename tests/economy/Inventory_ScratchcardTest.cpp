@@ -28,8 +28,8 @@ protected:
         host = setup->gameObject()->AddComponent<CountingHost>();
     }
     Inventory_Scratchcard* MakePanel(int standard, int premium, bool inScreen) {
-        auto* go = eng::Instantiate(eng::PrefabRegistry::Get(PrefabDB::Get()->inventoryScratchcardPrefab),
-                                    setup->transform());
+        auto* go =
+            eng::Instantiate(eng::PrefabRegistry::Get(PrefabDB::Get()->inventoryScratchcardPrefab), setup->transform());
         auto* panel = go->GetComponent<Inventory_Scratchcard>();
         panel->InitFromController(host, setup, standard, premium, inScreen);
         return panel;

@@ -83,7 +83,7 @@ TEST_F(ItemCollatorTest, CategoriesAndButtonsAddTheirPieces) {
     ItemCollator::sources.realMoneyOffer = [] { return true; };
 
     const std::pair<const char*, int> categories[] = {
-        {"consumables", 2}, {"collections", 1}, {"events", 2}, {"offers", 0}, {"stamps", 1},
+        {"consumables", 2}, {"collections", 1}, {"events", 2},   {"offers", 0},   {"stamps", 1},
         {"boosts", 0},      {"albums", 0},      {"patterns", 1}, {"anything", 0},
     };
     for (const auto& [name, count] : categories) EXPECT_EQ(ItemCollator::Test(name), count) << name;
@@ -124,7 +124,8 @@ TEST_F(ItemCollatorTest, TheGenericUIReadsBalancesAndBadgesThroughTheHooks) {
     EconomyHooks::Install();
     CurrencySys::SetCurrencyLocal(CurrencyType::Coins, 1234);
     EXPECT_EQ(CurrencyHooks::GetCurrency(CurrencyType::Coins), 1234);
-    EXPECT_EQ(CurrencyHooks::GetCurrencySprite(CurrencyType::Coins), CurrencyDB::Get()->GetCurrencyDef(CurrencyType::Coins)->sprite);
+    EXPECT_EQ(CurrencyHooks::GetCurrencySprite(CurrencyType::Coins),
+              CurrencyDB::Get()->GetCurrencyDef(CurrencyType::Coins)->sprite);
     GameVars::saveState.unlocks.newlyUnlockedIDs.list = {"x"};
     EXPECT_EQ(UI_StandardButtonInfoOverlay::CountWaiting(StandardButtonType::Home), 1);
     CurrencySys::SetCurrencyLocal(CurrencyType::StampCollection, 1);

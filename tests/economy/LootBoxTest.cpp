@@ -71,8 +71,8 @@ TEST_F(LootBoxTest, IndependentChanceBeatsAUniformDrawUpTo99_999) {
         bool won;
     };
     const Case cases[] = {
-        {100, 1.0f, true},    {0, 0.0f, false},     {99.999f, 1.0f, false}, {99.999f, 0.999f, true},
-        {50, 0.5f, true},     {50, 0.51f, false},   {-5, 0.0f, false},
+        {100, 1.0f, true}, {0, 0.0f, false},   {99.999f, 1.0f, false}, {99.999f, 0.999f, true},
+        {50, 0.5f, true},  {50, 0.51f, false}, {-5, 0.0f, false},
     };
     for (const auto& c : cases) {
         eng::Random::Script({c.draw});

@@ -51,8 +51,8 @@ TEST_F(PrizeAwardTest, CurrencyPrizesRaiseTheirPrizeStatisticAndReachTheBalance)
         CurrencyType type;
         const int* statistic;
     } cases[] = {
-        {CurrencyType::Coins, &stats.CO_from_prizes},       {CurrencyType::BingoTokens, &stats.BT_from_prizes},
-        {CurrencyType::HighRoller, &stats.HR_from_prizes},  {CurrencyType::Powerups, &stats.PU_from_prizes},
+        {CurrencyType::Coins, &stats.CO_from_prizes},         {CurrencyType::BingoTokens, &stats.BT_from_prizes},
+        {CurrencyType::HighRoller, &stats.HR_from_prizes},    {CurrencyType::Powerups, &stats.PU_from_prizes},
         {CurrencyType::FunFairTokens, &stats.FF_from_prizes},
     };
     for (const auto& c : cases) {
@@ -79,10 +79,14 @@ TEST_F(PrizeAwardTest, ItemPrizesAreGrantedOrOwned) {
 
 TEST_F(PrizeAwardTest, ASimulatedAwardOnlyTalliesCurrencies) {
     SimulatedTotals result;
-    for (auto [type, amount] : {std::pair{CurrencyType::Coins, 10}, {CurrencyType::BingoTokens, 2},
-                                {CurrencyType::HighRoller, 3}, {CurrencyType::Powerups, 4},
-                                {CurrencyType::FunFairTokens, 5}, {CurrencyType::PictureTokens, 6},
-                                {CurrencyType::StampCollection, 7}, {CurrencyType::CityQuestTokens, 99}})
+    for (auto [type, amount] : {std::pair{CurrencyType::Coins, 10},
+                                {CurrencyType::BingoTokens, 2},
+                                {CurrencyType::HighRoller, 3},
+                                {CurrencyType::Powerups, 4},
+                                {CurrencyType::FunFairTokens, 5},
+                                {CurrencyType::PictureTokens, 6},
+                                {CurrencyType::StampCollection, 7},
+                                {CurrencyType::CityQuestTokens, 99}})
         Win(LootBoxItemType::Currency, type, "", amount).AwardItemAutoPlay(result);
     Win(LootBoxItemType::InventoryItem, CurrencyType::Coins, "chest.gold", 50).AwardItemAutoPlay(result);
     const auto& chest = result.totals.chestWins;

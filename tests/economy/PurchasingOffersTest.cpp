@@ -65,8 +65,10 @@ TEST_F(PurchasingOffersTest, EachOfferGetsTheTemplateForItsNumberOfParts) {
         const char* templateName;
         bool logged;
     };
-    const Case cases[] = {{3, "purchaseItem_Offers_Multi3", false}, {4, "purchaseItem_Offers_Multi4", false},
-                          {6, "purchaseItem_Offers_Multi6", false}, {7, "purchaseItem_Offers_Multi3", true},
+    const Case cases[] = {{3, "purchaseItem_Offers_Multi3", false},
+                          {4, "purchaseItem_Offers_Multi4", false},
+                          {6, "purchaseItem_Offers_Multi6", false},
+                          {7, "purchaseItem_Offers_Multi3", true},
                           {2, "purchaseItem_Offers_Multi3", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts);
@@ -106,9 +108,9 @@ TEST_F(PurchasingOffersTest, TheOfferPanelListsItsBundleAndItsPrice) {
     auto* panel = added[0];
     EXPECT_EQ(panel->textTitle->text, "Offer currency.multioffer.1");
     ASSERT_EQ(panel->subItems.size(), 3u);
-    EXPECT_EQ(panel->subItems[0]->amtText->text, "5");     // "BT" comes first in key order
+    EXPECT_EQ(panel->subItems[0]->amtText->text, "5");  // "BT" comes first in key order
     EXPECT_EQ(panel->subItems[1]->amtText->text, "1000");
-    EXPECT_EQ(panel->subItems[2]->amtText->text, "2");     // the item, counted
+    EXPECT_EQ(panel->subItems[2]->amtText->text, "2");  // the item, counted
     EXPECT_EQ(panel->textBuyPrice->text, "BUY $undefined");
     EXPECT_TRUE(panel->sashGO->activeSelf());
     EXPECT_EQ(panel->textSash->text, "BEST");
@@ -138,7 +140,8 @@ TEST_F(PurchasingOffersTest, ASingleOfferGoesUnderItsParentAndNeedsOne) {
 TEST_F(PurchasingOffersTest, ResultPopupsShowForThreeAndEightSeconds) {
     const auto item = Offer("currency.multioffer.1", 199, {});
     bool called = false;
-    PurchasingSys::PurchaseSuccess(setup, item, [&called] { called = true; }, false);
+    PurchasingSys::PurchaseSuccess(
+        setup, item, [&called] { called = true; }, false);
     PurchasingSys::PurchaseFail(setup, item, "OnPurchaseFailed: no");
     RunFrames(1);
     EXPECT_EQ(Popups(true), 1);

@@ -91,6 +91,8 @@ TEST_F(ShopItemTest, TheDatabaseListsByKindQualityAndShelf) {
     EXPECT_EQ(db->GetItemList(ShopItemType::Dauber).size(), 3u);
     ASSERT_NE(db->GetItemCategories(ShopItemQuality::Premium), nullptr);
     EXPECT_EQ(db->GetItemCategories(ShopItemQuality::Premium)->titleName, "Premium");
-    EXPECT_EQ(db->GetItemByUniqueID("dauber_star")->ToString(), "Dauber : Standard : 500 :  [U: 5]  Star Dauber (dauber_star)");
-    EXPECT_EQ(db->GetItemByUniqueID("avatar_cat")->ToString(), "[U] Avatar : Standard : 50 :  [U: 0]  Cat (avatar_cat)");
+    EXPECT_EQ(db->GetItemByUniqueID("dauber_star")->ToString(),
+              "Dauber : Standard : 500 :  [U: 5]  Star Dauber (dauber_star)");
+    EXPECT_EQ(db->GetItemByUniqueID("avatar_cat")->ToString(),
+              "[U] Avatar : Standard : 50 :  [U: 0]  Cat (avatar_cat)");
 }

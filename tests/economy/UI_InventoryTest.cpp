@@ -122,7 +122,8 @@ TEST_F(UI_InventoryTest, TheRateMePanelWaitsForEnoughGamesAndGoesOnceRated) {
         bool rated;
         bool listed;
     };
-    for (const Case& c : {Case{needed - 1, false, needed - 1 >= needed}, Case{needed, false, true}, Case{needed, true, false}}) {
+    for (const Case& c :
+         {Case{needed - 1, false, needed - 1 >= needed}, Case{needed, false, true}, Case{needed, true, false}}) {
         GameVars::saveState.progress.numGamesPlayed = c.games;
         GameVars::saveState.rateApp.beenRated = c.rated;
         ASSERT_NE(Open(3), nullptr);

@@ -104,7 +104,8 @@ TEST_F(UI_OpenConsumableTest, OpeningConsumesThenPaysBeforeTheFirstCardAndOffers
     EXPECT_TRUE(screen->exitButton->gameObject()->activeSelf());
     EXPECT_FALSE(screen->openAnotherBox->activeSelf());
     bool chestLeft = false;
-    for (const auto& i : backend->Inventory(player)) chestLeft = chestLeft || (i.ItemId == "chest_small" && i.RemainingUses.value_or(0) > 0);
+    for (const auto& i : backend->Inventory(player))
+        chestLeft = chestLeft || (i.ItemId == "chest_small" && i.RemainingUses.value_or(0) > 0);
     EXPECT_FALSE(chestLeft);
 }
 
@@ -219,7 +220,8 @@ TEST_F(UI_OpenConsumableTest, CardsFanOutSkipClearsThemAndAnotherChestStartsAfre
     screen->fanCurve->SetDistanceRatio(1);
     const eng::Vector3 fanEnd = screen->fanCurve->position();
     bool atEnd = false;
-    for (auto* c : eng::FindObjectsOfType<ConsumableAwardCard>()) atEnd = atEnd || (c->endPos - fanEnd).magnitude() < 1e-4f;
+    for (auto* c : eng::FindObjectsOfType<ConsumableAwardCard>())
+        atEnd = atEnd || (c->endPos - fanEnd).magnitude() < 1e-4f;
     EXPECT_TRUE(atEnd) << "the last at ratio 1";
     const int coins = backend->Balance(player, "CO");
     screen->SkipClicked();

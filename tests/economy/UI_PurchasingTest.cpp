@@ -55,7 +55,8 @@ protected:
     }
     static Purchasing_Item_MultiOffer* FullScreenOffer() {
         auto* overlay = eng::FindObjectOfType<Purchasing_FullScreenOverlay>();
-        return overlay ? overlay->offerHolder->gameObject()->GetComponentInChildren<Purchasing_Item_MultiOffer>() : nullptr;
+        return overlay ? overlay->offerHolder->gameObject()->GetComponentInChildren<Purchasing_Item_MultiOffer>()
+                       : nullptr;
     }
     static void CloseFullScreenOffer() {
         if (auto* o = eng::FindObjectOfType<Purchasing_FullScreenOverlay>()) o->ClosePressed();
@@ -77,8 +78,8 @@ TEST_F(UI_PurchasingTest, OpensOnBingoTokensWithoutParameterAndCountsOneViewPerO
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(UI_Purchasing::CurrentTab(), UI_Purchasing::kTabBingoTokens);
     EXPECT_TRUE(ScreenTransfer::screenSwitchParameter0.empty());
-    EXPECT_EQ(ListedIds(), (std::vector<std::string>{"currency.bingotokens.3", "currency.bingotokens.2",
-                                                     "currency.bingotokens.1"}));
+    EXPECT_EQ(ListedIds(),
+              (std::vector<std::string>{"currency.bingotokens.3", "currency.bingotokens.2", "currency.bingotokens.1"}));
     EXPECT_EQ(GameVars::saveState.stats.purchasing_views, 1);
     CloseFullScreenOffer();
     RunFrames(2);
@@ -108,8 +109,7 @@ TEST_F(UI_PurchasingTest, OpensOnBingoTokensWithoutParameterAndCountsOneViewPerO
 TEST_F(UI_PurchasingTest, CoinPacksComeHighestPriceFirstEachWithThePictureOfItsCatalogPosition) {
     ASSERT_TRUE(InitStore());
     ASSERT_NE(Open("1"), nullptr);
-    EXPECT_EQ(ListedIds(),
-              (std::vector<std::string>{"currency.coins.3", "currency.coins.2", "currency.coins.1"}));
+    EXPECT_EQ(ListedIds(), (std::vector<std::string>{"currency.coins.3", "currency.coins.2", "currency.coins.1"}));
     struct Case {
         const char* id;
         int picture;
@@ -169,7 +169,11 @@ TEST_F(UI_PurchasingTest, TheFullScreenOfferIsTheFirstTimeOfferWhileItRunsElseTh
         std::vector<std::string> offersTab;
     };
     const std::vector<Case> cases = {
-        {"first-time offer running", 1000000, "currency.multioffer.1", false, "currency.firsttimeoffer.1",
+        {"first-time offer running",
+         1000000,
+         "currency.multioffer.1",
+         false,
+         "currency.firsttimeoffer.1",
          {"currency.firsttimeoffer.1", "currency.multioffer.1"}},
         {"special offer named", 0, "currency.multioffer.1", false, "currency.multioffer.1", {"currency.multioffer.1"}},
         {"no special offer named", 0, "", false, "currency.multioffer.1", {"currency.multioffer.1"}},

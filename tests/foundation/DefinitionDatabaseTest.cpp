@@ -149,7 +149,7 @@ TEST_F(DefinitionDatabaseTest, PatternGridRebuiltFromItsStoredForm) {
     stored += "]}";
     ASSERT_TRUE(eng::json::FromJson(pattern, stored));
     EXPECT_EQ(pattern.GetPatternTileCount(), 3);
-    EXPECT_TRUE(pattern.tickArray[2][1]);   // stored cell 7 = column 2, row 1
+    EXPECT_TRUE(pattern.tickArray[2][1]);       // stored cell 7 = column 2, row 1
     EXPECT_TRUE(pattern.GetPatternTile(0, 4));  // the first stored row is the top row
     EXPECT_TRUE(pattern.GetPatternTile(4, 0));
     EXPECT_FALSE(pattern.GetPatternTile(0, 0));
@@ -182,15 +182,14 @@ TEST_F(DefinitionDatabaseTest, ShippedDatabasesLoad) {
     ASSERT_TRUE(db->buildBase_Android.has_value());
     EXPECT_GT(db->buildBase_Android->bundleVersion, 0);
     EXPECT_EQ(db->bingoLines.size(), 13u);
-    for (const auto& line : db->bingoLines) {
-        EXPECT_EQ(line.drawnLines.size(), line.contiguous ? 1u : 0u) << line.id;
-    }
+    for (const auto& line : db->bingoLines) { EXPECT_EQ(line.drawnLines.size(), line.contiguous ? 1u : 0u) << line.id; }
 
     PrefabDB* prefabs = PrefabDB::Get();
     ASSERT_NE(prefabs, nullptr);
     auto written = eng::json::Value::parse(eng::json::ToJson(*prefabs));
     EXPECT_EQ(written.size(), 65u);
-    for (auto it = written.begin(); it != written.end(); ++it) EXPECT_FALSE(it.value().get<std::string>().empty()) << it.key();
+    for (auto it = written.begin(); it != written.end(); ++it)
+        EXPECT_FALSE(it.value().get<std::string>().empty()) << it.key();
     EXPECT_EQ(eng::Log::Recent().size(), 0u);
 }
 

@@ -23,9 +23,7 @@ TEST_F(HighRollerHubTest, EachGameSetsItsModeAndOpensTheHighRollerPreLevelAfterI
             BingoGameplaySettings::mode = GameplayMode::IslandQuest;
             ScreenTransfer::SetParamInt(3);
             ASSERT_TRUE(ClickButton(c.button)) << c.button;
-            if (visit == 0) {
-                ASSERT_TRUE(CloseStoryPopup()) << c.button;
-            }
+            if (visit == 0) { ASSERT_TRUE(CloseStoryPopup()) << c.button; }
             RunUntilIdle();
             EXPECT_TRUE(IsOpen(SystemConsts::scene_prelevel_highrollers)) << c.button << " visit " << visit;
             EXPECT_EQ(BingoGameplaySettings::mode, c.mode) << c.button;

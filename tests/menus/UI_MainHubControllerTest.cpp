@@ -35,14 +35,13 @@ protected:
     void OpenHubPastFirstStory() {
         Open(SystemConsts::scene_mainhub);
         ASSERT_NE(Hub(), nullptr);
-        if (!GameVars::HasStorylineBeenShown(Hub()->storylineFirstTime->uniqueID)) {
-            ASSERT_TRUE(CloseStoryPopup());
-        }
+        if (!GameVars::HasStorylineBeenShown(Hub()->storylineFirstTime->uniqueID)) { ASSERT_TRUE(CloseStoryPopup()); }
         ASSERT_TRUE(RunUntil([&] { return !Hub()->IsUpdatingInfo(); }));
     }
     // Server time says days whole days after the first use.
     void SetDaysSinceFirstUse(int days) {
-        GameVars::lastDownloadedServerDateTime = GameVars::saveState.progress.GetFirstUseDate().AddDays(days).AddHours(1);
+        GameVars::lastDownloadedServerDateTime =
+            GameVars::saveState.progress.GetFirstUseDate().AddDays(days).AddHours(1);
         GameVars::hasDownloadedServerDateTime = true;
         GameVars::appTimeWhenLastDownloaded = eng::Time::unscaledTime();
     }

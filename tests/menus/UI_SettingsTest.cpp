@@ -81,9 +81,8 @@ TEST_F(UI_SettingsTest, ClosingWithoutAnActionStillSaves) {
 }
 
 TEST_F(UI_SettingsTest, OpenedOverAScreenItRunsTheOwnersActionOnClose) {
-    eng::SceneRegistry::Register("scene_settings_test_owner", [] {
-        eng::GameObject::Create("Owner")->AddComponent<OwnerScreen>();
-    });
+    eng::SceneRegistry::Register("scene_settings_test_owner",
+                                 [] { eng::GameObject::Create("Owner")->AddComponent<OwnerScreen>(); });
     ASSERT_TRUE(OpenScreen("scene_settings_test_owner"));
     auto* owner = eng::FindObjectOfType<OwnerScreen>();
     ASSERT_NE(owner, nullptr);
@@ -129,10 +128,10 @@ TEST_F(SettingsOverlayTest, SlidersWriteTheSaveStateAtOnce) {
         float* field;
     };
     auto& saved = GameVars::saveState.settings;
-    for (const Case& c : {Case{s->slider_music, &saved.musicVolume}, Case{s->slider_vo, &saved.voVolume},
-                          Case{s->slider_sfx, &saved.sfxVolume}, Case{s->slider_callSpeed, &saved.callSpeedLevel},
-                          Case{s->slider_vibration, &saved.vibrationLevel},
-                          Case{s->slider_bingoAnimSpeed, &saved.bingoAnimSpeed}}) {
+    for (const Case& c :
+         {Case{s->slider_music, &saved.musicVolume}, Case{s->slider_vo, &saved.voVolume},
+          Case{s->slider_sfx, &saved.sfxVolume}, Case{s->slider_callSpeed, &saved.callSpeedLevel},
+          Case{s->slider_vibration, &saved.vibrationLevel}, Case{s->slider_bingoAnimSpeed, &saved.bingoAnimSpeed}}) {
         ASSERT_TRUE(c.slider);
         c.slider->SetValue(0.25f);
         EXPECT_FLOAT_EQ(*c.field, 0.25f) << c.slider->gameObject()->name;
@@ -141,7 +140,8 @@ TEST_F(SettingsOverlayTest, SlidersWriteTheSaveStateAtOnce) {
     ASSERT_TRUE(Click("SettingsOverlay/Tab0/Content/CallSpeed"));
     EXPECT_NEAR(saved.callSpeedLevel, 0.5f, 0.01f);
     EXPECT_EQ(FindObject("SettingsOverlay/Tab0/Content/CallSpeed/Label")->GetComponent<eng::Text>()->text,
-              "Call Speed  50%") << "its name and value";
+              "Call Speed  50%")
+        << "its name and value";
 }
 
 TEST_F(SettingsOverlayTest, TheQualitySliderAppliesTheResolutionAndRewritesItsText) {
@@ -149,9 +149,9 @@ TEST_F(SettingsOverlayTest, TheQualitySliderAppliesTheResolutionAndRewritesItsTe
     UI_Settings* s = Settings();
     s->slider_quality->SetValue(0);
     EXPECT_FLOAT_EQ(GameVars::saveState.settings.qualityLevel, 0);
-    const std::string expected = "real: 1080,1920  scaled: 800,1422 current: " +
-                                 std::to_string(eng::Application::screenWidth) + "," +
-                                 std::to_string(eng::Application::screenHeight);
+    const std::string expected =
+        "real: 1080,1920  scaled: 800,1422 current: " + std::to_string(eng::Application::screenWidth) + "," +
+        std::to_string(eng::Application::screenHeight);
     EXPECT_EQ(s->text_qualityInfo->text, expected);
     EXPECT_EQ(eng::Application::screenWidth, 400);
 }
@@ -226,8 +226,9 @@ TEST_F(SettingsOverlayTest, InfoButtonsOpenTheirOverlaysAndTheProfileIsTheOwnOne
         const char* button;
         const char* overlay;
     };
-    for (const Case& c : {Case{"Stats", SystemConsts::scene_stats}, Case{"PlayerProfile", SystemConsts::scene_view_profile},
-                          Case{"Credits", SystemConsts::scene_credits}}) {
+    for (const Case& c :
+         {Case{"Stats", SystemConsts::scene_stats}, Case{"PlayerProfile", SystemConsts::scene_view_profile},
+          Case{"Credits", SystemConsts::scene_credits}}) {
         GameVars::saveState.menuState.tab_settings = 4;
         ScreenTransfer::viewProfilePlayerID = "someone-else";
         OpenSettings();

@@ -28,8 +28,8 @@ ShopItemDef Dauber(const std::string& id, ShopItemQuality quality, int price) {
 TEST_F(ShopTest, EachQualityIsSortedByPriceUnderItsTitlePremiumFirst) {
     ShopItemDB db = *ShopItemDB::Get();
     db.allShopItems = {Dauber("p50", ShopItemQuality::Premium, 50), Dauber("p10", ShopItemQuality::Premium, 10),
-                       Dauber("s5a", ShopItemQuality::Standard, 5),  Dauber("s20", ShopItemQuality::Standard, 20),
-                       Dauber("s5b", ShopItemQuality::Standard, 5),  Dauber("s15", ShopItemQuality::Standard, 15)};
+                       Dauber("s5a", ShopItemQuality::Standard, 5), Dauber("s20", ShopItemQuality::Standard, 20),
+                       Dauber("s5b", ShopItemQuality::Standard, 5), Dauber("s15", ShopItemQuality::Standard, 15)};
     ShopItemDB::Provide(db);
     OpenShop();
     EXPECT_EQ(Listing(), (Rows{"title:Premium", "p10,p50", "title:Standard", "s5a,s5b", "s15,s20"}));

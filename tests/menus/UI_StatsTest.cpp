@@ -46,17 +46,16 @@ TEST_F(StatsOverlayTest, ListsEveryCounterInOrderWithItsBlanksThenDatesVersionsA
             labels.push_back(rows[i].first);
         }
     }
-    EXPECT_EQ(blankBefore, (std::vector<std::string>{"Island Quest Games", "Candy Quest Games", "Daily Meta Quest Games",
-                                                     "Standard Powerups", "Games With Boost BingoBonus",
-                                                     "Num Different Days Played", "Coins From Prizes", "Currency CO"}));
+    EXPECT_EQ(blankBefore,
+              (std::vector<std::string>{"Island Quest Games", "Candy Quest Games", "Daily Meta Quest Games",
+                                        "Standard Powerups", "Games With Boost BingoBonus", "Num Different Days Played",
+                                        "Coins From Prizes", "Currency CO"}));
     const auto& counters = SaveState_Stats::Counters();
     ASSERT_EQ(counters.size(), 95u);
     for (size_t i = 0; i < counters.size(); ++i) EXPECT_EQ(labels[i], counters[i].label) << i;
     EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Games Played", "7"}));
     for (const auto& [label, value] : rows) {
-        if (label == "Minutes Spent In game") {
-            EXPECT_EQ(value, "12.5");
-        }
+        if (label == "Minutes Spent In game") { EXPECT_EQ(value, "12.5"); }
     }
     EXPECT_EQ(labels[95], "First Play Time ");
     EXPECT_EQ(labels[96], "Stats Version ");

@@ -76,10 +76,10 @@ TEST_F(ViewProfileTest, WhatCannotBeReadLeavesTheNumbersEmpty) {
         sb::UserDataPermission permission;
         bool logged;
     };
-    for (const Case& c : {Case{"no saved state", "", sb::UserDataPermission::Public, false},
-                          Case{"a private saved state", R"({"progress":{"NumBingosWon":5}})",
-                               sb::UserDataPermission::Private, false},
-                          Case{"unreadable text", "{not json", sb::UserDataPermission::Public, true}}) {
+    for (const Case& c :
+         {Case{"no saved state", "", sb::UserDataPermission::Public, false},
+          Case{"a private saved state", R"({"progress":{"NumBingosWon":5}})", sb::UserDataPermission::Private, false},
+          Case{"unreadable text", "{not json", sb::UserDataPermission::Public, true}}) {
         const std::string other = OtherPlayer();
         if (!c.value.empty()) backend->SetPlayerData(other, "SaveState", c.value, c.permission);
         const int lines = eng::Log::Count("does not read");

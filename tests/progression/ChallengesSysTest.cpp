@@ -81,7 +81,8 @@ TEST_F(ChallengesSysTest, NewChallengesFromTheSlotsPool) {
     slot = ChallengesSys::SetNewChallenge(2);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->rewardInventoryItemID, "chest_large");
-    EXPECT_FLOAT_EQ(ChallengesSys::SetNewChallenge(1, Def(30, ChallengeType::CardsPlayed, 8))->timeNeededInSeconds, 1800);
+    EXPECT_FLOAT_EQ(ChallengesSys::SetNewChallenge(1, Def(30, ChallengeType::CardsPlayed, 8))->timeNeededInSeconds,
+                    1800);
     EXPECT_EQ(ChallengesSys::GetRandomDef(3), nullptr);
     EXPECT_EQ(ChallengesSys::SetNewChallenge(5), nullptr);
 

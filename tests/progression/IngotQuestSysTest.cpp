@@ -26,7 +26,8 @@ protected:
         db.maxTimeBetweenCollections = 60;
         db.numItemsBetweenTimeReset = 3;
         db.prizeItemDef = "chest_small";
-        db.ingotQuestSceneDefs = {{GameplayMode::AlbumQuest, 0}, {GameplayMode::CityQuest, 0}, {GameplayMode::IngotQuest, 0}};
+        db.ingotQuestSceneDefs = {
+            {GameplayMode::AlbumQuest, 0}, {GameplayMode::CityQuest, 0}, {GameplayMode::IngotQuest, 0}};
         db.bingoLinesPatterns = {Pattern("p_x", "Letter X", 9), Pattern("p_plus", "Plus", 9), Pattern("p_t", "T", 7)};
         IngotQuestDB::Provide(db);
         SetServerNow(kServerNow);
@@ -63,8 +64,9 @@ TEST_F(IngotQuestSysTest, LocationNames) {
         GameplayMode mode;
         const char* name;
     };
-    for (const Case& c : {Case{GameplayMode::AlbumQuest, "The Library"}, Case{GameplayMode::CreatureFeeder, "The Hatchery"},
-                          Case{GameplayMode::CityQuest, "The City"}, Case{GameplayMode::HighRoller_Standard, "undefined"}})
+    for (const Case& c :
+         {Case{GameplayMode::AlbumQuest, "The Library"}, Case{GameplayMode::CreatureFeeder, "The Hatchery"},
+          Case{GameplayMode::CityQuest, "The City"}, Case{GameplayMode::HighRoller_Standard, "undefined"}})
         EXPECT_EQ((IngotQuestSceneDef{c.mode, 0}.GetName()), c.name);
     // The island map's scene names come from its own database.
     EXPECT_FALSE((IngotQuestSceneDef{GameplayMode::IslandQuest, 0}.GetName()).empty());

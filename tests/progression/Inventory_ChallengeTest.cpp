@@ -44,8 +44,8 @@ TEST_F(Inventory_ChallengeTest, ThreeSizedPanelsOnePerStateWithTheirObjective) {
         float fill;
         State shown;
     };
-    for (const Case& c : {Case{3, 10, 0.3f, State::Active}, Case{-2, 10, 0, State::Active}, Case{12, 10, 1, State::Completed},
-                          Case{0, 0, 0, State::Completed}}) {
+    for (const Case& c : {Case{3, 10, 0.3f, State::Active}, Case{-2, 10, 0, State::Active},
+                          Case{12, 10, 1, State::Completed}, Case{0, 0, 0, State::Completed}}) {
         ChallengesSys::SetNewChallenge(0);
         Slot(0).challengeAmt = c.target;
         Slot(0).currentAmount = c.current;

@@ -57,9 +57,7 @@ TEST_F(Inventory_GameEventTest, TheButtonAndTimeReadTheEventsState) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->buttonText->text, c.button);
         EXPECT_EQ(panel->buttonerView->gameObject()->activeSelf(), c.buttonShown);
-        if (c.time) {
-            EXPECT_EQ(panel->timeText->text, c.time);
-        }
+        if (c.time) { EXPECT_EQ(panel->timeText->text, c.time); }
         EXPECT_EQ(panel->titleText->text, "Beach Party");
     }
     StartEvent(10, 3, GameEventState::Active_Viewed);

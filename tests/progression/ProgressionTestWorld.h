@@ -12,7 +12,6 @@
 // A fresh game state with the shipped content; databases a test provides go with the run-state reset.
 class ProgressionTestWorld : public GameTestWorld {
 protected:
-
     // The server clock reads t now and runs on from there.
     static void SetServerNow(eng::DateTime t) {
         GameVars::lastDownloadedServerDateTime = t;

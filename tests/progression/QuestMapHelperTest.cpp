@@ -80,10 +80,11 @@ TEST(QuestMapHelperTest, PlaybackOfAWinInsideAScene) {
 }
 
 TEST(QuestMapHelperTest, PlaybackIntoTheNextSceneStoppingOnAThreshold) {
-    EXPECT_EQ(QuestMapHelper::CalculateSequence(TwoScenes(), 450, 150),
-              (std::vector<Item>{I(Type::NextScene, 0, 2, 0, 300), I(Type::LevelStart, 0, 2, 0, 300),
-                                 I(Type::Countup, 0, 2, 100, 300), I(Type::NodeComplete, 0, 2), I(Type::NextScene, 1, 0),
-                                 I(Type::Countup, 1, 0, 50, 400), I(Type::NodeComplete, 1, 0)}));
+    EXPECT_EQ(
+        QuestMapHelper::CalculateSequence(TwoScenes(), 450, 150),
+        (std::vector<Item>{I(Type::NextScene, 0, 2, 0, 300), I(Type::LevelStart, 0, 2, 0, 300),
+                           I(Type::Countup, 0, 2, 100, 300), I(Type::NodeComplete, 0, 2), I(Type::NextScene, 1, 0),
+                           I(Type::Countup, 1, 0, 50, 400), I(Type::NodeComplete, 1, 0)}));
 }
 
 TEST(QuestMapHelperTest, EdgesOfThePlayback) {
@@ -110,7 +111,8 @@ TEST(QuestMapHelperTest, PlanningStopsAfterFiveHundredAndOnePasses) {
     for (int i = 1; i <= 600; ++i) scene.nodes.push_back({i});
     db.questDefs = {scene};
     const auto items = QuestMapHelper::CalculateSequence(db, 600, 600);
-    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const Item& i) { return i.type == Type::NodeComplete; }), 501);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const Item& i) { return i.type == Type::NodeComplete; }),
+              501);
 }
 
 class QuestAssetsTest : public TestWorld {};
@@ -153,8 +155,9 @@ TEST(QuestMapHelperSelfieTest, ANodeOpensTheFirstSpotOfItsMapSceneAndNode) {
         a.def.titleText = title;
         return a;
     };
-    db.selfieCamAssetDefs = {spot(GameplayMode::ForestQuest, 1, 3, "forest"), spot(GameplayMode::IslandQuest, 1, 3, "first"),
-                             spot(GameplayMode::IslandQuest, 1, 3, "second"), spot(GameplayMode::IslandQuest, 2, 1, "beach")};
+    db.selfieCamAssetDefs = {
+        spot(GameplayMode::ForestQuest, 1, 3, "forest"), spot(GameplayMode::IslandQuest, 1, 3, "first"),
+        spot(GameplayMode::IslandQuest, 1, 3, "second"), spot(GameplayMode::IslandQuest, 2, 1, "beach")};
     UnlocksDB::Provide(db);
     const SelfieCamDef* found = QuestMapHelper::TestSelfieUnlocks(GameplayMode::IslandQuest, 0, 2);
     ASSERT_TRUE(found);

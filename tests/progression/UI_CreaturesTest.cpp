@@ -86,7 +86,8 @@ protected:
         Popup()->FeedPressed();
         int popups = 0;
         for (int guard = 0; guard < 20 && Popup() && Popup()->IsFeeding(); ++guard) {
-            RunUntil([&] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr || !Popup()->IsFeeding(); }, 900);
+            RunUntil([&] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr || !Popup()->IsFeeding(); },
+                     900);
             if (auto* popup = eng::FindObjectOfType<UI_StorylinePopup>()) {
                 ++popups;
                 RunSeconds(1.5f);

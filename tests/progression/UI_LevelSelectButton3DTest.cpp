@@ -10,7 +10,8 @@ class LevelNodeTest : public TestWorld {
 protected:
     UI_LevelSelectButton3D* MakeNode() {
         QuestMapContent::RegisterTemplates();
-        return eng::Instantiate(eng::PrefabRegistry::Get(QuestMapContent::kNodeTemplate))->GetComponent<UI_LevelSelectButton3D>();
+        return eng::Instantiate(eng::PrefabRegistry::Get(QuestMapContent::kNodeTemplate))
+            ->GetComponent<UI_LevelSelectButton3D>();
     }
 };
 }  // namespace

@@ -10,7 +10,8 @@ class PathDotTest : public TestWorld {
 protected:
     eng::Ref<UI_QuestNodeDot3D> MakeDot() {
         QuestMapContent::RegisterTemplates();
-        return eng::Instantiate(eng::PrefabRegistry::Get(QuestMapContent::kDotTemplate))->GetComponent<UI_QuestNodeDot3D>();
+        return eng::Instantiate(eng::PrefabRegistry::Get(QuestMapContent::kDotTemplate))
+            ->GetComponent<UI_QuestNodeDot3D>();
     }
 };
 }  // namespace

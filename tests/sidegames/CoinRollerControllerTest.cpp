@@ -72,7 +72,8 @@ TEST_F(CoinRollerControllerTest, AWinPaysAtOnceQueuesItsPopupAndLeavesTheCard) {
     RunFrames(1);
     EXPECT_NE(eng::FindObjectOfType<ConsumableAwardCard>(), nullptr);
     Settle();
-    if (card->lootBoxWinDef.itemDef.IsCurrency() && card->lootBoxWinDef.itemDef.currencyType == CurrencyType::FunFairTokens) {
+    if (card->lootBoxWinDef.itemDef.IsCurrency() &&
+        card->lootBoxWinDef.itemDef.currencyType == CurrencyType::FunFairTokens) {
         EXPECT_EQ(ServerTokens(), ffBefore + card->lootBoxWinDef.winAmount);
     }
 }

@@ -42,10 +42,9 @@ TEST_F(ScratchCardScratcherAreaTest, StampsTheBrushIntoTheMaskWithHalvesGoingToE
         float x, y, scale;
         eng::Rect rect;
     } cases[] = {
-        {0, 0, 1, {224, 223, 64, 64}},
-        {0.5f, 0.5f, 1, {480, -33, 64, 64}},
-        {0.5f / 512, 0, 1, {224, 223, 64, 64}},   // 256.5 goes to 256
-        {1.5f / 512, 0, 1, {226, 223, 64, 64}},   // 257.5 goes to 258
+        {0, 0, 1, {224, 223, 64, 64}},          {0.5f, 0.5f, 1, {480, -33, 64, 64}},
+        {0.5f / 512, 0, 1, {224, 223, 64, 64}},  // 256.5 goes to 256
+        {1.5f / 512, 0, 1, {226, 223, 64, 64}},  // 257.5 goes to 258
         {0, 0, 1.5f, {224, 223, 96, 96}},
     };
     for (const auto& c : cases) {

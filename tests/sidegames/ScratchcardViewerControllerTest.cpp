@@ -38,7 +38,8 @@ protected:
     static bool Shown(const eng::Ref<Buttoner>& b) { return b.Get() && b->gameObject()->activeInHierarchy(); }
     static bool Shown(const eng::Ref<eng::GameObject>& g) { return g.Get() && g->activeInHierarchy(); }
     void Grant(int cards, bool premium = false) {
-        for (int i = 0; i < cards; ++i) backend->GrantItem(player, premium ? "scratchcard.premium" : "scratchcard.standard");
+        for (int i = 0; i < cards; ++i)
+            backend->GrantItem(player, premium ? "scratchcard.premium" : "scratchcard.standard");
     }
     int Uses(const std::string& itemId) {
         int uses = 0;
@@ -291,9 +292,9 @@ TEST_F(ScratchcardViewerControllerTest, WithAdsAlwaysReadyTwoSwapsAreOfferedPerC
     for (int swap = 1; swap <= 2; ++swap) {
         eng::Ref<Scratcher_Game_Base> before = s->scratcherGameCard;
         ASSERT_TRUE(eng::ui::Click(s->watchAdForAnotherTryButton->gameObject()));
-        ASSERT_TRUE(RunUntil([s, before] {
-            return !before.Get() && s->state == ScratchcardViewerController::State::Scratching;
-        }, 300)) << "swap " << swap;
+        ASSERT_TRUE(RunUntil(
+            [s, before] { return !before.Get() && s->state == ScratchcardViewerController::State::Scratching; }, 300))
+            << "swap " << swap;
         RunFrames(2);
         EXPECT_EQ(Shown(s->watchAdForAnotherTryGO), swap == 1) << "after swap " << swap;
         ASSERT_TRUE(RunUntil([] { return AdController::IsRewardAvailable(); }, 120));
@@ -352,7 +353,8 @@ TEST_F(ScratchcardViewerControllerTest, CardsTheirRulesCantFillAndEmptyTableList
     auto* screen = go->AddComponent<ScratchcardViewerController>();
     auto shortBingo = [] {
         auto* game = Card<ScratcherGame_BingoCard>();
-        for (int i = 0; i < 24; ++i) game->numbers.emplace_back(Child("N", game->transform())->AddComponent<ScratcherGame_BingoCardNumber>());
+        for (int i = 0; i < 24; ++i)
+            game->numbers.emplace_back(Child("N", game->transform())->AddComponent<ScratcherGame_BingoCardNumber>());
         return game->gameObject();
     };
     auto fishing = [] {

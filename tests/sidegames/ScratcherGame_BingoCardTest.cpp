@@ -16,7 +16,8 @@ protected:
     ScratcherGame_BingoCard* Bingo(int cells = 25) {
         auto* game = Card<ScratcherGame_BingoCard>();
         for (int i = 0; i < cells; ++i) {
-            auto* cellGO = Child("Number", game->transform(), {static_cast<float>(i % 5 * 100 - 200), static_cast<float>(i / 5 * 60), 0});
+            auto* cellGO = Child("Number", game->transform(),
+                                 {static_cast<float>(i % 5 * 100 - 200), static_cast<float>(i / 5 * 60), 0});
             auto* cell = cellGO->AddComponent<ScratcherGame_BingoCardNumber>();
             cell->numberText = AddGraphic<eng::Text>("NumberText", cellGO->transform());
             cell->winItemGO = Child("Prize", cellGO->transform());

@@ -33,9 +33,10 @@ protected:
 };
 
 TEST_F(ScratcherGame_GemsTest, TheGemsTellHowManyPrizesTheCardHolds) {
-    const std::map<int, std::map<int, int>> expected = {
-        {0, {{0, 3}, {1, 3}, {2, 3}}}, {1, {{0, 5}, {1, 2}, {2, 2}}},
-        {2, {{1, 5}, {2, 2}, {0, 2}}}, {3, {{2, 5}, {0, 2}, {1, 2}}}};
+    const std::map<int, std::map<int, int>> expected = {{0, {{0, 3}, {1, 3}, {2, 3}}},
+                                                        {1, {{0, 5}, {1, 2}, {2, 2}}},
+                                                        {2, {{1, 5}, {2, 2}, {0, 2}}},
+                                                        {3, {{2, 5}, {0, 2}, {1, 2}}}};
     for (const auto& [k, counts] : expected) {
         auto* game = Gems();
         game->InitFromController(Letters(k), {});

@@ -19,7 +19,8 @@ protected:
             auto* row = rowGO->AddComponent<ScratcherGame_SlotMachineRow>();
             row->typeSprites = symbols;
             row->loseSprite = "lose";
-            for (int r = 0; r < 3; ++r) row->reelImages.emplace_back(AddGraphic<eng::Image>("Reel", rowGO->transform()));
+            for (int r = 0; r < 3; ++r)
+                row->reelImages.emplace_back(AddGraphic<eng::Image>("Reel", rowGO->transform()));
             eng::GameObject* result = Child("Result", rowGO->transform(), {200, 0, 0});
             row->resultImage = result->AddComponent<eng::Image>();
             row->winText = AddGraphic<eng::Text>("WinText", rowGO->transform());

@@ -36,8 +36,8 @@ protected:
         WOF_Wheel& wheel = w->GetWheel(0);
         wheel.areaDefs.clear();
         for (size_t i = 0; i < percents.size(); ++i)
-            wheel.areaDefs.push_back({Item("p" + std::to_string(i), percents[i]).CreateWinDef(0), static_cast<int>(i),
-                                      percents[i]});
+            wheel.areaDefs.push_back(
+                {Item("p" + std::to_string(i), percents[i]).CreateWinDef(0), static_cast<int>(i), percents[i]});
         w->BuildSegList(0);
     }
     // A quick spin: a short wait, then hard braking.

@@ -88,7 +88,8 @@ PlaySession::PlaySession(const std::vector<std::string>& args, int gridRows, con
 }
 
 PlaySession::PlaySession(const std::vector<std::string>& args, Terminal terminal, const std::string& errorPath)
-    : terminal_(true), rows_(terminal.rows - 3) {
+    : terminal_(true),
+      rows_(terminal.rows - 3) {
     std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> argv{TOLLYMERE_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -134,7 +135,8 @@ bool PlaySession::Type(const std::string& text) {
 }
 
 bool PlaySession::NextScreen(double timeoutSeconds) {
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     for (;;) {
         // On a terminal a redraw goes from the cursor's trip home to the clearing of what is below.
         if (terminal_) {
@@ -149,7 +151,8 @@ bool PlaySession::NextScreen(double timeoutSeconds) {
             }
         }
         // The next separator after what has been split already ends a screen.
-        for (size_t start = parsed_, nl; !terminal_ && (nl = output_.find('\n', start)) != std::string::npos; start = nl + 1) {
+        for (size_t start = parsed_, nl; !terminal_ && (nl = output_.find('\n', start)) != std::string::npos;
+             start = nl + 1) {
             if (!IsSeparator(output_.substr(start, nl - start))) continue;
             screen_ = Parse(output_.substr(parsed_, start - parsed_));
             hasScreen_ = true;
@@ -172,7 +175,8 @@ bool PlaySession::NextScreen(double timeoutSeconds) {
 }
 
 bool PlaySession::WaitFor(const std::function<bool(const PlayScreen&)>& pred, double timeoutSeconds) {
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     if (hasScreen_ && pred(screen_)) return true;
     while (NextScreen(SecondsLeft(deadline)))
         if (pred(screen_)) return true;
@@ -223,7 +227,9 @@ PlayScreen PlaySession::ParseTerminal(const std::string& frame) const {
     std::string status = lastNl == std::string::npos ? text : text.substr(lastNl + 1);
     if (const size_t bar = status.find(" | "); bar != std::string::npos) {
         const size_t prompt = status.rfind(" > ");
-        status = status.substr(0, bar) + " > " + status.substr(bar + 3, prompt == std::string::npos || prompt < bar ? std::string::npos : prompt - bar - 3);
+        status =
+            status.substr(0, bar) + " > " +
+            status.substr(bar + 3, prompt == std::string::npos || prompt < bar ? std::string::npos : prompt - bar - 3);
     }
     PlayScreen s = Parse(text.substr(0, lastNl == std::string::npos ? 0 : lastNl + 1) + "-\n");
     s.status = status;
@@ -240,12 +246,12 @@ int PlaySession::CloseAndWait(double timeoutSeconds) {
         in_ = -1;
     }
     if (pid_ <= 0) return -1;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     int status = 0;
     for (;;) {
         // Keep reading so that the game never blocks on a full pipe while it finishes.
-        while (NextScreen(0.05)) {
-        }
+        while (NextScreen(0.05)) {}
         const pid_t done = waitpid(pid_, &status, WNOHANG);
         if (done == pid_) break;
         if (SecondsLeft(deadline) <= 0) {

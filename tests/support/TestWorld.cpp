@@ -32,9 +32,8 @@ void TestWorld::SetUp() {
     eng::Application::SetPersistentDataPath(dataDir.string());
     // The device clock runs with the engine's unscaled time from a fixed start, in UTC.
     eng::DeviceClock::SetUtcOffset(eng::TimeSpan(0));
-    eng::DeviceClock::SetUtcNowSource([] {
-        return eng::DateTime(kClockStart.Ticks() + eng::Time::unscaledTimeUs() * 10, eng::DateTimeKind::Utc);
-    });
+    eng::DeviceClock::SetUtcNowSource(
+        [] { return eng::DateTime(kClockStart.Ticks() + eng::Time::unscaledTimeUs() * 10, eng::DateTimeKind::Utc); });
 }
 
 void TestWorld::InstallBackend(const std::string& contentBaseUrl) {

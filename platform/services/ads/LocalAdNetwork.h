@@ -103,7 +103,8 @@ private:
     void Play(std::shared_ptr<std::vector<Step>> steps, size_t next);
     template <class Member, class... Args>
     void Emit(AdFormat format, Member member, const Args&... args);
-    AdInfo Info(AdFormat format, const std::string& adUnitId, const std::string& placement = "", double revenue = 0) const;
+    AdInfo Info(AdFormat format, const std::string& adUnitId, const std::string& placement = "",
+                double revenue = 0) const;
 
     std::string sdkKey_;
     bool initialized_ = false;

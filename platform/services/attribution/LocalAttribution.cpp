@@ -19,7 +19,9 @@ void Attribution::Install(std::shared_ptr<Attribution> attribution) { Slot().Ins
 LocalAttribution::LocalAttribution() = default;
 LocalAttribution::~LocalAttribution() = default;
 
-void LocalAttribution::ScriptConversion(ConversionOutcome outcome, int times) { script_.Add("", std::move(outcome), times); }
+void LocalAttribution::ScriptConversion(ConversionOutcome outcome, int times) {
+    script_.Add("", std::move(outcome), times);
+}
 
 void LocalAttribution::SetDeveloperKey(const std::string& developerKey) {
     developerKey_ = developerKey;

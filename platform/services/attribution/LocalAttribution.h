@@ -19,11 +19,14 @@ public:
         std::string text;  // the reply's JSON text, or the error
         static ConversionOutcome Present(std::string json) { return {Kind::Reply, std::move(json)}; }
         static ConversionOutcome Absent() { return {Kind::Reply, ""}; }
-        static ConversionOutcome Malformed(std::string text = "{\"af_status\": ") { return {Kind::Reply, std::move(text)}; }
+        static ConversionOutcome Malformed(std::string text = "{\"af_status\": ") {
+            return {Kind::Reply, std::move(text)};
+        }
         static ConversionOutcome Error(std::string error) { return {Kind::Error, std::move(error)}; }
         static ConversionOutcome Hold() { return {Kind::Hold, ""}; }
     };
-    static constexpr const char* kOrganicReply = R"({"af_status":"Organic","af_message":"organic install","is_first_launch":true})";
+    static constexpr const char* kOrganicReply =
+        R"({"af_status":"Organic","af_message":"organic install","is_first_launch":true})";
 
     struct Event {
         std::string name;

@@ -80,9 +80,8 @@ int64_t NextPeriodStart(StatisticReset reset, int64_t periodStart) {
 }
 
 bool IsCurrencyCode(const std::string& code) {
-    return code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
+    return code.size() == 2 && std::all_of(code.begin(), code.end(),
+                                           [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 std::optional<std::string> MetaValue(Database& db, const char* key) {
@@ -224,15 +223,20 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
     if (const json* list = section("currencies", json::value_t::array)) {
         Statement(db_, "DELETE FROM currencies").Run();
         for (const auto& c : *list) {
-            std::string code = c.is_object() && c.contains("code") && c["code"].is_string() ? c["code"].get<std::string>() : "";
+            std::string code =
+                c.is_object() && c.contains("code") && c["code"].is_string() ? c["code"].get<std::string>() : "";
             auto initial = c.is_object() ? c.find("initial") : c.end();
             if (!IsCurrencyCode(code) || (initial != c.end() && !initial->is_number_integer())) {
-                eng::Log::Error("Local backend: seed currency " + c.dump() + " is not {code: two capitals or digits, initial: number}; skipped");
+                eng::Log::Error("Local backend: seed currency " + c.dump() +
+                                " is not {code: two capitals or digits, initial: number}; skipped");
                 continue;
             }
             int64_t start = initial == c.end() ? 0 : std::clamp<int64_t>(initial->get<int64_t>(), 0, kMaxBalance);
             Statement(db_, "INSERT OR REPLACE INTO currencies(code, initial, position) VALUES(?, ?, ?)")
-                .Bind(1, code).Bind(2, start).Bind(3, currencies++).Run();
+                .Bind(1, code)
+                .Bind(2, start)
+                .Bind(3, currencies++)
+                .Run();
         }
     }
     if (const json* data = section("titleData", json::value_t::object)) {
@@ -250,7 +254,8 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
             try {
                 item = entry.get<CatalogItem>();
             } catch (const json::exception& e) {
-                eng::Log::Error("Local backend: seed catalog item " + entry.dump() + " is unreadable (" + e.what() + "); skipped");
+                eng::Log::Error("Local backend: seed catalog item " + entry.dump() + " is unreadable (" + e.what() +
+                                "); skipped");
                 continue;
             }
             if (item.ItemId.empty()) {
@@ -258,14 +263,19 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
                 continue;
             }
             if (item.Bundle && !item.Bundle->BundledResultTables.empty())
-                eng::Log::Warning("Local backend: catalog item " + item.ItemId + " names drop tables, which this backend does not grant");
+                eng::Log::Warning("Local backend: catalog item " + item.ItemId +
+                                  " names drop tables, which this backend does not grant");
             Statement(db_, "INSERT OR REPLACE INTO catalog(item_id, position, item) VALUES(?, ?, ?)")
-                .Bind(1, item.ItemId).Bind(2, items++).Bind(3, json(item).dump()).Run();
+                .Bind(1, item.ItemId)
+                .Bind(2, items++)
+                .Bind(3, json(item).dump())
+                .Run();
         }
     }
     if (const json* list = section("statistics", json::value_t::array)) {
         for (const auto& s : *list) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty()) {
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+                s["name"].get<std::string>().empty()) {
                 eng::Log::Error("Local backend: seed statistic " + s.dump() + " has no name; skipped");
                 continue;
             }
@@ -274,7 +284,8 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
             bool writable = true;
             if (!OptionalField(s, "reset", resetName) || !OptionalField(s, "aggregation", aggregationName) ||
                 !OptionalField(s, "clientWritable", writable)) {
-                eng::Log::Error("Local backend: seed statistic " + s.dump() + " has a field of the wrong type; skipped");
+                eng::Log::Error("Local backend: seed statistic " + s.dump() +
+                                " has a field of the wrong type; skipped");
                 continue;
             }
             StatisticReset reset = ResetFromName(resetName);
@@ -283,8 +294,12 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
                       "INSERT INTO stat_defs(name, reset, aggregation, client_writable, version, period_start) "
                       "VALUES(?, ?, ?, ?, 0, ?) ON CONFLICT(name) DO UPDATE SET reset = excluded.reset, "
                       "aggregation = excluded.aggregation, client_writable = excluded.client_writable")
-                .Bind(1, name).Bind(2, ResetName(reset)).Bind(3, AggregationName(agg)).Bind(4, writable ? 1 : 0)
-                .Bind(5, PeriodStart(reset, now.unixMs)).Run();
+                .Bind(1, name)
+                .Bind(2, ResetName(reset))
+                .Bind(3, AggregationName(agg))
+                .Bind(4, writable ? 1 : 0)
+                .Bind(5, PeriodStart(reset, now.unixMs))
+                .Run();
         }
     }
     if (const json* list = section("segments", json::value_t::array)) {
@@ -303,12 +318,17 @@ void BackendData::ApplySeed(const json& seed, UtcTime now) {
                 continue;
             }
             Statement(db_, "INSERT OR REPLACE INTO segments(name, id, all_players, position) VALUES(?, ?, ?, ?)")
-                .Bind(1, name).Bind(2, id).Bind(3, allPlayers ? 1 : 0).Bind(4, position++).Run();
+                .Bind(1, name)
+                .Bind(2, id)
+                .Bind(3, allPlayers ? 1 : 0)
+                .Bind(4, position++)
+                .Run();
         }
     }
     json settings = seed.contains("settings") && seed["settings"].is_object() ? seed["settings"] : json::object();
     if (seed.contains("titleId") && seed["titleId"].is_string()) settings["titleId"] = seed["titleId"];
-    if (seed.contains("contentBaseUrl") && seed["contentBaseUrl"].is_string()) settings["contentBaseUrl"] = seed["contentBaseUrl"];
+    if (seed.contains("contentBaseUrl") && seed["contentBaseUrl"].is_string())
+        settings["contentBaseUrl"] = seed["contentBaseUrl"];
     SetMetaValue(db_, "settings", settings.dump());
     SetMetaValue(db_, "seedVersion", version);
     tx.Commit();
@@ -358,7 +378,10 @@ std::string BackendData::CreateAccount(LoginIdentityProvider kind, const std::st
     std::string player = NewUniqueId("accounts", "player_id");
     Statement(db_, "INSERT INTO accounts(player_id, created) VALUES(?, ?)").Bind(1, player).Bind(2, now.unixMs).Run();
     Statement(db_, "INSERT INTO logins(kind, login_id, player_id) VALUES(?, ?, ?)")
-        .Bind(1, ProviderName(kind)).Bind(2, loginId).Bind(3, player).Run();
+        .Bind(1, ProviderName(kind))
+        .Bind(2, loginId)
+        .Bind(3, player)
+        .Run();
     EnsureBalances(player);
     return player;
 }
@@ -403,22 +426,36 @@ void BackendData::Link(const std::string& player, LoginIdentityProvider kind, co
     auto own = LoginOf(player, kind);
     if (owner == player) return;
     if (owner && !force)
-        throw ApiError(ErrorCode::LinkedAccountAlreadyClaimed, "That " + ProviderName(kind) + " login belongs to another account");
+        throw ApiError(ErrorCode::LinkedAccountAlreadyClaimed,
+                       "That " + ProviderName(kind) + " login belongs to another account");
     if (own && !force)
         throw ApiError(ErrorCode::AccountAlreadyLinked, "This account already has a " + ProviderName(kind) + " login");
     if (owner)
-        Statement(db_, "DELETE FROM logins WHERE kind = ? AND login_id = ?").Bind(1, ProviderName(kind)).Bind(2, loginId).Run();
+        Statement(db_, "DELETE FROM logins WHERE kind = ? AND login_id = ?")
+            .Bind(1, ProviderName(kind))
+            .Bind(2, loginId)
+            .Run();
     if (own)
-        Statement(db_, "DELETE FROM logins WHERE kind = ? AND player_id = ?").Bind(1, ProviderName(kind)).Bind(2, player).Run();
+        Statement(db_, "DELETE FROM logins WHERE kind = ? AND player_id = ?")
+            .Bind(1, ProviderName(kind))
+            .Bind(2, player)
+            .Run();
     Statement(db_, "INSERT INTO logins(kind, login_id, player_id) VALUES(?, ?, ?)")
-        .Bind(1, ProviderName(kind)).Bind(2, loginId).Bind(3, player).Run();
+        .Bind(1, ProviderName(kind))
+        .Bind(2, loginId)
+        .Bind(3, player)
+        .Run();
 }
 
 void BackendData::Unlink(const std::string& player, LoginIdentityProvider kind, const std::string& loginId) {
     auto own = LoginOf(player, kind);
     if (!own || (!loginId.empty() && *own != loginId))
-        throw ApiError(ErrorCode::AccountNotLinked, "No such " + ProviderName(kind) + " login is linked to this account");
-    Statement(db_, "DELETE FROM logins WHERE kind = ? AND player_id = ?").Bind(1, ProviderName(kind)).Bind(2, player).Run();
+        throw ApiError(ErrorCode::AccountNotLinked,
+                       "No such " + ProviderName(kind) + " login is linked to this account");
+    Statement(db_, "DELETE FROM logins WHERE kind = ? AND player_id = ?")
+        .Bind(1, ProviderName(kind))
+        .Bind(2, player)
+        .Run();
 }
 
 void BackendData::SetDisplayName(const std::string& player, const std::string& name) {
@@ -440,7 +477,8 @@ std::string BackendData::DisplayName(const std::string& player) {
 }
 
 UserAccountInfo BackendData::AccountInfo(const std::string& player) {
-    Statement q(db_, "SELECT created, last_login, display_name, avatar_url, contact_email FROM accounts WHERE player_id = ?");
+    Statement q(
+        db_, "SELECT created, last_login, display_name, avatar_url, contact_email FROM accounts WHERE player_id = ?");
     q.Bind(1, player);
     if (!q.Step()) throw ApiError(ErrorCode::AccountNotFound, "User not found");
     UserAccountInfo info;
@@ -454,7 +492,8 @@ UserAccountInfo BackendData::AccountInfo(const std::string& player) {
     info.TitleInfo = title;
     if (std::string email = q.Text(4); !email.empty()) info.PrivateInfo = UserPrivateAccountInfo{email};
     if (auto id = LoginOf(player, LoginIdentityProvider::Custom)) info.CustomIdInfo = UserCustomIdInfo{*id};
-    if (auto id = LoginOf(player, LoginIdentityProvider::AndroidDevice)) info.AndroidDeviceInfo = UserAndroidDeviceInfo{*id};
+    if (auto id = LoginOf(player, LoginIdentityProvider::AndroidDevice))
+        info.AndroidDeviceInfo = UserAndroidDeviceInfo{*id};
     if (auto id = LoginOf(player, LoginIdentityProvider::IOSDevice)) info.IosDeviceInfo = UserIosDeviceInfo{*id};
     if (auto id = LoginOf(player, LoginIdentityProvider::Facebook)) info.FacebookInfo = UserFacebookInfo{*id, ""};
     return info;
@@ -473,8 +512,7 @@ PlayerProfileModel BackendData::Profile(const std::string& player, const PlayerP
     if (show.ShowLinkedAccounts) {
         Statement l(db_, "SELECT kind, login_id FROM logins WHERE player_id = ? ORDER BY kind");
         l.Bind(1, player);
-        while (l.Step())
-            p.LinkedAccounts.push_back({json(l.Text(0)).get<LoginIdentityProvider>(), l.Text(1)});
+        while (l.Step()) p.LinkedAccounts.push_back({json(l.Text(0)).get<LoginIdentityProvider>(), l.Text(1)});
     }
     if (show.ShowStatistics)
         for (const auto& s : Statistics(player, {}))
@@ -541,22 +579,34 @@ uint32_t BackendData::DataVersion(const std::string& player, bool readOnly) {
     return q.Step() ? static_cast<uint32_t>(q.Int(0)) : 0;
 }
 
-uint32_t BackendData::WriteUserData(const std::string& player, bool readOnly, const std::map<std::string, std::string>& data,
-                                    const std::vector<std::string>& removals, UserDataPermission permission, UtcTime now) {
+uint32_t BackendData::WriteUserData(const std::string& player, bool readOnly,
+                                    const std::map<std::string, std::string>& data,
+                                    const std::vector<std::string>& removals, UserDataPermission permission,
+                                    UtcTime now) {
     RequireAccount(player);
     for (const auto& [key, value] : data)
-        Statement(db_,
-                  "INSERT INTO user_data(player_id, read_only, key, value, permission, updated) VALUES(?, ?, ?, ?, ?, ?) "
-                  "ON CONFLICT(player_id, read_only, key) DO UPDATE SET value = excluded.value, "
-                  "permission = excluded.permission, updated = excluded.updated")
-            .Bind(1, player).Bind(2, readOnly ? 1 : 0).Bind(3, key).Bind(4, value)
-            .Bind(5, permission == UserDataPermission::Public ? "Public" : "Private").Bind(6, now.unixMs).Run();
+        Statement(
+            db_,
+            "INSERT INTO user_data(player_id, read_only, key, value, permission, updated) VALUES(?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT(player_id, read_only, key) DO UPDATE SET value = excluded.value, "
+            "permission = excluded.permission, updated = excluded.updated")
+            .Bind(1, player)
+            .Bind(2, readOnly ? 1 : 0)
+            .Bind(3, key)
+            .Bind(4, value)
+            .Bind(5, permission == UserDataPermission::Public ? "Public" : "Private")
+            .Bind(6, now.unixMs)
+            .Run();
     for (const auto& key : removals)
         Statement(db_, "DELETE FROM user_data WHERE player_id = ? AND read_only = ? AND key = ?")
-            .Bind(1, player).Bind(2, readOnly ? 1 : 0).Bind(3, key).Run();
+            .Bind(1, player)
+            .Bind(2, readOnly ? 1 : 0)
+            .Bind(3, key)
+            .Run();
     Statement(db_, readOnly ? "UPDATE accounts SET ro_data_version = ro_data_version + 1 WHERE player_id = ?"
                             : "UPDATE accounts SET data_version = data_version + 1 WHERE player_id = ?")
-        .Bind(1, player).Run();
+        .Bind(1, player)
+        .Run();
     return DataVersion(player, readOnly);
 }
 
@@ -565,7 +615,8 @@ uint32_t BackendData::WriteUserData(const std::string& player, bool readOnly, co
 void BackendData::EnsureBalances(const std::string& player) {
     // A currency added to the title later starts at its initial balance for existing players too.
     Statement(db_, "INSERT OR IGNORE INTO balances(player_id, code, amount) SELECT ?, code, initial FROM currencies")
-        .Bind(1, player).Run();
+        .Bind(1, player)
+        .Run();
 }
 
 bool BackendData::IsCurrency(const std::string& code) {
@@ -594,9 +645,13 @@ int BackendData::Balance(const std::string& player, const std::string& code) {
 void BackendData::SetBalance(const std::string& player, const std::string& code, int64_t amount) {
     if (!IsCurrency(code)) throw ApiError(ErrorCode::InvalidVirtualCurrency, "Unknown virtual currency " + code);
     if (amount < 0) throw ApiError(ErrorCode::InsufficientFunds, "Not enough " + code);
-    Statement(db_, "INSERT INTO balances(player_id, code, amount) VALUES(?, ?, ?) "
-                   "ON CONFLICT(player_id, code) DO UPDATE SET amount = excluded.amount")
-        .Bind(1, player).Bind(2, code).Bind(3, std::min(amount, kMaxBalance)).Run();
+    Statement(db_,
+              "INSERT INTO balances(player_id, code, amount) VALUES(?, ?, ?) "
+              "ON CONFLICT(player_id, code) DO UPDATE SET amount = excluded.amount")
+        .Bind(1, player)
+        .Bind(2, code)
+        .Bind(3, std::min(amount, kMaxBalance))
+        .Run();
 }
 
 // ---- Catalog and inventory ----
@@ -629,7 +684,8 @@ std::vector<ItemInstance> BackendData::Grant(const std::string& player, const Ca
     std::vector<ItemInstance> granted;
     if (item.Bundle) {
         for (const auto& [code, amount] : item.Bundle->BundledVirtualCurrencies) {
-            if (!IsCurrency(code)) throw ApiError(ErrorCode::InvalidVirtualCurrency, item.ItemId + " bundles unknown currency " + code);
+            if (!IsCurrency(code))
+                throw ApiError(ErrorCode::InvalidVirtualCurrency, item.ItemId + " bundles unknown currency " + code);
             SetBalance(player, code, static_cast<int64_t>(Balance(player, code)) + amount);
         }
         for (const auto& id : item.Bundle->BundledItems) {
@@ -652,7 +708,9 @@ std::vector<ItemInstance> BackendData::Grant(const std::string& player, const Ca
             stack.RemainingUses = Saturate(static_cast<int64_t>(stack.RemainingUses.value_or(0)) + *uses);
             stack.UsesIncrementedBy = *uses;
             Statement(db_, "UPDATE items SET remaining_uses = ? WHERE instance_id = ?")
-                .Bind(1, *stack.RemainingUses).Bind(2, stack.ItemInstanceId).Run();
+                .Bind(1, *stack.RemainingUses)
+                .Bind(2, stack.ItemInstanceId)
+                .Run();
             granted.push_back(stack);
             return granted;
         }
@@ -672,9 +730,17 @@ std::vector<ItemInstance> BackendData::Grant(const std::string& player, const Ca
               "INSERT INTO items(instance_id, player_id, item_id, item_class, display_name, catalog_version, "
               "remaining_uses, custom_data, purchase_date, unit_currency, unit_price, bundle_parent) "
               "VALUES(?, ?, ?, ?, ?, ?, ?, '{}', ?, ?, ?, '')")
-        .Bind(1, it.ItemInstanceId).Bind(2, player).Bind(3, it.ItemId).Bind(4, it.ItemClass).Bind(5, it.DisplayName)
-        .Bind(6, it.CatalogVersion).Bind(7, uses ? std::optional<int64_t>(*uses) : std::nullopt).Bind(8, now.unixMs)
-        .Bind(9, unitCurrency).Bind(10, static_cast<int64_t>(unitPrice)).Run();
+        .Bind(1, it.ItemInstanceId)
+        .Bind(2, player)
+        .Bind(3, it.ItemId)
+        .Bind(4, it.ItemClass)
+        .Bind(5, it.DisplayName)
+        .Bind(6, it.CatalogVersion)
+        .Bind(7, uses ? std::optional<int64_t>(*uses) : std::nullopt)
+        .Bind(8, now.unixMs)
+        .Bind(9, unitCurrency)
+        .Bind(10, static_cast<int64_t>(unitPrice))
+        .Run();
     granted.push_back(it);
     return granted;
 }
@@ -687,8 +753,13 @@ ConsumeItemResult BackendData::Consume(const std::string& player, const std::str
     if (q.IsNull(0)) throw ApiError(ErrorCode::NoRemainingUses, "Item instance " + instanceId + " is not consumable");
     int64_t left = q.Int(0) - count;
     if (left < 0) throw ApiError(ErrorCode::NoRemainingUses, "Item instance " + instanceId + " has too few uses left");
-    if (left == 0) Statement(db_, "DELETE FROM items WHERE instance_id = ?").Bind(1, instanceId).Run();
-    else Statement(db_, "UPDATE items SET remaining_uses = ? WHERE instance_id = ?").Bind(1, left).Bind(2, instanceId).Run();
+    if (left == 0)
+        Statement(db_, "DELETE FROM items WHERE instance_id = ?").Bind(1, instanceId).Run();
+    else
+        Statement(db_, "UPDATE items SET remaining_uses = ? WHERE instance_id = ?")
+            .Bind(1, left)
+            .Bind(2, instanceId)
+            .Run();
     return {instanceId, static_cast<int>(left)};
 }
 
@@ -704,7 +775,9 @@ void BackendData::RollStatistics(UtcTime now) {
     }
     for (const auto& [name, start] : due)
         Statement(db_, "UPDATE stat_defs SET version = version + 1, period_start = ? WHERE name = ?")
-            .Bind(1, start).Bind(2, name).Run();
+            .Bind(1, start)
+            .Bind(2, name)
+            .Run();
 }
 
 StatisticDefinition BackendData::Definition(const std::string& name) {
@@ -757,9 +830,15 @@ void BackendData::UpdateStatistic(const std::string& player, const std::string& 
 }
 
 void BackendData::SetStatistic(const std::string& player, const std::string& name, int value, UtcTime now) {
-    Statement(db_, "INSERT INTO stats(player_id, name, version, value, updated) VALUES(?, ?, ?, ?, ?) "
-                   "ON CONFLICT(player_id, name, version) DO UPDATE SET value = excluded.value, updated = excluded.updated")
-        .Bind(1, player).Bind(2, name).Bind(3, Definition(name).version).Bind(4, value).Bind(5, now.unixMs).Run();
+    Statement(db_,
+              "INSERT INTO stats(player_id, name, version, value, updated) VALUES(?, ?, ?, ?, ?) "
+              "ON CONFLICT(player_id, name, version) DO UPDATE SET value = excluded.value, updated = excluded.updated")
+        .Bind(1, player)
+        .Bind(2, name)
+        .Bind(3, Definition(name).version)
+        .Bind(4, value)
+        .Bind(5, now.unixMs)
+        .Run();
 }
 
 std::optional<UtcTime> BackendData::NextReset(const std::string& name, UtcTime now) {
@@ -770,8 +849,9 @@ std::optional<UtcTime> BackendData::NextReset(const std::string& name, UtcTime n
 
 std::vector<std::pair<std::string, int>> BackendData::Ranking(const std::string& name) {
     std::vector<std::pair<std::string, int>> out;
-    Statement q(db_, "SELECT player_id, value FROM stats WHERE name = ? AND version = ? "
-                     "ORDER BY value DESC, updated ASC, player_id ASC");
+    Statement q(db_,
+                "SELECT player_id, value FROM stats WHERE name = ? AND version = ? "
+                "ORDER BY value DESC, updated ASC, player_id ASC");
     q.Bind(1, name).Bind(2, Definition(name).version);
     while (q.Step()) out.emplace_back(q.Text(0), static_cast<int>(q.Int(1)));
     return out;
@@ -787,7 +867,10 @@ bool BackendData::IsFriend(const std::string& player, const std::string& other) 
 
 void BackendData::AddFriend(const std::string& player, const std::string& other, UtcTime now) {
     Statement(db_, "INSERT INTO friends(player_id, friend_id, created) VALUES(?, ?, ?)")
-        .Bind(1, player).Bind(2, other).Bind(3, now.unixMs).Run();
+        .Bind(1, player)
+        .Bind(2, other)
+        .Bind(3, now.unixMs)
+        .Run();
 }
 
 void BackendData::RemoveFriend(const std::string& player, const std::string& other) {
@@ -806,8 +889,12 @@ std::vector<std::string> BackendData::Friends(const std::string& player) {
 
 std::string BackendData::StoreTelemetry(const std::string& player, const EventContents& event, UtcTime now) {
     Statement(db_, "INSERT INTO telemetry(player_id, namespace, name, payload, received) VALUES(?, ?, ?, ?, ?)")
-        .Bind(1, player).Bind(2, event.EventNamespace).Bind(3, event.Name)
-        .Bind(4, event.Payload.is_null() ? std::string("{}") : event.Payload.dump()).Bind(5, now.unixMs).Run();
+        .Bind(1, player)
+        .Bind(2, event.EventNamespace)
+        .Bind(3, event.Name)
+        .Bind(4, event.Payload.is_null() ? std::string("{}") : event.Payload.dump())
+        .Bind(5, now.unixMs)
+        .Run();
     Statement q(db_, "SELECT last_insert_rowid()");
     q.Step();
     return std::to_string(q.Int(0));
@@ -817,14 +904,19 @@ std::vector<TelemetryRecord> BackendData::Telemetry() {
     std::vector<TelemetryRecord> out;
     Statement q(db_, "SELECT player_id, namespace, name, payload, received FROM telemetry ORDER BY id");
     while (q.Step())
-        out.push_back({q.Text(0), q.Text(1), q.Text(2), eng::json::ParseOrDiscarded<json>(q.Text(3)), UtcTime{q.Int(4)}});
+        out.push_back(
+            {q.Text(0), q.Text(1), q.Text(2), eng::json::ParseOrDiscarded<json>(q.Text(3)), UtcTime{q.Int(4)}});
     return out;
 }
 
 void BackendData::SetPushToken(const std::string& player, const std::string& token, UtcTime now) {
-    Statement(db_, "INSERT INTO push(player_id, token, updated) VALUES(?, ?, ?) "
-                   "ON CONFLICT(player_id) DO UPDATE SET token = excluded.token, updated = excluded.updated")
-        .Bind(1, player).Bind(2, token).Bind(3, now.unixMs).Run();
+    Statement(db_,
+              "INSERT INTO push(player_id, token, updated) VALUES(?, ?, ?) "
+              "ON CONFLICT(player_id) DO UPDATE SET token = excluded.token, updated = excluded.updated")
+        .Bind(1, player)
+        .Bind(2, token)
+        .Bind(3, now.unixMs)
+        .Run();
 }
 
 std::optional<std::string> BackendData::PushToken(const std::string& player) {
@@ -834,9 +926,14 @@ std::optional<std::string> BackendData::PushToken(const std::string& player) {
     return q.Text(0);
 }
 
-void BackendData::StoreNotification(const std::string& to, const std::string& from, const std::string& message, UtcTime now) {
+void BackendData::StoreNotification(const std::string& to, const std::string& from, const std::string& message,
+                                    UtcTime now) {
     Statement(db_, "INSERT INTO notifications(player_id, from_id, message, sent) VALUES(?, ?, ?, ?)")
-        .Bind(1, to).Bind(2, from).Bind(3, message).Bind(4, now.unixMs).Run();
+        .Bind(1, to)
+        .Bind(2, from)
+        .Bind(3, message)
+        .Bind(4, now.unixMs)
+        .Run();
 }
 
 std::vector<NotificationRecord> BackendData::Notifications() {
@@ -848,8 +945,9 @@ std::vector<NotificationRecord> BackendData::Notifications() {
 
 std::vector<GetSegmentResult> BackendData::Segments(const std::string& player) {
     std::vector<GetSegmentResult> out;
-    Statement q(db_, "SELECT s.id, s.name FROM segments s WHERE s.all_players = 1 OR EXISTS "
-                     "(SELECT 1 FROM segment_members m WHERE m.segment = s.name AND m.player_id = ?) ORDER BY s.position");
+    Statement q(db_,
+                "SELECT s.id, s.name FROM segments s WHERE s.all_players = 1 OR EXISTS "
+                "(SELECT 1 FROM segment_members m WHERE m.segment = s.name AND m.player_id = ?) ORDER BY s.position");
     q.Bind(1, player);
     while (q.Step()) out.push_back({q.Text(0), q.Text(1)});
     return out;
@@ -857,15 +955,23 @@ std::vector<GetSegmentResult> BackendData::Segments(const std::string& player) {
 
 void BackendData::AddSegmentMember(const std::string& segment, const std::string& player) {
     RequireAccount(player);
-    Statement(db_, "INSERT OR IGNORE INTO segment_members(segment, player_id) VALUES(?, ?)").Bind(1, segment).Bind(2, player).Run();
+    Statement(db_, "INSERT OR IGNORE INTO segment_members(segment, player_id) VALUES(?, ?)")
+        .Bind(1, segment)
+        .Bind(2, player)
+        .Run();
 }
 
-bool BackendData::UseReceipt(const std::string& orderId, const std::string& player, const std::string& itemId, UtcTime now) {
+bool BackendData::UseReceipt(const std::string& orderId, const std::string& player, const std::string& itemId,
+                             UtcTime now) {
     Statement q(db_, "SELECT 1 FROM receipts WHERE order_id = ?");
     q.Bind(1, orderId);
     if (q.Step()) return false;
     Statement(db_, "INSERT INTO receipts(order_id, player_id, item_id, used) VALUES(?, ?, ?, ?)")
-        .Bind(1, orderId).Bind(2, player).Bind(3, itemId).Bind(4, now.unixMs).Run();
+        .Bind(1, orderId)
+        .Bind(2, player)
+        .Bind(3, itemId)
+        .Bind(4, now.unixMs)
+        .Run();
     return true;
 }
 
@@ -877,12 +983,19 @@ std::optional<std::string> BackendData::ReceiptPlayer(const std::string& orderId
 }
 
 void BackendData::StoreTrade(const TradeInfo& trade) {
-    Statement(db_, "INSERT INTO trades(trade_id, player_id, status, trade, position) "
-                   "VALUES(?, ?, ?, ?, (SELECT COUNT(*) FROM trades))")
-        .Bind(1, trade.TradeId).Bind(2, trade.OfferingPlayerId).Bind(3, trade.Status).Bind(4, json(trade).dump()).Run();
+    Statement(db_,
+              "INSERT INTO trades(trade_id, player_id, status, trade, position) "
+              "VALUES(?, ?, ?, ?, (SELECT COUNT(*) FROM trades))")
+        .Bind(1, trade.TradeId)
+        .Bind(2, trade.OfferingPlayerId)
+        .Bind(3, trade.Status)
+        .Bind(4, json(trade).dump())
+        .Run();
     for (const auto& id : trade.OfferedInventoryInstanceIds)
         Statement(db_, "INSERT OR IGNORE INTO trade_items(instance_id, trade_id) VALUES(?, ?)")
-            .Bind(1, id).Bind(2, trade.TradeId).Run();
+            .Bind(1, id)
+            .Bind(2, trade.TradeId)
+            .Run();
 }
 
 std::vector<TradeInfo> BackendData::TradesOpenedBy(const std::string& player) {
@@ -897,8 +1010,9 @@ std::vector<TradeInfo> BackendData::TradesOpenedBy(const std::string& player) {
 }
 
 std::optional<std::string> BackendData::OpenTradeOffering(const std::string& instanceId) {
-    Statement q(db_, "SELECT t.trade_id FROM trade_items i JOIN trades t ON t.trade_id = i.trade_id "
-                     "WHERE i.instance_id = ? AND t.status = 'Open'");
+    Statement q(db_,
+                "SELECT t.trade_id FROM trade_items i JOIN trades t ON t.trade_id = i.trade_id "
+                "WHERE i.instance_id = ? AND t.status = 'Open'");
     q.Bind(1, instanceId);
     if (!q.Step()) return std::nullopt;
     return q.Text(0);
@@ -916,14 +1030,24 @@ std::optional<json> BackendData::RequestResult(const std::string& player, const 
 
 void BackendData::StoreRequestResult(const std::string& player, const std::string& function,
                                      const std::string& requestId, const json& result, UtcTime now) {
-    Statement(db_, "INSERT OR REPLACE INTO requests(player_id, function, request_id, result, done) VALUES(?, ?, ?, ?, ?)")
-        .Bind(1, player).Bind(2, function).Bind(3, requestId).Bind(4, result.dump()).Bind(5, now.unixMs).Run();
+    Statement(db_,
+              "INSERT OR REPLACE INTO requests(player_id, function, request_id, result, done) VALUES(?, ?, ?, ?, ?)")
+        .Bind(1, player)
+        .Bind(2, function)
+        .Bind(3, requestId)
+        .Bind(4, result.dump())
+        .Bind(5, now.unixMs)
+        .Run();
 }
 
 void BackendData::AddValueToDate(const std::string& player, const std::string& currency, uint32_t amount) {
-    Statement(db_, "INSERT INTO values_to_date(player_id, currency, total) VALUES(?, ?, ?) "
-                   "ON CONFLICT(player_id, currency) DO UPDATE SET total = MIN(total + excluded.total, 4294967295)")
-        .Bind(1, player).Bind(2, currency).Bind(3, static_cast<int64_t>(amount)).Run();
+    Statement(db_,
+              "INSERT INTO values_to_date(player_id, currency, total) VALUES(?, ?, ?) "
+              "ON CONFLICT(player_id, currency) DO UPDATE SET total = MIN(total + excluded.total, 4294967295)")
+        .Bind(1, player)
+        .Bind(2, currency)
+        .Bind(3, static_cast<int64_t>(amount))
+        .Run();
 }
 
 std::optional<std::string> BackendData::ReferrerOf(const std::string& redeemer) {
@@ -942,7 +1066,10 @@ int BackendData::ReferralCount(const std::string& referrer) {
 
 void BackendData::StoreReferral(const std::string& redeemer, const std::string& referrer, UtcTime now) {
     Statement(db_, "INSERT INTO referrals(redeemer, referrer, redeemed) VALUES(?, ?, ?)")
-        .Bind(1, redeemer).Bind(2, referrer).Bind(3, now.unixMs).Run();
+        .Bind(1, redeemer)
+        .Bind(2, referrer)
+        .Bind(3, now.unixMs)
+        .Run();
 }
 
 }  // namespace svc::backend

@@ -186,8 +186,9 @@ void Login(const StatePtr& st, const char* api, Req request, Client::OnResult<Lo
            Client::OnError onError) {
     if (request.TitleId.empty()) request.TitleId = st->titleId;
     if (request.TitleId.empty()) {
-        Fail(st, MakeError(ErrorCode::InvalidTitleId, "The backend title identifier is not set",
-                           std::string(wire::kApiPrefix) + api),
+        Fail(st,
+             MakeError(ErrorCode::InvalidTitleId, "The backend title identifier is not set",
+                       std::string(wire::kApiPrefix) + api),
              std::move(onError));
         return;
     }
@@ -309,8 +310,7 @@ void Client::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest&
 void Client::UpdateAvatarUrl(const UpdateAvatarUrlRequest& r, OnResult<EmptyResult> ok, OnError err) {
     Call(state_, "UpdateAvatarUrl", r, std::move(ok), std::move(err));
 }
-void Client::AddOrUpdateContactEmail(const AddOrUpdateContactEmailRequest& r, OnResult<EmptyResult> ok,
-                                     OnError err) {
+void Client::AddOrUpdateContactEmail(const AddOrUpdateContactEmailRequest& r, OnResult<EmptyResult> ok, OnError err) {
     Call(state_, "AddOrUpdateContactEmail", r, std::move(ok), std::move(err));
 }
 
@@ -363,8 +363,8 @@ void Client::UpdatePlayerStatistics(const UpdatePlayerStatisticsRequest& r, OnRe
 void Client::GetLeaderboard(const GetLeaderboardRequest& r, OnResult<GetLeaderboardResult> ok, OnError err) {
     Call(state_, "GetLeaderboard", r, std::move(ok), std::move(err));
 }
-void Client::GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& r,
-                                        OnResult<GetLeaderboardResult> ok, OnError err) {
+void Client::GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& r, OnResult<GetLeaderboardResult> ok,
+                                        OnError err) {
     Call(state_, "GetLeaderboardAroundPlayer", r, std::move(ok), std::move(err));
 }
 

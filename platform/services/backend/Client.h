@@ -56,8 +56,7 @@ public:
     void UnlinkAndroidDeviceID(const UnlinkAndroidDeviceIDRequest& request, OnResult<EmptyResult> onResult,
                                OnError onError);
     void LinkIOSDeviceID(const LinkIOSDeviceIDRequest& request, OnResult<EmptyResult> onResult, OnError onError);
-    void UnlinkIOSDeviceID(const UnlinkIOSDeviceIDRequest& request, OnResult<EmptyResult> onResult,
-                           OnError onError);
+    void UnlinkIOSDeviceID(const UnlinkIOSDeviceIDRequest& request, OnResult<EmptyResult> onResult, OnError onError);
     void LinkCustomID(const LinkCustomIDRequest& request, OnResult<EmptyResult> onResult, OnError onError);
     void UnlinkCustomID(const UnlinkCustomIDRequest& request, OnResult<EmptyResult> onResult, OnError onError);
     void LinkFacebookAccount(const LinkFacebookAccountRequest& request, OnResult<EmptyResult> onResult,
@@ -79,10 +78,8 @@ public:
 
     // Player data and title data.
     void GetUserData(const GetUserDataRequest& request, OnResult<GetUserDataResult> onResult, OnError onError);
-    void GetUserReadOnlyData(const GetUserDataRequest& request, OnResult<GetUserDataResult> onResult,
-                             OnError onError);
-    void UpdateUserData(const UpdateUserDataRequest& request, OnResult<UpdateUserDataResult> onResult,
-                        OnError onError);
+    void GetUserReadOnlyData(const GetUserDataRequest& request, OnResult<GetUserDataResult> onResult, OnError onError);
+    void UpdateUserData(const UpdateUserDataRequest& request, OnResult<UpdateUserDataResult> onResult, OnError onError);
     void GetTitleData(const GetTitleDataRequest& request, OnResult<GetTitleDataResult> onResult, OnError onError);
 
     // Catalog, inventory and purchases.
@@ -101,16 +98,14 @@ public:
                              OnError onError);
     void UpdatePlayerStatistics(const UpdatePlayerStatisticsRequest& request, OnResult<EmptyResult> onResult,
                                 OnError onError);
-    void GetLeaderboard(const GetLeaderboardRequest& request, OnResult<GetLeaderboardResult> onResult,
-                        OnError onError);
+    void GetLeaderboard(const GetLeaderboardRequest& request, OnResult<GetLeaderboardResult> onResult, OnError onError);
     void GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request,
                                     OnResult<GetLeaderboardResult> onResult, OnError onError);
 
     // Friends.
     void AddFriend(const AddFriendRequest& request, OnResult<AddFriendResult> onResult, OnError onError);
     void RemoveFriend(const RemoveFriendRequest& request, OnResult<EmptyResult> onResult, OnError onError);
-    void GetFriendsList(const GetFriendsListRequest& request, OnResult<GetFriendsListResult> onResult,
-                        OnError onError);
+    void GetFriendsList(const GetFriendsListRequest& request, OnResult<GetFriendsListResult> onResult, OnError onError);
 
     // A server-side function by name. A function that fails on the backend still answers through
     // onResult: the result then carries the script's error.

@@ -53,7 +53,8 @@ void Database::Exec(const char* sql) {
 int64_t Database::Changes() const { return sqlite3_changes(db_); }
 
 void Database::Fail(const std::string& what) const {
-    throw DatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "store not open"), db_ ? sqlite3_errcode(db_) & 0xff : 0);
+    throw DatabaseError(what + ": " + (db_ ? sqlite3_errmsg(db_) : "store not open"),
+                        db_ ? sqlite3_errcode(db_) & 0xff : 0);
 }
 
 Database::Statement::Statement(Database& db, const char* sql) : db_(db) {
@@ -91,8 +92,7 @@ bool Database::Statement::Step() {
 }
 
 void Database::Statement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 int64_t Database::Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }

@@ -97,9 +97,12 @@ Reply Answer(const json& data) {
 Reply Refusal(const Error& e) {
     json details = json::object();
     for (const auto& [key, values] : e.errorDetails) details[key] = values;
-    json env = {{"code", e.httpCode},           {"status", e.httpStatus},
-                {"error", ErrorName(e.error)},  {"errorCode", static_cast<int>(e.error)},
-                {"errorMessage", e.errorMessage}, {"errorDetails", details}};
+    json env = {{"code", e.httpCode},
+                {"status", e.httpStatus},
+                {"error", ErrorName(e.error)},
+                {"errorCode", static_cast<int>(e.error)},
+                {"errorMessage", e.errorMessage},
+                {"errorDetails", details}};
     return Reply{true, e.httpCode, AnswerText(env), ""};
 }
 
@@ -120,9 +123,8 @@ size_t CodePoints(const std::string& s) {
 
 bool IsContentKey(const std::string& key) {
     if (key.empty() || key.front() == '/' || key.find("..") != std::string::npos) return false;
-    return std::all_of(key.begin(), key.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '/';
-    });
+    return std::all_of(key.begin(), key.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '/'; });
 }
 
 bool IsEmailAddress(const std::string& s) {
@@ -198,7 +200,8 @@ struct LocalServer::Impl {
             persistent = storeProblem.empty() && OpenStoreFile(path);
         }
         if (!persistent) {
-            if (path != ":memory:") eng::Log::Error("Local backend: working from a store in memory; nothing will be kept");
+            if (path != ":memory:")
+                eng::Log::Error("Local backend: working from a store in memory; nothing will be kept");
             db.Open(":memory:");
             Prepare();
         }
@@ -214,8 +217,8 @@ struct LocalServer::Impl {
         if (!folder.empty()) {
             fs::create_directories(folder, ec);
             if (!fs::is_directory(folder, ec))
-                return "the local backend's folder " + folder.string() + " cannot be made: " +
-                       (ec ? ec.message() : std::string("something else is in its place"));
+                return "the local backend's folder " + folder.string() +
+                       " cannot be made: " + (ec ? ec.message() : std::string("something else is in its place"));
         }
         const fs::file_status status = fs::status(file, ec);
         if (status.type() == fs::file_type::not_found) return "";  // a first run: a new store
@@ -310,9 +313,9 @@ struct LocalServer::Impl {
 
     UtcTime Now() const {
         if (frozenMs) return UtcTime{*frozenMs};
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         return UtcTime{ms + offsetMs};
     }
 
@@ -328,8 +331,8 @@ struct LocalServer::Impl {
 
     template <class Req>
     void AddLogin(const char* api, LoginResult (Impl::*handler)(const Req&)) {
-        routes[api] = {[this, handler](const json& j, const std::string&) { return json((this->*handler)(j.get<Req>())); },
-                       false};
+        routes[api] = {
+            [this, handler](const json& j, const std::string&) { return json((this->*handler)(j.get<Req>())); }, false};
     }
 
     static std::string FunctionOf(const std::string& api, const std::string& body) {
@@ -373,9 +376,7 @@ struct LocalServer::Impl {
                 script.Error = ScriptExecutionError{"JavascriptException", f.text, "at " + function};
                 return Answer(script);
             case Fault::Kind::NoFunctionResult: return Answer(script);
-            case Fault::Kind::FunctionError:
-                script.FunctionResult = {{"error", f.text}};
-                return Answer(script);
+            case Fault::Kind::FunctionError: script.FunctionResult = {{"error", f.text}}; return Answer(script);
             case Fault::Kind::BrokenAnswer: return Reply{true, 200, f.text, ""};
             case Fault::Kind::Hold:
             case Fault::Kind::ReplyLost: break;
@@ -505,7 +506,8 @@ struct LocalServer::Impl {
                        r.InfoRequestParameters);
     }
     LoginResult LoginIOS(const LoginWithIOSDeviceIDRequest& r) {
-        return LoginAs(LoginIdentityProvider::IOSDevice, r.DeviceId, r.CreateAccount, r.TitleId, r.InfoRequestParameters);
+        return LoginAs(LoginIdentityProvider::IOSDevice, r.DeviceId, r.CreateAccount, r.TitleId,
+                       r.InfoRequestParameters);
     }
     LoginResult LoginCustom(const LoginWithCustomIDRequest& r) {
         return LoginAs(LoginIdentityProvider::Custom, r.CustomId, r.CreateAccount, r.TitleId, r.InfoRequestParameters);
@@ -554,7 +556,8 @@ struct LocalServer::Impl {
         return {data.Profile(r.PlayFabId.empty() ? p : r.PlayFabId, r.ProfileConstraints.value_or(NameOnly()))};
     }
 
-    UpdateUserTitleDisplayNameResult UpdateDisplayName(const std::string& p, const UpdateUserTitleDisplayNameRequest& r) {
+    UpdateUserTitleDisplayNameResult UpdateDisplayName(const std::string& p,
+                                                       const UpdateUserTitleDisplayNameRequest& r) {
         size_t n = CodePoints(r.DisplayName);
         if (n < 3 || n > 25) throw ApiError(ErrorCode::InvalidParams, "DisplayName must be 3 to 25 characters long");
         data.SetDisplayName(p, r.DisplayName);
@@ -599,7 +602,7 @@ struct LocalServer::Impl {
     // What one player may read of another: the account's public face (no login ids, no private
     // details), the profile, and only the player data written with public permission.
     GetPlayerCombinedInfoResultPayload OtherPlayersCombined(const std::string& other,
-                                                           const GetPlayerCombinedInfoRequestParams& q) {
+                                                            const GetPlayerCombinedInfoRequestParams& q) {
         if (!data.AccountExists(other)) throw ApiError(ErrorCode::AccountNotFound, "User not found");
         GetPlayerCombinedInfoResultPayload out;
         if (q.GetUserAccountInfo) {
@@ -634,7 +637,9 @@ struct LocalServer::Impl {
         return {data.UserData(target, readOnly, r.Keys, target != p), data.DataVersion(target, readOnly)};
     }
     GetUserDataResult GetUserData(const std::string& p, const GetUserDataRequest& r) { return ReadData(p, r, false); }
-    GetUserDataResult GetReadOnlyData(const std::string& p, const GetUserDataRequest& r) { return ReadData(p, r, true); }
+    GetUserDataResult GetReadOnlyData(const std::string& p, const GetUserDataRequest& r) {
+        return ReadData(p, r, true);
+    }
 
     UpdateUserDataResult UpdateUserData(const std::string& p, const UpdateUserDataRequest& r) {
         auto guard = [&](const std::string& key) {
@@ -649,7 +654,9 @@ struct LocalServer::Impl {
                                    Now())};
     }
 
-    GetTitleDataResult GetTitleData(const std::string&, const GetTitleDataRequest& r) { return {data.TitleData(r.Keys)}; }
+    GetTitleDataResult GetTitleData(const std::string&, const GetTitleDataRequest& r) {
+        return {data.TitleData(r.Keys)};
+    }
 
     // ---- Catalog, inventory, purchases, content ----
 
@@ -666,7 +673,8 @@ struct LocalServer::Impl {
         if (price == item->VirtualCurrencyPrices.end() || !data.IsCurrency(r.VirtualCurrency))
             throw ApiError(ErrorCode::WrongVirtualCurrency, r.ItemId + " is not sold for " + r.VirtualCurrency);
         if (r.Price < 0 || static_cast<uint32_t>(r.Price) != price->second)
-            throw ApiError(ErrorCode::WrongPrice, r.ItemId + " costs " + std::to_string(price->second) + " " + r.VirtualCurrency);
+            throw ApiError(ErrorCode::WrongPrice,
+                           r.ItemId + " costs " + std::to_string(price->second) + " " + r.VirtualCurrency);
         int balance = data.Balance(p, r.VirtualCurrency);
         if (balance < r.Price) throw ApiError(ErrorCode::InsufficientFunds, "Not enough " + r.VirtualCurrency);
         data.SetBalance(p, r.VirtualCurrency, static_cast<int64_t>(balance) - r.Price);
@@ -677,10 +685,12 @@ struct LocalServer::Impl {
         return data.Consume(p, r.ItemInstanceId, r.ConsumeCount);
     }
 
-    ValidateGooglePlayPurchaseResult ValidatePurchase(const std::string& p, const ValidateGooglePlayPurchaseRequest& r) {
+    ValidateGooglePlayPurchaseResult ValidatePurchase(const std::string& p,
+                                                      const ValidateGooglePlayPurchaseRequest& r) {
         json receipt = eng::json::ParseOrDiscarded<json>(r.ReceiptJson);
         if (!receipt.is_object() || !receipt.contains("productId") || !receipt["productId"].is_string() ||
-            !receipt.contains("orderId") || !receipt["orderId"].is_string() || receipt["orderId"].get<std::string>().empty())
+            !receipt.contains("orderId") || !receipt["orderId"].is_string() ||
+            receipt["orderId"].get<std::string>().empty())
             throw ApiError(ErrorCode::InvalidReceipt, "The receipt is not a store receipt");
         if (options.receiptVerifier && !options.receiptVerifier(r.ReceiptJson, r.Signature))
             throw ApiError(ErrorCode::InvalidReceipt, "The receipt's signature does not check");
@@ -731,8 +741,8 @@ struct LocalServer::Impl {
         return n;
     }
 
-    GetLeaderboardResult Board(const std::string& name, const std::vector<std::pair<std::string, int>>& ranking, size_t from,
-                               size_t count, const std::optional<PlayerProfileViewConstraints>& show) {
+    GetLeaderboardResult Board(const std::string& name, const std::vector<std::pair<std::string, int>>& ranking,
+                               size_t from, size_t count, const std::optional<PlayerProfileViewConstraints>& show) {
         GetLeaderboardResult out;
         for (size_t i = from; i < ranking.size() && i < from + count; ++i) {
             PlayerLeaderboardEntry e;
@@ -775,7 +785,8 @@ struct LocalServer::Impl {
 
     AddFriendResult AddFriend(const std::string& p, const AddFriendRequest& r) {
         const std::string& id = r.FriendPlayFabId;
-        bool wellFormed = id.size() == 16 && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c); });
+        bool wellFormed =
+            id.size() == 16 && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c); });
         if (!wellFormed || id == p) throw ApiError(ErrorCode::InvalidParams, "Not a player id of another player");
         if (!data.AccountExists(id)) throw ApiError(ErrorCode::AccountNotFound, "User not found");
         if (data.IsFriend(p, id)) throw ApiError(ErrorCode::UsersAlreadyFriends, "The players are already friends");
@@ -807,7 +818,8 @@ struct LocalServer::Impl {
         out.FunctionName = r.FunctionName;
         out.Revision = 1;
         if (!ServerFunctions::Has(r.FunctionName)) {
-            out.Error = ScriptExecutionError{"CloudScriptNotFound", "No function named " + r.FunctionName + " was found", ""};
+            out.Error =
+                ScriptExecutionError{"CloudScriptNotFound", "No function named " + r.FunctionName + " was found", ""};
             return out;
         }
         auto started = std::chrono::steady_clock::now();
@@ -828,7 +840,8 @@ struct LocalServer::Impl {
             Database::Transaction tx(db);
             try {
                 out.FunctionResult = ServerFunctions::Run(r.FunctionName, r.FunctionParameter, ctx);
-                if (!requestId.empty()) data.StoreRequestResult(p, r.FunctionName, requestId, out.FunctionResult, Now());
+                if (!requestId.empty())
+                    data.StoreRequestResult(p, r.FunctionName, requestId, out.FunctionResult, Now());
                 tx.Commit();
             } catch (const FunctionRefused& e) {
                 out.FunctionResult = {{"error", e.what()}};
@@ -845,7 +858,8 @@ struct LocalServer::Impl {
     // ---- Telemetry, time, segments, push ----
 
     WriteEventsResponse WriteEvents(const std::string& p, const WriteEventsRequest& r) {
-        if (r.Events.empty() || r.Events.size() > 200) throw ApiError(ErrorCode::InvalidParams, "A batch holds 1 to 200 events");
+        if (r.Events.empty() || r.Events.size() > 200)
+            throw ApiError(ErrorCode::InvalidParams, "A batch holds 1 to 200 events");
         WriteEventsResponse out;
         for (const auto& e : r.Events) {
             if (e.EventNamespace.rfind("custom.", 0) != 0 || e.EventNamespace.size() <= 7)
@@ -881,8 +895,10 @@ struct LocalServer::Impl {
     }
 
     WriteEventResponse WritePlayerEvent(const std::string& p, const WriteClientPlayerEventRequest& r) {
-        if (!IsEventName(r.EventName)) throw ApiError(ErrorCode::InvalidParams, "Event names are letters, digits and _");
-        if (!r.Body.is_null() && !r.Body.is_object()) throw ApiError(ErrorCode::InvalidParams, "An event's body is an object");
+        if (!IsEventName(r.EventName))
+            throw ApiError(ErrorCode::InvalidParams, "Event names are letters, digits and _");
+        if (!r.Body.is_null() && !r.Body.is_object())
+            throw ApiError(ErrorCode::InvalidParams, "An event's body is an object");
         return {data.StoreTelemetry(p, EventContents{"title.player", r.EventName, r.Body}, Now())};
     }
 
@@ -896,13 +912,16 @@ struct LocalServer::Impl {
     // The backend's own checks: only the caller's own items, each in one open trade at a time, to
     // players who exist, for items that are sold.
     OpenTradeResponse OpenTrade(const std::string& p, const OpenTradeRequest& r) {
-        if (r.OfferedInventoryInstanceIds.empty()) throw ApiError(ErrorCode::InvalidParams, "A trade offers at least one item");
+        if (r.OfferedInventoryInstanceIds.empty())
+            throw ApiError(ErrorCode::InvalidParams, "A trade offers at least one item");
         TradeInfo trade;
         const auto owned = data.Inventory(p);
         for (const auto& id : r.OfferedInventoryInstanceIds) {
-            auto it = std::find_if(owned.begin(), owned.end(), [&](const ItemInstance& i) { return i.ItemInstanceId == id; });
+            auto it =
+                std::find_if(owned.begin(), owned.end(), [&](const ItemInstance& i) { return i.ItemInstanceId == id; });
             if (it == owned.end()) throw ApiError(ErrorCode::ItemNotFound, "The player owns no item " + id);
-            if (data.OpenTradeOffering(id)) throw ApiError(ErrorCode::InvalidParams, "Item " + id + " is offered already");
+            if (data.OpenTradeOffering(id))
+                throw ApiError(ErrorCode::InvalidParams, "Item " + id + " is offered already");
             trade.OfferedCatalogItemIds.push_back(it->ItemId);
         }
         for (const auto& other : r.AllowedPlayerIds)
@@ -992,8 +1011,10 @@ void LocalServer::Call(const std::string& api, const std::string& body, const st
 UtcTime LocalServer::Now() const { return impl_->Now(); }
 void LocalServer::SetNow(UtcTime now) { impl_->frozenMs = now.unixMs; }
 void LocalServer::Advance(int64_t milliseconds) {
-    if (impl_->frozenMs) *impl_->frozenMs += milliseconds;
-    else impl_->offsetMs += milliseconds;
+    if (impl_->frozenMs)
+        *impl_->frozenMs += milliseconds;
+    else
+        impl_->offsetMs += milliseconds;
 }
 void LocalServer::UseSystemClock() {
     impl_->frozenMs.reset();
@@ -1038,7 +1059,8 @@ void LocalServer::SetTitleData(const std::string& key, const std::string& value)
     });
 }
 
-std::optional<std::string> LocalServer::PlayerData(const std::string& playFabId, const std::string& key, bool readOnly) {
+std::optional<std::string> LocalServer::PlayerData(const std::string& playFabId, const std::string& key,
+                                                   bool readOnly) {
     return impl_->Admin("PlayerData", [&]() -> std::optional<std::string> {
         auto data = impl_->data.UserData(playFabId, readOnly, {key}, false);
         if (data.empty()) return std::nullopt;

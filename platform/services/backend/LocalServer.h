@@ -31,8 +31,8 @@ struct Fault {
     Kind kind = Kind::ConnectionLost;
     int httpCode = 0;
     ErrorCode code = ErrorCode::Unknown;
-    std::string text;        // message, error text or broken body
-    nlohmann::json result;   // the result that comes with a script error (null: none)
+    std::string text;       // message, error text or broken body
+    nlohmann::json result;  // the result that comes with a script error (null: none)
 
     static Fault ConnectionLost();
     static Fault Http(int httpCode);
@@ -101,7 +101,8 @@ public:
     // The operator's side, for tests and local play. These run at once, outside any frame.
     // Replaces Options::receiptVerifier (a store stand-in made after the backend brings its own).
     void SetReceiptVerifier(std::function<bool(const std::string& receiptJson, const std::string& signature)> verifier);
-    void AddSocialToken(const std::string& accessToken, const std::string& socialUserId, const std::string& fullName = "");
+    void AddSocialToken(const std::string& accessToken, const std::string& socialUserId,
+                        const std::string& fullName = "");
     std::optional<std::string> PlayerForLogin(LoginIdentityProvider kind, const std::string& loginId);
     int AccountCount();
     void SetTitleData(const std::string& key, const std::string& value);

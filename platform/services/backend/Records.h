@@ -50,7 +50,7 @@ struct StatisticModel {
 };
 
 struct ValueToDateModel {
-    std::string Currency;  // ISO currency code of real-money purchases
+    std::string Currency;     // ISO currency code of real-money purchases
     uint32_t TotalValue = 0;  // in the currency's smallest unit
 };
 
@@ -301,7 +301,7 @@ struct AddOrUpdateContactEmailRequest {
 // ---- Player data and title data ----
 
 struct GetUserDataRequest {
-    std::string PlayFabId;  // empty: the logged-in player; another player's shows public keys only
+    std::string PlayFabId;          // empty: the logged-in player; another player's shows public keys only
     std::vector<std::string> Keys;  // empty: every key
 };
 struct GetUserDataResult {

@@ -55,7 +55,8 @@ public:
     }
     std::vector<std::string> TextList(const char* key) const {
         auto it = p_.find(key);
-        if (it == p_.end() || !it->is_array()) Refuse(std::string("InvalidParams: \"") + key + "\" must be a list of texts");
+        if (it == p_.end() || !it->is_array())
+            Refuse(std::string("InvalidParams: \"") + key + "\" must be a list of texts");
         std::vector<std::string> out;
         for (const auto& v : *it) {
             if (!v.is_string()) Refuse(std::string("InvalidParams: \"") + key + "\" must be a list of texts");
@@ -79,9 +80,7 @@ T SettingValue(const json& obj, const char* key, T fallback) {
     if (it == obj.end()) return fallback;
     try {
         return it->get<T>();
-    } catch (const json::exception&) {
-        return fallback;
-    }
+    } catch (const json::exception&) { return fallback; }
 }
 
 void RequireCurrency(FunctionContext& ctx, const std::string& code) {
@@ -97,7 +96,8 @@ json ItemsJson(const std::vector<ItemInstance>& items) {
 }
 
 // Grants catalog items by id: every id is checked before anything is granted.
-std::vector<ItemInstance> GrantAll(FunctionContext& ctx, const std::string& player, const std::vector<std::string>& ids) {
+std::vector<ItemInstance> GrantAll(FunctionContext& ctx, const std::string& player,
+                                   const std::vector<std::string>& ids) {
     std::vector<CatalogItem> items;
     for (const auto& id : ids) {
         auto item = ctx.data.FindCatalogItem(id);
@@ -132,8 +132,10 @@ json AddCurrency(FunctionContext& ctx, const json& parameter) {
     int amount = p.Int("Amount");
     RequireCurrency(ctx, code);
     // A negative add is a spend and is held to the same rule.
-    if (amount < 0) Debit(ctx, code, -static_cast<int64_t>(amount));
-    else ctx.data.SetBalance(ctx.player, code, static_cast<int64_t>(ctx.data.Balance(ctx.player, code)) + amount);
+    if (amount < 0)
+        Debit(ctx, code, -static_cast<int64_t>(amount));
+    else
+        ctx.data.SetBalance(ctx.player, code, static_cast<int64_t>(ctx.data.Balance(ctx.player, code)) + amount);
     return CurrencyResult(ctx, code);
 }
 
@@ -191,7 +193,8 @@ json SetABTestValue(FunctionContext& ctx, const json&) {
 // The title data "ServerGameEventData" holds {"events": [event, ...]}, each with the game-event
 // record's fields; times are milliseconds since 1970.
 json TestGameEvent(FunctionContext& ctx, const json&) {
-    json answer = {{"error", ""}, {"eventIsActive", false}, {"activeEvent", json::object()}, {"nextEvent", json::object()}};
+    json answer = {
+        {"error", ""}, {"eventIsActive", false}, {"activeEvent", json::object()}, {"nextEvent", json::object()}};
     auto text = ctx.data.TitleDataValue(kGameEvents);
     if (!text) return answer;
     json doc = eng::json::ParseOrDiscarded<json>(*text);
@@ -236,7 +239,8 @@ std::string GiftRefusal(FunctionContext& ctx, const GiftRules& rules) {
     if (rules.currency.empty() || !ctx.data.IsCurrency(rules.currency)) return "Gifts are not available";
     int sent = ctx.data.Statistic(ctx.player, kGiftsSentToday).value_or(0);
     if (rules.maxPerDay > 0 && sent >= rules.maxPerDay) return "You have sent all of today's gifts";
-    if (ctx.data.Balance(ctx.player, rules.currency) < rules.cost) return "Not enough " + rules.currency + " to send a gift";
+    if (ctx.data.Balance(ctx.player, rules.currency) < rules.cost)
+        return "Not enough " + rules.currency + " to send a gift";
     return "";
 }
 
@@ -258,8 +262,9 @@ json SendGift(FunctionContext& ctx, const json& parameter) {
     if (std::string why = GiftRefusal(ctx, rules); !why.empty()) Refuse(why);
     Debit(ctx, rules.currency, rules.cost);
     if (ctx.data.IsCurrency(rules.recipientCurrency) && rules.recipientAmount > 0)
-        ctx.data.SetBalance(recipient, rules.recipientCurrency,
-                            static_cast<int64_t>(ctx.data.Balance(recipient, rules.recipientCurrency)) + rules.recipientAmount);
+        ctx.data.SetBalance(
+            recipient, rules.recipientCurrency,
+            static_cast<int64_t>(ctx.data.Balance(recipient, rules.recipientCurrency)) + rules.recipientAmount);
     int sent = ctx.data.Statistic(ctx.player, kGiftsSentToday).value_or(0);
     ctx.data.SetStatistic(ctx.player, kGiftsSentToday, sent + 1, ctx.now);
     Log(ctx, "Gift from " + ctx.player + " to " + recipient);
@@ -294,7 +299,8 @@ json SendFriendNotification(FunctionContext& ctx, const json& parameter) {
     if (!ctx.data.IsFriend(ctx.player, target)) Refuse("You can only send messages to friends");
     if (!ctx.data.IsFriend(target, ctx.player)) Refuse("not_reciprocal_friend");
     auto options = NotificationOptions(ctx);
-    if (index < 0 || static_cast<size_t>(index) >= options.size()) Refuse("InvalidParams: no message " + std::to_string(index));
+    if (index < 0 || static_cast<size_t>(index) >= options.size())
+        Refuse("InvalidParams: no message " + std::to_string(index));
     if (!ctx.data.PushToken(target)) Refuse("PushNotEnabledForAccount");
     ctx.data.StoreNotification(target, ctx.player, options[static_cast<size_t>(index)], ctx.now);
     return {{"error", ""}};
@@ -313,8 +319,10 @@ json RedeemReferral(FunctionContext& ctx, const json& parameter) {
     if (limit > 0 && ctx.data.ReferralCount(*referrer) >= limit) Refuse("That code has been used too often");
 
     ctx.data.StoreReferral(ctx.player, *referrer, ctx.now);
-    ctx.data.SetStatistic(ctx.player, kVouchersReceived, ctx.data.Statistic(ctx.player, kVouchersReceived).value_or(0) + 1, ctx.now);
-    ctx.data.SetStatistic(*referrer, kVouchersSent, ctx.data.Statistic(*referrer, kVouchersSent).value_or(0) + 1, ctx.now);
+    ctx.data.SetStatistic(ctx.player, kVouchersReceived,
+                          ctx.data.Statistic(ctx.player, kVouchersReceived).value_or(0) + 1, ctx.now);
+    ctx.data.SetStatistic(*referrer, kVouchersSent, ctx.data.Statistic(*referrer, kVouchersSent).value_or(0) + 1,
+                          ctx.now);
 
     json ids = json::array();
     auto stored = ctx.data.UserData(*referrer, true, {kReferrals}, false);
@@ -394,7 +402,8 @@ json ServerFunctions::Run(const std::string& name, const json& parameter, Functi
 }
 
 std::string ServerFunctions::EncodeVoucher(const std::string& playerId) {
-    if (playerId.size() != 16 || !std::all_of(playerId.begin(), playerId.end(), [](unsigned char c) { return std::isxdigit(c); }))
+    if (playerId.size() != 16 ||
+        !std::all_of(playerId.begin(), playerId.end(), [](unsigned char c) { return std::isxdigit(c); }))
         return "";
     uint64_t v = std::stoull(playerId, nullptr, 16);
     std::string digits(13, '0');

@@ -6,10 +6,10 @@ namespace svc::backend {
 
 // What came back for one call.
 struct Reply {
-    bool reached = true;   // false: no answer at all (connection lost, time-out)
+    bool reached = true;  // false: no answer at all (connection lost, time-out)
     int httpCode = 200;
-    std::string body;      // the answer's JSON envelope
-    std::string failure;   // why there was no answer, when !reached
+    std::string body;     // the answer's JSON envelope
+    std::string failure;  // why there was no answer, when !reached
 };
 
 using ReplyHandler = std::function<void(Reply)>;

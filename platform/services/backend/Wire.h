@@ -12,12 +12,16 @@ namespace nlohmann {
 template <class T>
 struct adl_serializer<std::optional<T>> {
     static void to_json(json& j, const std::optional<T>& value) {
-        if (value) j = *value;
-        else j = nullptr;
+        if (value)
+            j = *value;
+        else
+            j = nullptr;
     }
     static void from_json(const json& j, std::optional<T>& value) {
-        if (j.is_null()) value.reset();
-        else value = j.get<T>();
+        if (j.is_null())
+            value.reset();
+        else
+            value = j.get<T>();
     }
 };
 }  // namespace nlohmann
@@ -35,8 +39,8 @@ inline void from_json(const nlohmann::json&, EmptyRequest&) {}
 inline void to_json(nlohmann::json& j, const EmptyResult&) { j = nlohmann::json::object(); }
 inline void from_json(const nlohmann::json&, EmptyResult&) {}
 
-NLOHMANN_JSON_SERIALIZE_ENUM(UserDataPermission, {{UserDataPermission::Private, "Private"},
-                                                  {UserDataPermission::Public, "Public"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(UserDataPermission,
+                             {{UserDataPermission::Private, "Private"}, {UserDataPermission::Public, "Public"}})
 NLOHMANN_JSON_SERIALIZE_ENUM(LoginIdentityProvider, {{LoginIdentityProvider::Unknown, "Unknown"},
                                                      {LoginIdentityProvider::Custom, "Custom"},
                                                      {LoginIdentityProvider::AndroidDevice, "AndroidDevice"},
@@ -65,8 +69,8 @@ SVC_BACKEND_WIRE(UserAccountInfo, PlayFabId, Created, TitleInfo, PrivateInfo, Cu
                  IosDeviceInfo, FacebookInfo)
 
 SVC_BACKEND_WIRE(UserDataRecord, Value, LastUpdated, Permission)
-SVC_BACKEND_WIRE(ItemInstance, ItemId, ItemInstanceId, ItemClass, DisplayName, CatalogVersion, PurchaseDate,
-                 Expiration, RemainingUses, UsesIncrementedBy, BundleParent, UnitCurrency, UnitPrice, CustomData)
+SVC_BACKEND_WIRE(ItemInstance, ItemId, ItemInstanceId, ItemClass, DisplayName, CatalogVersion, PurchaseDate, Expiration,
+                 RemainingUses, UsesIncrementedBy, BundleParent, UnitCurrency, UnitPrice, CustomData)
 SVC_BACKEND_WIRE(CatalogItemBundleInfo, BundledItems, BundledResultTables, BundledVirtualCurrencies)
 SVC_BACKEND_WIRE(CatalogItemConsumableInfo, UsageCount)
 SVC_BACKEND_WIRE(CatalogItem, ItemId, ItemClass, CatalogVersion, DisplayName, Description, Tags, VirtualCurrencyPrices,
@@ -117,8 +121,7 @@ SVC_BACKEND_WIRE(PurchaseItemRequest, ItemId, VirtualCurrency, Price, CatalogVer
 SVC_BACKEND_WIRE(PurchaseItemResult, Items)
 SVC_BACKEND_WIRE(ConsumeItemRequest, ItemInstanceId, ConsumeCount)
 SVC_BACKEND_WIRE(ConsumeItemResult, ItemInstanceId, RemainingUses)
-SVC_BACKEND_WIRE(ValidateGooglePlayPurchaseRequest, ReceiptJson, Signature, CurrencyCode, PurchasePrice,
-                 CatalogVersion)
+SVC_BACKEND_WIRE(ValidateGooglePlayPurchaseRequest, ReceiptJson, Signature, CurrencyCode, PurchasePrice, CatalogVersion)
 SVC_BACKEND_WIRE(ValidateGooglePlayPurchaseResult, Items)
 SVC_BACKEND_WIRE(GetContentDownloadUrlRequest, Key, HttpMethod, ThruCDN)
 SVC_BACKEND_WIRE(GetContentDownloadUrlResult, URL)
@@ -138,8 +141,8 @@ SVC_BACKEND_WIRE(GetFriendsListRequest, IncludeFacebookFriends, ProfileConstrain
 SVC_BACKEND_WIRE(FriendInfo, FriendPlayFabId, TitleDisplayName, Profile)
 SVC_BACKEND_WIRE(GetFriendsListResult, Friends)
 
-SVC_BACKEND_WIRE(ExecuteCloudScriptRequest, FunctionName, FunctionParameter, GeneratePlayStreamEvent,
-                 RevisionSelection, SpecificRevision)
+SVC_BACKEND_WIRE(ExecuteCloudScriptRequest, FunctionName, FunctionParameter, GeneratePlayStreamEvent, RevisionSelection,
+                 SpecificRevision)
 SVC_BACKEND_WIRE(ScriptExecutionError, Error, Message, StackTrace)
 SVC_BACKEND_WIRE(LogStatement, Level, Message, Data)
 SVC_BACKEND_WIRE(ExecuteCloudScriptResult, FunctionName, Revision, FunctionResult, Error, Logs, ExecutionTimeSeconds)

@@ -122,7 +122,8 @@ void LocalDevice::SaveToGallery(const eng::Texture2D& picture, const std::string
     });
 }
 
-GallerySaveResult LocalDevice::Save(const eng::Texture2D& picture, const std::string& album, const std::string& pattern) {
+GallerySaveResult LocalDevice::Save(const eng::Texture2D& picture, const std::string& album,
+                                    const std::string& pattern) {
     GallerySaveResult r;
     r.permission = galleryPermission;
     if (r.permission != GalleryPermission::Granted) return r;

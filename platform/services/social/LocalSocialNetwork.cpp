@@ -130,7 +130,8 @@ void LocalSocialNetwork::FeedShare(const FeedShareRequest& request, std::functio
     });
 }
 
-void LocalSocialNetwork::Graph(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> onResult) {
+void LocalSocialNetwork::Graph(const std::string& query, HttpMethod method,
+                               std::function<void(const GraphResult&)> onResult) {
     graphQueries_.push_back(query);
     Outcome outcome = Next(query.substr(0, query.find('?')));
     if (outcome.kind == Outcome::Kind::Hold) return;
@@ -164,10 +165,14 @@ GraphResult LocalSocialNetwork::Answer(const std::string& query, HttpMethod meth
     auto picture = [&] {
         auto size = [&](const char* key) {
             std::string v = QueryValue(params, key);
-            return v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 5 ? 50 : std::stoi(v);
+            return v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 5 ? 50
+                                                                                                       : std::stoi(v);
         };
-        return json{{"data", {{"height", size("height")}, {"is_silhouette", profile.pictureUrl.empty()},
-                              {"url", profile.pictureUrl}, {"width", size("width")}}}};
+        return json{{"data",
+                     {{"height", size("height")},
+                      {"is_silhouette", profile.pictureUrl.empty()},
+                      {"url", profile.pictureUrl},
+                      {"width", size("width")}}}};
     };
     if (path == "/me/picture") {
         r.result = picture();

@@ -70,7 +70,8 @@ public:
                             std::function<void(const AppRequestResult&)> onResult) = 0;
     virtual void FeedShare(const FeedShareRequest& request, std::function<void(const ShareResult&)> onResult) = 0;
     // query: a graph path with its query string ("/me?fields=name").
-    virtual void Graph(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> onResult) = 0;
+    virtual void Graph(const std::string& query, HttpMethod method,
+                       std::function<void(const GraphResult&)> onResult) = 0;
 };
 
 }  // namespace svc::social

@@ -54,7 +54,8 @@ void LocalStore::List(const std::string& productId, int64_t priceCents, const st
 void LocalStore::ListCatalog(const std::vector<backend::CatalogItem>& catalog, const std::string& isoCurrencyCode) {
     for (const auto& item : catalog) {
         auto price = item.VirtualCurrencyPrices.find("RM");
-        if (price != item.VirtualCurrencyPrices.end()) List(item.ItemId, price->second, isoCurrencyCode, item.DisplayName);
+        if (price != item.VirtualCurrencyPrices.end())
+            List(item.ItemId, price->second, isoCurrencyCode, item.DisplayName);
     }
 }
 
@@ -189,7 +190,8 @@ void LocalStore::Hand(Kept purchase, std::function<void(PurchaseEvent&)> alter) 
     eng::Log::Info("Local store: purchase of " + purchase.productId + " handed over (" + purchase.transactionId + ")");
     // Without a handler nobody has taken the purchase: it stays with the store.
     ProcessingResult result = events_.onProcessPurchase ? events_.onProcessPurchase(e) : ProcessingResult::Pending;
-    auto it = std::find_if(kept_.begin(), kept_.end(), [&](auto& k) { return k.transactionId == purchase.transactionId; });
+    auto it =
+        std::find_if(kept_.begin(), kept_.end(), [&](auto& k) { return k.transactionId == purchase.transactionId; });
     if (result == ProcessingResult::Complete) {
         completed_.push_back(purchase.transactionId);
         if (it != kept_.end()) {
@@ -256,7 +258,8 @@ void LocalStore::SaveKept() const {
     if (options_.folder.empty()) return;
     json list = json::array();
     for (auto& k : kept_)
-        list.push_back({{"transactionId", k.transactionId}, {"productId", k.productId}, {"purchaseData", k.purchaseData}});
+        list.push_back(
+            {{"transactionId", k.transactionId}, {"productId", k.productId}, {"purchaseData", k.purchaseData}});
     if (!eng::Files::WriteAtomic(options_.folder / kKeptFile, list.dump()))
         eng::Log::Error("Local store: could not keep the pending purchases");
 }

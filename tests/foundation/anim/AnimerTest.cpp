@@ -9,7 +9,8 @@ using Cmds = std::vector<Animer_PresetCommand>;
 
 namespace {
 
-Animer_PresetCommand Cmd(C c, float time = 1, AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1), Mode mode = Mode::Add) {
+Animer_PresetCommand Cmd(C c, float time = 1, AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1),
+                         Mode mode = Mode::Add) {
     Animer_PresetCommand p;
     p.command = c;
     p.totalTime = time;
@@ -47,11 +48,14 @@ TEST_F(AnimerTest, CurveModesCombineWithTheBaseValue) {
     struct Case {
         Mode mode;
         float half, end;
-    } cases[] = {{Mode::Add, 2.5f, 3}, {Mode::Multiply, 1, 2}, {Mode::Overwrite, 0.5f, 1}, {static_cast<Mode>(7), 0.5f, 1}};
+    } cases[] = {
+        {Mode::Add, 2.5f, 3}, {Mode::Multiply, 1, 2}, {Mode::Overwrite, 0.5f, 1}, {static_cast<Mode>(7), 0.5f, 1}};
     for (auto c : cases) {
         Engine::Reset();
         auto* a = Make({{Cmd(C::ScaleXY, 1, AnimationCurve::Linear(0, 0, 1, 1), c.mode)}},
-                       [](GameObject* go, KXAnim::Animer*) { go->transform()->localScale = {2, 2, 5}; });
+                       [](GameObject* go, KXAnim::Animer*) {
+                           go->transform()->localScale = {2, 2, 5};
+                       });
         RunFrames(1, 0.5f);
         EXPECT_FLOAT_EQ(a->transform()->localScale.x, c.half) << static_cast<int>(c.mode);
         EXPECT_FLOAT_EQ(a->transform()->localScale.y, c.half);
@@ -176,8 +180,8 @@ TEST_F(AnimerTest, CanvasGroupAlphaAndTheInteractableRule) {
     auto* a = Make({{fade}}, [](GameObject* go, KXAnim::Animer*) { go->AddComponent<CanvasGroup>(); });
     RunFrames(1, 0.5f);
     auto* g = a->GetComponent<CanvasGroup>();
-    EXPECT_FLOAT_EQ(g->alpha, 1);     // 1 + 0 in Add mode
-    EXPECT_FALSE(g->interactable);    // the curve value itself is 0
+    EXPECT_FLOAT_EQ(g->alpha, 1);   // 1 + 0 in Add mode
+    EXPECT_FALSE(g->interactable);  // the curve value itself is 0
 
     auto missing = Set(C::CanvasGroupAlpha, 0.25f);
     auto* b = Make({{missing}});

@@ -24,7 +24,8 @@ TEST_F(RenderTextureLinkerTest, TheLinkerMakesOneSmallTextureForTheCameraAndEver
         std::vector<RenderTextureFormat> supported;
         RenderTextureFormat expected;
     } cases[] = {
-        {{RenderTextureFormat::ARGB32, RenderTextureFormat::ARGB1555, RenderTextureFormat::ARGB4444}, RenderTextureFormat::ARGB4444},
+        {{RenderTextureFormat::ARGB32, RenderTextureFormat::ARGB1555, RenderTextureFormat::ARGB4444},
+         RenderTextureFormat::ARGB4444},
         {{RenderTextureFormat::ARGB32, RenderTextureFormat::ARGB1555}, RenderTextureFormat::ARGB1555},
         {{RenderTextureFormat::ARGB32}, RenderTextureFormat::ARGB32},
     };

@@ -52,8 +52,8 @@ TEST_F(RenderTexturePreviewTest, ScrollItemsAreVisibleOnTheWidenedScreen) {
         bool horizontal;
         float at;
         bool visible;
-    } cases[] = {{true, -100, true},   {true, -101, false},  {true, 1200, true},   {true, 1201, false},
-                 {false, -200, true},  {false, -201, false}, {false, 2200, true},  {false, 2201, false}};
+    } cases[] = {{true, -100, true},  {true, -101, false},  {true, 1200, true},  {true, 1201, false},
+                 {false, -200, true}, {false, -201, false}, {false, 2200, true}, {false, 2201, false}};
     for (const Case& c : cases) {
         UI_ScrollerBase* item = Item(c.horizontal ? Vector3{c.at, 5000, 0} : Vector3{5000, c.at, 0}, c.horizontal);
         EXPECT_EQ(item->IsVisible(), c.visible) << (c.horizontal ? "x = " : "y = ") << c.at;

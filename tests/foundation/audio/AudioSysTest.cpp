@@ -75,7 +75,8 @@ TEST_F(AudioSysTest, MusicGoesOnForTheSameDefinitionAndSwitchesForAnother) {
 
     // The scene's music player asks for it; a second scene with the same music doesn't restart it.
     for (const char* scene : {"scene_one", "scene_two"})
-        SceneRegistry::Register(scene, [&] { GameObject::Create("Music")->AddComponent<SceneMusicPlayer>()->sceneMusic = &a; });
+        SceneRegistry::Register(
+            scene, [&] { GameObject::Create("Music")->AddComponent<SceneMusicPlayer>()->sceneMusic = &a; });
     OpenScreen("scene_one");
     RunFrames(1);
     OpenScreen("scene_two");

@@ -49,9 +49,8 @@ TEST_F(CoroutineManagerTest, OneHostIsCreatedAndSurvivesSceneChanges) {
 }
 
 TEST_F(CoroutineManagerTest, AHostSuppliedByASceneIsTaken) {
-    eng::SceneRegistry::Register("scene_with_host", [] {
-        eng::GameObject::Create("Services")->AddComponent<CoroutineManager>();
-    });
+    eng::SceneRegistry::Register("scene_with_host",
+                                 [] { eng::GameObject::Create("Services")->AddComponent<CoroutineManager>(); });
     ASSERT_TRUE(OpenScreen("scene_with_host"));
     CoroutineManager* host = CoroutineManager::Inst();
     ASSERT_NE(host, nullptr);

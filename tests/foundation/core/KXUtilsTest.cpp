@@ -26,7 +26,8 @@ TEST(KXUtilsNumbers, LimitAppliesTheLowerBoundFirst) {
 TEST(KXUtilsNumbers, ModTakesTheSignOfTheModulus) {
     const struct {
         int value, mod, expected;
-    } cases[] = {{-1, 5, 4}, {6, -4, -2}, {7, 3, 1}, {-7, -3, -1}, {-10, 5, 0}, {INT_MIN, -1, 0}, {INT_MAX, INT_MAX - 1, 1}};
+    } cases[] = {
+        {-1, 5, 4}, {6, -4, -2}, {7, 3, 1}, {-7, -3, -1}, {-10, 5, 0}, {INT_MIN, -1, 0}, {INT_MAX, INT_MAX - 1, 1}};
     for (const auto& c : cases) EXPECT_EQ(KXUtils::Mod(c.value, c.mod), c.expected) << c.value << " mod " << c.mod;
     EXPECT_FLOAT_EQ(KXUtils::Mod(-1.5f, 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(KXUtils::Mod(2.5f, -2.0f), -1.5f);
@@ -82,8 +83,8 @@ TEST(KXUtilsNumbers, ColoursAndHex) {
 }
 
 TEST(KXUtilsTexts, PlacePostfixes) {
-    const std::pair<int, const char*> cases[] = {{0, "st"},  {1, "nd"},  {2, "rd"},  {3, "th"},  {10, "th"},
-                                                 {11, "th"}, {12, "th"}, {20, "st"}, {21, "nd"}, {22, "rd"},
+    const std::pair<int, const char*> cases[] = {{0, "st"},  {1, "nd"},  {2, "rd"},  {3, "th"},   {10, "th"},
+                                                 {11, "th"}, {12, "th"}, {20, "st"}, {21, "nd"},  {22, "rd"},
                                                  {42, "rd"}, {49, "th"}, {60, "th"}, {100, "th"}, {-5, "st"}};
     for (const auto& [place, postfix] : cases) EXPECT_EQ(KXUtils::GetPlacePostfixString(place), postfix) << place;
     EXPECT_EQ(KXUtils::GetCardinalString(21), "22nd");
@@ -120,8 +121,14 @@ TEST(KXUtilsTexts, NaturalOrderCompare) {
     const struct {
         const char *x, *y;
         int sign;
-    } cases[] = {{"a10", "a9", 1},       {"a", "a1", -1},   {"a2", "a10", -1},  {"pattern 7", "pattern 7", 0},
-                 {"b", "a9", 1},         {"10", "9", 1},    {"a", "B", -1},     {"a007", "a7", 1},  // equal runs: the longer text last
+    } cases[] = {{"a10", "a9", 1},
+                 {"a", "a1", -1},
+                 {"a2", "a10", -1},
+                 {"pattern 7", "pattern 7", 0},
+                 {"b", "a9", 1},
+                 {"10", "9", 1},
+                 {"a", "B", -1},
+                 {"a007", "a7", 1},  // equal runs: the longer text last
                  {"x99999999999999999999", "x100000000000000000000", -1}};
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const auto& c : cases)
@@ -135,12 +142,14 @@ TEST(KXUtilsTexts, NaturalOrderCompare) {
 TEST(KXUtilsTexts, SanitizeKeepsLatinOneAndBasicCyrillic) {
     const std::pair<const char*, const char*> cases[] = {
         {"a\tb\nc d", "a b c d"},
-        {"caf\xC3\xA9!~", "caf\xC3\xA9!~"},                  // é stays
-        {"\xC4\x80x", " x"},                                 // U+0100 goes
+        {"caf\xC3\xA9!~", "caf\xC3\xA9!~"},                        // é stays
+        {"\xC4\x80x", " x"},                                       // U+0100 goes
         {"\xD0\x81\xD1\x8F\xD1\x91", "\xD0\x81\xD1\x8F\xD1\x91"},  // Ё я ё stay (1025, 1103, 1105)
-        {"\xD1\x92", " "},                                   // U+0452 (1106) goes
-        {"\xF0\x9F\x98\x80", "  "},                          // an emoji is two text units
-        {"a\xFF" "b", "a b"},                                // a stray byte
+        {"\xD1\x92", " "},                                         // U+0452 (1106) goes
+        {"\xF0\x9F\x98\x80", "  "},                                // an emoji is two text units
+        {"a\xFF"
+         "b",
+         "a b"},  // a stray byte
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(KXUtils::SanitizeString(in), out) << in;
 }

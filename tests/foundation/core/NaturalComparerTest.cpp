@@ -13,8 +13,8 @@ TEST(NaturalComparerTest, NumbersInTextsCompareAsNumbers) {
         const char* y;
         int result;
     } cases[] = {
-        {"item2", "item10", -1}, {"item10", "item2", 1}, {"item 2", "item2", 0}, {"a", "b", -1},
-        {"apple", "Banana", -1}, {"level3b", "level3", -1},  // more runs sorts first
+        {"item2", "item10", -1},  {"item10", "item2", 1},  {"item 2", "item2", 0},
+        {"a", "b", -1},           {"apple", "Banana", -1}, {"level3b", "level3", -1},  // more runs sorts first
         {"level3", "level3b", 1}, {"same", "same", 0},
     };
     for (const Case& k : cases) EXPECT_EQ(c.Compare(k.x, k.y), k.result) << k.x << " vs " << k.y;
@@ -31,7 +31,8 @@ TEST(NaturalComparerTest, AMissingTextGivesMinusOneEitherWay) {
 TEST(NaturalComparerTest, SortsAListAndCachesEachTextOnce) {
     NaturalComparer c;
     std::vector<std::string> names{"scene12", "scene1", "scene3", "scene20"};
-    std::sort(names.begin(), names.end(), [&c](const std::string& a, const std::string& b) { return c.Compare(a, b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [&c](const std::string& a, const std::string& b) { return c.Compare(a, b) < 0; });
     EXPECT_EQ(names, (std::vector<std::string>{"scene1", "scene3", "scene12", "scene20"}));
     EXPECT_EQ(c.table.size(), 4u);
     EXPECT_EQ(c.table["scene12"], (std::vector<std::string>{"scene", "12"}));

@@ -33,8 +33,8 @@ protected:
     std::shared_ptr<eng::Texture2D> LoadAvatar(const std::string& key, const std::string& url) {
         bool done = false;
         std::shared_ptr<eng::Texture2D> got;
-        CoroutineManager::Inst()->StartCoroutine(ImageCache::LoadPNGCR_DiskCache(
-            key, url, "Avatars", true, [&](std::shared_ptr<eng::Texture2D> t) {
+        CoroutineManager::Inst()->StartCoroutine(
+            ImageCache::LoadPNGCR_DiskCache(key, url, "Avatars", true, [&](std::shared_ptr<eng::Texture2D> t) {
                 got = std::move(t);
                 done = true;
             }));
@@ -44,8 +44,8 @@ protected:
     }
     static void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     int requests = 0;
 };
@@ -172,8 +172,9 @@ TEST_F(ImageCacheTest, ControlCharactersAndPathsMakeNoFileName) {
         std::string name;
         bool safe;
     };
-    const Case cases[] = {{"pic_1", true},  {"1099313834", true}, {"a\nb", false}, {std::string("a\0b", 3), false},
-                          {"tab\there", false}, {"del\x7f", false}, {"../x", false},   {"..", false}, {"", false}};
+    const Case cases[] = {{"pic_1", true},      {"1099313834", true}, {"a\nb", false}, {std::string("a\0b", 3), false},
+                          {"tab\there", false}, {"del\x7f", false},   {"../x", false}, {"..", false},
+                          {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ImageCache::IsSafeFileName(c.name), c.safe);
@@ -203,7 +204,8 @@ TEST_F(ImageCacheTest, DownloadAndSaveFileFetchesOnlyWebAddresses) {
                             std::string("/etc/hostname")}) {
         SCOPED_TRACE(url);
         eng::Log::ClearRecent();
-        CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
+        CoroutineManager::Inst()->StartCoroutine(
+            ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
         RunFrames(5);
         EXPECT_EQ(WarningsAndErrors(), 1);
         EXPECT_TRUE(eng::Log::Contains("not a web address"));
@@ -219,7 +221,8 @@ TEST_F(ImageCacheTest, BrokenPicturesAreNeverKept) {
         SCOPED_TRACE(what);
         Serve(url, bytes);
         eng::Log::ClearRecent();
-        CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
+        CoroutineManager::Inst()->StartCoroutine(
+            ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
         RunFrames(5);
         EXPECT_EQ(WarningsAndErrors(), 1);
         EXPECT_FALSE(ImageCache::FileExists("ev.png", "GameEvents", false));
@@ -235,7 +238,8 @@ TEST_F(ImageCacheTest, BrokenPicturesAreNeverKept) {
 TEST_F(ImageCacheTest, AWriteLeavesNoTemporaryFileBehind) {
     const std::string url = "https://pictures.example/e.png";
     Serve(url, Png());
-    CoroutineManager::Inst()->StartCoroutine(ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", false, false));
+    CoroutineManager::Inst()->StartCoroutine(
+        ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", false, false));
     RunFrames(5);
     ImageCache::WriteFileNow("ev.png", "GameEvents", Png(2, 2));
     const auto entries = eng::Files::ListFolder(dataDir / "CachedDownloads/GameEvents");

@@ -37,7 +37,9 @@ protected:
         BingoGameplaySettings::mode = GameplayMode::IslandQuest;
         StateTestWorld::TearDown();
     }
-    static void SetThresholds(std::vector<int> thresholds) { UnlocksDB::Get()->betLevelUnlocks = std::move(thresholds); }
+    static void SetThresholds(std::vector<int> thresholds) {
+        UnlocksDB::Get()->betLevelUnlocks = std::move(thresholds);
+    }
     // Tuning values of the test, in force through a published container.
     static RemoteSettingsData2& Tuning() {
         if (!RemoteSettings::titleDataRemoteSettings) {
@@ -93,9 +95,7 @@ TEST_F(GameVarsTest, BetLevelsFromTheGamesPlayedThresholds) {
         EXPECT_EQ(GameVars::IsHigherBetLevelAvailable(), c.higher) << c.games << "/" << c.betIndex;
         EXPECT_EQ(GameVars::GetBetLevelNumber(), c.betIndex + 1);
         const std::string expected = *c.text ? c.text : "Max Reached";
-        if (c.betIndex != 1) {
-            EXPECT_EQ(GameVars::GetNextBetlevelUnlockedAtText(), expected) << c.games;
-        }
+        if (c.betIndex != 1) { EXPECT_EQ(GameVars::GetNextBetlevelUnlockedAtText(), expected) << c.games; }
     }
     EXPECT_EQ(GameVars::GetBetLevelMaxIndex(), 2);
 }
@@ -236,7 +236,8 @@ TEST_F(GameVarsTest, VipFromTheLifetimeSpend) {
 
 TEST_F(GameVarsTest, VersionsAndBuild) {
     EXPECT_EQ(GameVars::GetBuildNumber(), GlobalDatabase::Get()->buildBase_Android->bundleVersion);
-    EXPECT_EQ(GameVars::GetBuildDateTime().ToBinary(), GlobalDatabase::Get()->buildBase_Android->lastBuildDateTimeStamp);
+    EXPECT_EQ(GameVars::GetBuildDateTime().ToBinary(),
+              GlobalDatabase::Get()->buildBase_Android->lastBuildDateTimeStamp);
     EXPECT_EQ(GameVars::GetBuildString().rfind("Build Number 1 (", 0), 0u);
     EXPECT_FALSE(GameVars::IsLatestVersionAvailable());
     GameVars::requiredGameVersion.versionNumber = 9;
@@ -411,9 +412,9 @@ TEST_F(GameVarsTest, SelfieSpotUnlockByQuestProgress) {
         bool open;
     };
     const Case cases[] = {
-        {0, 1, 1, false},   {99, 1, 1, false},  {100, 1, 1, true},   {249, 1, 2, false}, {250, 1, 2, true},
-        {399, 2, 1, false}, {400, 1, 3, true},  {400, 2, 1, false},  {450, 2, 1, true},  {450, 2, 2, false},
-        {520, 2, 2, true},  {520, 3, 1, false},
+        {0, 1, 1, false},  {99, 1, 1, false},  {100, 1, 1, true}, {249, 1, 2, false},
+        {250, 1, 2, true}, {399, 2, 1, false}, {400, 1, 3, true}, {400, 2, 1, false},
+        {450, 2, 1, true}, {450, 2, 2, false}, {520, 2, 2, true}, {520, 3, 1, false},
     };
     for (const auto& c : cases) {
         CurrencySys::SetCurrencyDebug(CurrencyType::IslandQuestTokens, c.balance);

@@ -203,8 +203,8 @@ TEST_F(SaveDataTest, WhatIsNotAReadableSaveIsKeptAsideAndTheBackupRead) {
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
         {"nesting too deep",
          [](const std::filesystem::path& f) {
-             std::ofstream(f, std::ios::binary) << "{\"a\":" << std::string(100000, '[') << std::string(100000, ']')
-                                                << ",\"b\":0}";
+             std::ofstream(f, std::ios::binary)
+                 << "{\"a\":" << std::string(100000, '[') << std::string(100000, ']') << ",\"b\":0}";
          }},
     };
     for (const auto& c : cases) {

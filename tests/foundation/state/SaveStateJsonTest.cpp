@@ -33,8 +33,8 @@ std::vector<std::string> Expand(const std::string& record, const std::vector<std
 }
 
 const std::vector<std::string> kGameEventDefKeys = {
-    "overallIndex", "uniqueID", "numItems", "eventID", "title", "introText", "winText", "loseText", "itemName",
-    "startTimeUnix", "endTimeUnix", "playableUntilTimeUnix"};
+    "overallIndex", "uniqueID", "numItems", "eventID",       "title",       "introText",
+    "winText",      "loseText", "itemName", "startTimeUnix", "endTimeUnix", "playableUntilTimeUnix"};
 
 // The key sequence of a fresh tree, written out from the record tables rather than from the code.
 std::vector<std::string> GoldenFreshTreeKeys() {
@@ -84,9 +84,11 @@ std::vector<std::string> GoldenFreshTreeKeys() {
     add("unlocks", {"unlockIDs", "unlockIDs.list", "unlockIDs.def", "newlyUnlockedIDs", "newlyUnlockedIDs.list",
                     "newlyUnlockedIDs.def"});
     k.push_back("stats");
-    for (const auto& f : Expand("stats", {"versionNumber", "gameBuildNumber", "last_day_played", "last_reset_time_binary"}))
+    for (const auto& f :
+         Expand("stats", {"versionNumber", "gameBuildNumber", "last_day_played", "last_reset_time_binary"}))
         k.push_back(f);
-    for (const auto& c : SaveState_Stats::Counters()) k.push_back(std::string("stats.") + c.field);  // order tested apart
+    for (const auto& c : SaveState_Stats::Counters())
+        k.push_back(std::string("stats.") + c.field);  // order tested apart
     add("albumProgress", {"list"});
     add("settings", {"fullFrameRate", "autoDaub", "horizCardLayout", "useDauberSFX", "sfxVolume", "musicVolume",
                      "voVolume", "callSpeedLevel", "qualityLevel", "roomAudio", "vibrationLevel", "bingoAnimSpeed"});
@@ -121,7 +123,8 @@ TEST(SaveStateJson, FreshTreeHoldsItsDefaults) {
     EXPECT_EQ(t["ftue"]["steps"], Value(std::vector<bool>(64, false)));
     EXPECT_EQ(t["stampAwardCollection"]["typeNums"], Value::parse("[0,0,0]"));
     // The non-zero defaults.
-    EXPECT_EQ(t["systemInfo"], Value::parse(R"({"timeStamp":"","gameBuildVersion":-1,"abTestValue":-1,"graphicsDeviceType":4})"));
+    EXPECT_EQ(t["systemInfo"],
+              Value::parse(R"({"timeStamp":"","gameBuildVersion":-1,"abTestValue":-1,"graphicsDeviceType":4})"));
     EXPECT_EQ(t["ingotQuest"]["sceneDefIndex"], -1);
     EXPECT_EQ(t["ingotQuest"]["patternDefIndex"], -1);
     EXPECT_EQ(t["videoAdProgressiveReward"], Value::parse(R"({"lastDayWatched":-1,"firstRewardDayInSequence":-1})"));
@@ -132,7 +135,8 @@ TEST(SaveStateJson, FreshTreeHoldsItsDefaults) {
                                           R"("useDauberSFX":true,"sfxVolume":1,"musicVolume":1,"voVolume":1,)"
                                           R"("callSpeedLevel":0.5,"qualityLevel":1,"roomAudio":0,)"
                                           R"("vibrationLevel":0.5,"bingoAnimSpeed":0.5})"));
-    for (const char* header : {"versionNumber", "gameBuildNumber", "last_day_played"}) EXPECT_EQ(t["stats"][header], -1);
+    for (const char* header : {"versionNumber", "gameBuildNumber", "last_day_played"})
+        EXPECT_EQ(t["stats"][header], -1);
     EXPECT_EQ(t["progress"]["firstUseDateTime"]["dateTimeLong"], 0);
     EXPECT_EQ(t["timedChallenges"], Value::array());
 }

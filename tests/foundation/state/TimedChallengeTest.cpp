@@ -38,8 +38,8 @@ TEST_F(TimedChallengeTest, ReEvaluation) {
     };
     using S = SingleTimedChallengeState;
     const Case cases[] = {
-        {S::Active, 2, false, S::Active, false},  {S::Active, 5, false, S::Completed, true},
-        {S::Active, 5, true, S::Failed, true},    {S::Completed, 5, true, S::Failed, true},
+        {S::Active, 2, false, S::Active, false},       {S::Active, 5, false, S::Completed, true},
+        {S::Active, 5, true, S::Failed, true},         {S::Completed, 5, true, S::Failed, true},
         {S::FirstTime, 5, false, S::FirstTime, false}, {S::Claimed, 5, true, S::Claimed, false},
         {S::Failed, 5, false, S::Failed, false},
     };
@@ -49,7 +49,8 @@ TEST_F(TimedChallengeTest, ReEvaluation) {
         c.challengeAmt = 5;
         c.currentAmount = k.amount;
         c.state = k.from;
-        EXPECT_EQ(c.UpdateChallengeAfterUpdatingAmount(false), k.changed) << static_cast<int>(k.from) << " " << k.amount;
+        EXPECT_EQ(c.UpdateChallengeAfterUpdatingAmount(false), k.changed)
+            << static_cast<int>(k.from) << " " << k.amount;
         EXPECT_EQ(c.state, k.to) << static_cast<int>(k.from) << " " << k.amount;
     }
 }

@@ -35,8 +35,8 @@ protected:
         StandardQuestDB::forestAsset.Provide(Quest(CurrencyType::ForestQuestTokens, 3));
         StandardQuestDB::candyAsset.Provide(Quest(CurrencyType::CandyQuestTokens, 5));
         IngotQuestDB ingot;
-        ingot.ingotQuestSceneDefs = {{M::IslandQuest, 2}, {M::AlbumQuest, 0},     {M::ForestQuest, 0},
-                                     {M::CreatureFeeder, 0}, {M::CityQuest, 0}, {M::CandyQuest, 1},
+        ingot.ingotQuestSceneDefs = {{M::IslandQuest, 2},        {M::AlbumQuest, 0}, {M::ForestQuest, 0},
+                                     {M::CreatureFeeder, 0},     {M::CityQuest, 0},  {M::CandyQuest, 1},
                                      {M::HighRoller_Standard, 0}};
         IngotQuestDB::Provide(ingot);
     }
@@ -58,7 +58,8 @@ protected:
         eng::SceneRegistry::Register("scene_holder", [author] {
             auto* root = eng::GameObject::Create("Screen");
             root->AddComponent<eng::Canvas>();
-            auto* holder = eng::GameObject::Create("Background", root->transform())->AddComponent<BackgroundSceneHolder>();
+            auto* holder =
+                eng::GameObject::Create("Background", root->transform())->AddComponent<BackgroundSceneHolder>();
             if (author) author(*holder);
             root->AddComponent<TestScreen>();
         });
@@ -132,8 +133,9 @@ TEST_F(BackgroundSceneTest, TheAuthoredOverrideWinsOverTheMenuAndTheMode) {
         std::string scene;
     };
     BingoGameplaySettings::mode = M::CityQuest;
-    for (const Case& c : {Case{false, "", "scene_cityquest_background"}, Case{true, "", "menu_background"},
-                          Case{true, "scene_special", "scene_special"}, Case{false, "scene_special", "scene_special"}}) {
+    for (const Case& c :
+         {Case{false, "", "scene_cityquest_background"}, Case{true, "", "menu_background"},
+          Case{true, "scene_special", "scene_special"}, Case{false, "scene_special", "scene_special"}}) {
         BackgroundSceneHolder holder;
         holder.isMenu = c.isMenu;
         holder.mapLoadOverrideName = c.override;

@@ -70,9 +70,7 @@ struct SlotCase {
     int count;
 };
 
-void PrintTo(const SlotCase& c, std::ostream* os) {
-    *os << LayoutName(c.layout) << " x" << c.n;
-}
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << LayoutName(c.layout) << " x" << c.n; }
 
 class BarSlotTest : public FurnitureTest, public ::testing::WithParamInterface<SlotCase> {};
 
@@ -131,12 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ShrinkCase{Layout::RightToLeft, 6, 0, 1.0f},
                       ShrinkCase{Layout::LeftToRight, 2, 190, 0.90f},  // 190 x 0.91 > 172 >= 190 x 0.90
                       ShrinkCase{Layout::RightToLeft, 2, 190, 0.90f},
-                      ShrinkCase{Layout::Spread, 8, 0, 0.76f},      // 860 / 7 apart
-                      ShrinkCase{Layout::Spread, 30, 0, 0.51f},     // never clears: the last pass stands
-                      ShrinkCase{Layout::Spread, 1, 400, 1.0f}));   // one button is never tested
+                      ShrinkCase{Layout::Spread, 8, 0, 0.76f},     // 860 / 7 apart
+                      ShrinkCase{Layout::Spread, 30, 0, 0.51f},    // never clears: the last pass stands
+                      ShrinkCase{Layout::Spread, 1, 400, 1.0f}));  // one button is never tested
 
 TEST_F(FurnitureTest, AnEntryWithoutARowIsLoggedAndLeftOut) {
-    ChangeRows([](auto& rows) { rows.erase(std::remove_if(rows.begin(), rows.end(), [](auto& r) { return r.buttonType == T::Shop; }), rows.end()); });
+    ChangeRows([](auto& rows) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](auto& r) { return r.buttonType == T::Shop; }),
+                   rows.end());
+    });
     auto buttons = BarButtons(MakeSetup({T::Play, T::Shop, T::Help}, Layout::LeftToRight));
     EXPECT_TRUE(eng::Log::Contains("prefabListItem.buttonType null Shop"));
     ASSERT_EQ(buttons.size(), 2u);
@@ -285,7 +286,8 @@ TEST_P(PressChainTest, APressRunsTheFirstThingThatApplies) {
     const PressCase& c = GetParam();
     ChangeRows([](auto& rows) {
         Row(rows, T::Shop) = {T::Shop, "Shop", "standardButton_Shop", "", "", "scene_b", "", true};
-        Row(rows, T::Settings) = {T::Settings, "Settings", "standardButton_Settings", "", "scene_test_overlay", "scene_b", "", true};
+        Row(rows, T::Settings) = {
+            T::Settings, "Settings", "standardButton_Settings", "", "scene_test_overlay", "scene_b", "", true};
         Row(rows, T::Help) = {T::Help, "Help", "standardButton_Help", "testPopup", "", "", "", false};
         Row(rows, T::Play) = {T::Play, "Play", "standardButton_Play", "", "", "", "", false};
     });
@@ -325,8 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressCase{T::Shop, true, false, {"override"}},
                       PressCase{T::Shop, true, true, {"event Shop", "screen scene_b"}},
                       PressCase{T::Settings, false, false, {"event Settings", "overlay scene_test_overlay"}},
-                      PressCase{T::Help, false, false, {"popup"}},
-                      PressCase{T::Play, false, false, {"subscribed"}},
+                      PressCase{T::Help, false, false, {"popup"}}, PressCase{T::Play, false, false, {"subscribed"}},
                       PressCase{T::Back, false, false, {"screen scene_b"}},  // the back element pops the stack
                       PressCase{T::Back, true, false, {"override"}}));
 

@@ -39,12 +39,21 @@ TEST_F(GuiSkinTest, FlagsChooseWhatAppliesAndTheLaterEntryWins) {
     } cases[] = {
         {"no flags", {Entry("GuiSkinType_TestA", 0, "x", red)}, "orig", Color::white(), Image::Type::Simple, true, ""},
         {"colour only", {Entry("GuiSkinType_TestA", F::Color, "x", red)}, "orig", red, Image::Type::Simple, true, ""},
-        {"everything",
-         {Entry("GuiSkinType_TestA", 63, "x", red)}, "x", red, Image::Type::Sliced, false, "mat_x"},
+        {"everything", {Entry("GuiSkinType_TestA", 63, "x", red)}, "x", red, Image::Type::Sliced, false, "mat_x"},
         {"later wins",
          {Entry("GuiSkinType_TestA", F::Sprite | F::Color, "x", red), Entry("GuiSkinType_TestA", F::Color, "y", green)},
-         "x", green, Image::Type::Simple, true, ""},
-        {"other type", {Entry("GuiSkinType_TestB", 63, "x", red)}, "orig", Color::white(), Image::Type::Simple, true, ""},
+         "x",
+         green,
+         Image::Type::Simple,
+         true,
+         ""},
+        {"other type",
+         {Entry("GuiSkinType_TestB", 63, "x", red)},
+         "orig",
+         Color::white(),
+         Image::Type::Simple,
+         true,
+         ""},
     };
     for (auto& c : cases) {
         GuiSkin skin;
@@ -86,7 +95,8 @@ TEST_F(GuiSkinTest, ItemsApplyTheGlobalSkinAndSayWhenThereIsNoImage) {
     EXPECT_FALSE(Log::Contains("No Image"));
     EXPECT_EQ(bare->InspectorLabel(), "Skin Type [empty]");
 
-    int offsets[] = {GuiSkinSys::GetGizmoTextYOffset(), GuiSkinSys::GetGizmoTextYOffset(), GuiSkinSys::GetGizmoTextYOffset()};
+    int offsets[] = {GuiSkinSys::GetGizmoTextYOffset(), GuiSkinSys::GetGizmoTextYOffset(),
+                     GuiSkinSys::GetGizmoTextYOffset()};
     EXPECT_EQ(offsets[0], 10);
     EXPECT_EQ(offsets[1], 0);
     EXPECT_EQ(offsets[2], 10);

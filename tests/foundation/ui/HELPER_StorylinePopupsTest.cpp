@@ -13,12 +13,13 @@ protected:
         ScreenTestWorld::SetUp();
         StorylinePopupsTestContent::RegisterScene();
         // A preview model for the won chest.
-        eng::PrefabRegistry::Register({"preview_chest_bronze", [] {
-                                           auto* go = eng::GameObject::Create("preview_chest_bronze");
-                                           auto* r = go->AddComponent<RenderTextureObjRenderer>();
-                                           r->cam = eng::GameObject::Create("Cam", go->transform())->AddComponent<eng::Camera>();
-                                           return go;
-                                       }});
+        eng::PrefabRegistry::Register(
+            {"preview_chest_bronze", [] {
+                 auto* go = eng::GameObject::Create("preview_chest_bronze");
+                 auto* r = go->AddComponent<RenderTextureObjRenderer>();
+                 r->cam = eng::GameObject::Create("Cam", go->transform())->AddComponent<eng::Camera>();
+                 return go;
+             }});
         ASSERT_TRUE(OpenScreen(StorylinePopupsTestContent::kSceneName));
         RunFrames(2);
         screen = eng::FindObjectOfType<HELPER_StorylinePopups>();

@@ -23,7 +23,8 @@ class NavigationTest : public ScreenTestWorld {
 protected:
     void SetUp() override {
         ScreenTestWorld::SetUp();
-        for (const char* name : {"scene_titleScreen", "scene_mainhub", "scene_a", "scene_b"}) RegisterStandInScreen(name);
+        for (const char* name : {"scene_titleScreen", "scene_mainhub", "scene_a", "scene_b"})
+            RegisterStandInScreen(name);
         RegisterStandInOverlay("scene_test_overlay");
     }
     static std::string Current() {

@@ -179,7 +179,7 @@ TEST_F(ToastTest, QueuedNotificationsShowOnEveryScreenUntilClosed) {
 
     Navigate("scene_b", true);
     RunFrames(1);
-    EXPECT_EQ(ToastTitles(), std::vector<std::string>({"Friend Added"}));  // left open: shown again
+    EXPECT_EQ(ToastTitles(), std::vector<std::string>({"Friend Added"}));                // left open: shown again
     GameVars::AddIngameNotification("Friend Added", "Friend id 42 successfully added");  // an equal one shows too
     RunFrames(1);
     EXPECT_EQ(ToastTitles(), std::vector<std::string>({"Friend Added", "Friend Added"}));
@@ -313,8 +313,8 @@ TEST_F(PopupsTest, TheCurrencyCounterAnimatesEachRiseAndFall) {
     int coins = 100;
     CurrencyHooks::getCurrency = [&](CurrencyType t) { return t == CurrencyType::Coins ? coins : 0; };
     CurrencyHooks::getCurrencySprite = [](CurrencyType) { return std::string("coin_icon"); };
-    eng::GameObject* button = eng::Instantiate(eng::PrefabRegistry::Get("standardButton_Currency_Coins"),
-                                               setup->transform(), false);
+    eng::GameObject* button =
+        eng::Instantiate(eng::PrefabRegistry::Get("standardButton_Currency_Coins"), setup->transform(), false);
     auto* counter = button->GetComponent<UI_Button_Currency>();
     RunFrames(1);
     EXPECT_EQ(counter->currencyText->text, "100");
@@ -377,7 +377,8 @@ StorylineNode MakeNode() {
 
 TEST_F(PopupsTest, AStoryPopupRunsItsClosingActionWhenDismissed) {
     int closed = 0;
-    setup->ShowStoryline(MakeNode(), [&] { ++closed; }, "shop_picture");
+    setup->ShowStoryline(
+        MakeNode(), [&] { ++closed; }, "shop_picture");
     auto* popup = eng::FindObjectOfType<UI_StorylinePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->textTitle->text, "The Shop");

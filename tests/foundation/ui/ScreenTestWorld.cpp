@@ -85,8 +85,8 @@ void ScreenTestWorld::Navigate(const std::string& name, bool push) {
     RunUntilIdle();
 }
 
-UI_GenericSetup* ScreenTestWorld::MakeSetup(const std::vector<StandardButtonType>& top, UI_PrefabButtonListLayout layout,
-                                            bool container) {
+UI_GenericSetup* ScreenTestWorld::MakeSetup(const std::vector<StandardButtonType>& top,
+                                            UI_PrefabButtonListLayout layout, bool container) {
     auto* setup = AddPlainScreenSetup(container);
     if (!top.empty()) {
         setup->topBarMode = UI_GenericSetup::TopBarMode::Visible;

@@ -75,4 +75,3 @@ protected:
     static TestOverlay* Overlay();
     static std::vector<std::string> Stack() { return GlobalUIController::screenStack; }
 };
-

@@ -42,8 +42,8 @@ TEST_F(UI_SwipeBoxTest, SwipesAreNamedByTheirDirection) {
     struct Case {
         Vector2 by;
         S expected;
-    } cases[] = {{{10, 10}, S::UpRight}, {{10, 20}, S::Up},     {{20, 15}, S::UpRight}, {{20, 5}, S::Right},
-                 {{30, 0}, S::Right},    {{0, 30}, S::Up},      {{-30, 0}, S::Left},    {{0, -30}, S::Down},
+    } cases[] = {{{10, 10}, S::UpRight},    {{10, 20}, S::Up},         {{20, 15}, S::UpRight}, {{20, 5}, S::Right},
+                 {{30, 0}, S::Right},       {{0, 30}, S::Up},          {{-30, 0}, S::Left},    {{0, -30}, S::Down},
                  {{-20, -20}, S::DownLeft}, {{20, -20}, S::DownRight}, {{-20, 20}, S::UpLeft}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.by.x) + ", " + std::to_string(c.by.y));

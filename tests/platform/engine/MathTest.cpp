@@ -20,8 +20,9 @@ TEST(QuaternionTest, LookRotationPointsForwardAlongTheDirection) {
 }
 
 TEST(QuaternionTest, FromToRotationTurnsOneDirectionOntoAnother) {
-    for (auto [from, to] : {std::pair{Vector3{0, 1, 0}, Vector3{0, 0, 1}}, std::pair{Vector3{0, 1, 0}, Vector3{0.3f, 1, 0}},
-                            std::pair{Vector3{0, 1, 0}, Vector3{0, -1, 0}}, std::pair{Vector3{1, 0, 0}, Vector3{1, 0, 0}}})
+    for (auto [from, to] :
+         {std::pair{Vector3{0, 1, 0}, Vector3{0, 0, 1}}, std::pair{Vector3{0, 1, 0}, Vector3{0.3f, 1, 0}},
+          std::pair{Vector3{0, 1, 0}, Vector3{0, -1, 0}}, std::pair{Vector3{1, 0, 0}, Vector3{1, 0, 0}}})
         ExpectNear(Quaternion::FromToRotation(from, to) * from.normalized(), to.normalized());
 }
 

@@ -15,9 +15,11 @@ std::string Here(const std::source_location& where) {
 
 TEST_F(RegistrationTest, ASceneNameRegisteredTwiceKeepsTheFirstBuilderAndNamesBothPlaces) {
     const auto first = std::source_location::current();
-    SceneRegistry::Register("scene_twice", [] { GameObject::Create("first"); }, first);
+    SceneRegistry::Register(
+        "scene_twice", [] { GameObject::Create("first"); }, first);
     const auto second = std::source_location::current();
-    SceneRegistry::Register("scene_twice", [] { GameObject::Create("second"); }, second);
+    SceneRegistry::Register(
+        "scene_twice", [] { GameObject::Create("second"); }, second);
     ASSERT_EQ(DuplicateRegistrations().size(), 1u);
     EXPECT_EQ(DuplicateRegistrations()[0],
               "The scene 'scene_twice' is registered twice: at " + Here(first) + " and at " + Here(second));

@@ -35,18 +35,20 @@ TEST(ChoiceReader, KeysOnATerminal) {
         const char* typedAfter;
     } cases[] = {
         {"12\r", false, "12", ""},
-        {"1x2\n", false, "12", ""},           // letters other than b and q are ignored
-        {"7", false, "", "7"},                 // waits for Enter
-        {"\x1b", false, "back", ""},           // a lone Escape is the back key
+        {"1x2\n", false, "12", ""},   // letters other than b and q are ignored
+        {"7", false, "", "7"},        // waits for Enter
+        {"\x1b", false, "back", ""},  // a lone Escape is the back key
         {"b", false, "back", ""},
         {"q", false, "quit", ""},
         {"\x1b[A\x1bOP3\r", false, "3", ""},  // arrow and function keys are skipped
-        {"4\x7f" "5\r", false, "5", ""},       // backspace
-        {"\r", false, "", ""},                 // Enter on nothing
-        {"bq\r", true, "text:bq", ""},         // while editing, letters are text
+        {"4\x7f"
+         "5\r",
+         false, "5", ""},                         // backspace
+        {"\r", false, "", ""},                    // Enter on nothing
+        {"bq\r", true, "text:bq", ""},            // while editing, letters are text
         {"h\xc3\xa9\x7f\r", true, "text:h", ""},  // backspace takes a whole character
-        {"ab\x1b", true, "end", ""},           // Escape ends the edit
-        {"1234567\r", false, "123456", ""},    // at most six digits
+        {"ab\x1b", true, "end", ""},              // Escape ends the edit
+        {"1234567\r", false, "123456", ""},       // at most six digits
     };
     for (auto& c : cases) {
         ChoiceReader r(true);
@@ -69,12 +71,26 @@ TEST(ChoiceReader, PipedLinesAreReadWhenTheirTurnComes) {
         bool editing;
         const char* choice;
     } cases[] = {
-        {" 12 ", false, "12"},  {"b", false, "back"},   {"back", false, "back"}, {"\x1b", false, "back"},
-        {"q", false, "quit"},   {"quit", false, "quit"}, {"hello", false, "?:hello"}, {"1234567", false, "?:1234567"},
-        {"Ann\r", true, "text:Ann"}, {"b", true, "text:b"}, {"\x1b", true, "end"}, {"", true, "text:"},
-        {"wait 2.5", false, "wait:2.50"}, {" w 3 ", false, "wait:3.00"}, {"wait 0", false, "wait:0.00"},
-        {"wait", false, "?:wait"}, {"wait -1", false, "?:wait -1"}, {"wait 2s", false, "?:wait 2s"},
-        {"wait 9999", false, "?:wait 9999"}, {"wait 2", true, "text:wait 2"},
+        {" 12 ", false, "12"},
+        {"b", false, "back"},
+        {"back", false, "back"},
+        {"\x1b", false, "back"},
+        {"q", false, "quit"},
+        {"quit", false, "quit"},
+        {"hello", false, "?:hello"},
+        {"1234567", false, "?:1234567"},
+        {"Ann\r", true, "text:Ann"},
+        {"b", true, "text:b"},
+        {"\x1b", true, "end"},
+        {"", true, "text:"},
+        {"wait 2.5", false, "wait:2.50"},
+        {" w 3 ", false, "wait:3.00"},
+        {"wait 0", false, "wait:0.00"},
+        {"wait", false, "?:wait"},
+        {"wait -1", false, "?:wait -1"},
+        {"wait 2s", false, "?:wait 2s"},
+        {"wait 9999", false, "?:wait 9999"},
+        {"wait 2", true, "text:wait 2"},
     };
     for (auto& c : cases) EXPECT_EQ(Describe({ChoiceReader::FromLine(c.line, c.editing)}), c.choice) << c.line;
 }

@@ -137,7 +137,7 @@ TEST_F(ScreenGridTest, TextsSitInTheirRectanglesByAlignment) {
         TextAnchor align;
         int row, col;
     } cases[] = {
-        {TextAnchor::UpperLeft, 2, 2},  {TextAnchor::MiddleCenter, 3, 6}, {TextAnchor::LowerRight, 4, 10},
+        {TextAnchor::UpperLeft, 2, 2},   {TextAnchor::MiddleCenter, 3, 6}, {TextAnchor::LowerRight, 4, 10},
         {TextAnchor::UpperRight, 2, 10}, {TextAnchor::MiddleLeft, 3, 2},   {TextAnchor::LowerCenter, 4, 6},
     };
     for (auto& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(ScreenGridTest, TextsSitInTheirRectanglesByAlignment) {
 TEST_F(ScreenGridTest, RichTextIsStrippedLongTextsWrapOrSpillButStayOnScreen) {
     auto* canvas = MakeCanvas("Screen");
     MakeText("Rich", canvas, "<b>Bold</b> and <color=#ff0000>red</color>", {0, 1800, 1000, 200});
-    MakeText("Wrapped", canvas, "one two three", {0, 1000, 250, 600});  // 5 columns, rows 2..4
+    MakeText("Wrapped", canvas, "one two three", {0, 1000, 250, 600});                    // 5 columns, rows 2..4
     MakeText("Spill", canvas, "abcdefghij", {0, 0, 100, 200}, TextAnchor::MiddleCenter);  // 2 columns, row 9
     grid.Draw();
     EXPECT_EQ(grid.Row(0), "Bold and red");
@@ -177,8 +177,13 @@ TEST_F(ScreenGridTest, HiddenElementsDrawNothing) {
         {"graphic disabled", [&] { t->SetEnabled(false); }, [&] { t->SetEnabled(true); }},
         {"canvas disabled", [&] { canvas->GetComponent<Canvas>()->SetEnabled(false); },
          [&] { canvas->GetComponent<Canvas>()->SetEnabled(true); }},
-        {"zero size", [&] { AsRect(t->gameObject())->sizeDelta = {0, 200}; },
-         [&] { AsRect(t->gameObject())->sizeDelta = {1000, 200}; }},
+        {"zero size",
+         [&] {
+             AsRect(t->gameObject())->sizeDelta = {0, 200};
+         },
+         [&] {
+             AsRect(t->gameObject())->sizeDelta = {1000, 200};
+         }},
     };
     for (auto& c : cases) {
         c.hide();
@@ -194,7 +199,7 @@ TEST_F(ScreenGridTest, HiddenElementsDrawNothing) {
 TEST_F(ScreenGridTest, NumbersMarkWhatATapWouldReachAndClicksGoThroughTheHitTest) {
     auto* canvas = MakeCanvas("Screen");
     int plays = 0, locked = 0;
-    MakeButton("Play", canvas, "Play", {0, 1600, 1000, 400}, &plays);  // rows 0..1
+    MakeButton("Play", canvas, "Play", {0, 1600, 1000, 400}, &plays);                      // rows 0..1
     auto* gear = MakeImage("Gear", canvas, "UI/icons/gear", {0, 1200, 200, 200}, "gear");  // row 3
     auto* tapper = gear->gameObject()->AddComponent<Tapper>();
     MakeButton("Locked", canvas, "Locked", {0, 800, 1000, 200}, &locked)->interactable = false;
@@ -262,8 +267,8 @@ TEST_F(ScreenGridTest, APopupDrawsOverAButtonAndTakesTheClick) {
 
 TEST_F(ScreenGridTest, ImagesShowTheirAuthoredLabelOnlyWithoutText) {
     auto* canvas = MakeCanvas("Screen");
-    MakeImage("Panel", canvas, "Atlas/ui/panel_blue", {0, 1400, 500, 600}, "Shop");  // columns 0..9, rows 0..2
-    MakeImage("Icon", canvas, "coin_stack", {500, 1600, 150, 200}, "Coins");         // columns 10..12, row 1
+    MakeImage("Panel", canvas, "Atlas/ui/panel_blue", {0, 1400, 500, 600}, "Shop");           // columns 0..9, rows 0..2
+    MakeImage("Icon", canvas, "coin_stack", {500, 1600, 150, 200}, "Coins");                  // columns 10..12, row 1
     auto* withText = MakeImage("Banner", canvas, "banner_red", {0, 0, 1000, 600}, "Banner");  // rows 7..9
     MakeText("Caption", withText->gameObject(), "Win!", {0, 0, 1000, 600}, TextAnchor::MiddleCenter);
     grid.Draw();
@@ -279,12 +284,13 @@ TEST_F(ScreenGridTest, ImagesShowTheirAuthoredLabelOnlyWithoutText) {
 TEST_F(ScreenGridTest, AnImageWithoutALabelIsAPlainBoxAndNeverShowsItsNames) {
     auto* canvas = MakeCanvas("Screen");
     MakeImage("avatar_placeholder", canvas, "UI/avatar_placeholder", {0, 1400, 500, 600});  // columns 0..9, rows 0..2
-    auto* spinner = MakeImage("spinner", canvas, "UI/spinner", {0, 0, 1000, 200});           // row 9
+    auto* spinner = MakeImage("spinner", canvas, "UI/spinner", {0, 0, 1000, 200});          // row 9
     spinner->gameObject()->AddComponent<Tapper>();
     grid.Draw();
     EXPECT_EQ(grid.Row(0), "+--------+");
     EXPECT_EQ(grid.Row(1), "|        |");
-    for (const char* name : {"avatar", "spinner", "bar_top"}) EXPECT_EQ(grid.ToString().find(name), std::string::npos) << name;
+    for (const char* name : {"avatar", "spinner", "bar_top"})
+        EXPECT_EQ(grid.ToString().find(name), std::string::npos) << name;
     ASSERT_EQ(grid.clickables().size(), 1u);
     EXPECT_EQ(grid.clickables()[0].label, "");
     EXPECT_EQ(grid.Legend(80), (std::vector<std::string>{"[1]"}));
@@ -295,7 +301,8 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
     MakeImage("Background", canvas, "", {0, 0, 1000, 2000});
     auto* rack = GameObject::Create("Rack");
     auto* balls = rack->AddComponent<Balls>();
-    balls->quads = {{{525, 1900, 0}, "B7"}, {{125, 100, 5}, "O75"}, {{-50, 100, 0}, "off"}, {{500, 1000, -20}, "behind"}};
+    balls->quads = {
+        {{525, 1900, 0}, "B7"}, {{125, 100, 5}, "O75"}, {{-50, 100, 0}, "off"}, {{500, 1000, -20}, "behind"}};
     balls->order = 1;  // over the screen's canvas
 
     // No camera draws the world: nothing of it is seen.
@@ -321,17 +328,34 @@ TEST_F(ScreenGridTest, MeshQuadsShowTheirLabelsWhereTheCameraShowsThem) {
         std::function<void()> set;
         std::vector<std::string> seen;
     } cases[] = {
-        {"layer culled", [&] { cam->cullingMask = ~(1 << 8); rack->layer = 8; }, {}},
-        {"camera into a texture", [&] { cam->cullingMask = LayerMask::Everything; cam->targetTexture = std::make_shared<RenderTexture>(64, 64, 0); }, {}},
-        {"camera off", [&] { cam->targetTexture = nullptr; cam->SetEnabled(false); }, {}},
+        {"layer culled",
+         [&] {
+             cam->cullingMask = ~(1 << 8);
+             rack->layer = 8;
+         },
+         {}},
+        {"camera into a texture",
+         [&] {
+             cam->cullingMask = LayerMask::Everything;
+             cam->targetTexture = std::make_shared<RenderTexture>(64, 64, 0);
+         },
+         {}},
+        {"camera off",
+         [&] {
+             cam->targetTexture = nullptr;
+             cam->SetEnabled(false);
+         },
+         {}},
         {"camera on", [&] { cam->SetEnabled(true); }, {"B7", "O75"}},
-        {"a higher camera that looks elsewhere", [&] {
+        {"a higher camera that looks elsewhere",
+         [&] {
              auto* other = GameObject::Create("Other")->AddComponent<Camera>();
              other->orthographic = true;
              other->orthographicSize = 1000;
              other->depth = 1;
              other->transform()->localPosition = {5000, 1000, -10};
-         }, {}},
+         },
+         {}},
     };
     for (auto& c : cases) {
         c.set();
@@ -366,8 +390,10 @@ TEST_F(ScreenGridTest, MarksFollowTheLabelsTheyShareACellWithAndALegendLineNames
     MakeWorldCamera();
     auto* card = GameObject::Create("Card")->AddComponent<Balls>();
     card->order = 1;
-    card->quads = {{{525, 1900, 0}, "T", false, -1, "ticket"}, {{525, 1900, 0}, "22"},
-                   {{525, 1900, 0}, "?", false, -1, "one to go"}, {{125, 1900, 0}, "7"},
+    card->quads = {{{525, 1900, 0}, "T", false, -1, "ticket"},
+                   {{525, 1900, 0}, "22"},
+                   {{525, 1900, 0}, "?", false, -1, "one to go"},
+                   {{125, 1900, 0}, "7"},
                    {{125, 1900, 0}, "T", false, -1, "ticket"}};
     grid.Draw();
     EXPECT_EQ(grid.Row(0), Cols(2, "7T") + Cols(5, "22T?"));
@@ -392,7 +418,9 @@ TEST_F(ScreenGridTest, WorldObjectsThatTakeAPressAreNumberedWhereTheMainCameraSh
     card->AddComponent<BoxCollider>()->size = {500, 400, 1};
     auto* presser = card->AddComponent<Presser>();
     auto* tiles = GameObject::Create("Tiles", card->transform())->AddComponent<Balls>();
-    tiles->quads = {{{550, 1600, 0}, "34", true}, {{250, 1600, 0}, "12", true}, {{250, 1400, 0}, "56", true},
+    tiles->quads = {{{550, 1600, 0}, "34", true},
+                    {{250, 1600, 0}, "12", true},
+                    {{250, 1400, 0}, "56", true},
                     {{550, 1400, 0}, "$", false}};
     // A ball that takes presses as a whole, and a board that is only dragged.
     auto* ball = GameObject::Create("Ball");

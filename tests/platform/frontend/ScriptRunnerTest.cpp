@@ -121,7 +121,8 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheScriptAndNamesItsLine) {
         int line;
         const char* says;
     } cases[] = {
-        {"click \"Press\"\nexpect \"Pressed 9\"\nclick \"Press\"", 2, "test.txt:2: expect \"Pressed 9\": no visible text contains it"},
+        {"click \"Press\"\nexpect \"Pressed 9\"\nclick \"Press\"", 2,
+         "test.txt:2: expect \"Pressed 9\": no visible text contains it"},
         {"expect-not \"Pressed\"", 1, "a visible text contains it"},
         {"click \"Nope\"", 1, "no element that takes a click shows that label"},
         {"click \"Open\"", 1, "2 elements show that label: [2] Open [3] Open; click by path"},
@@ -146,7 +147,8 @@ TEST_F(ScriptRunnerTest, ACoverOverTheButtonTakesTheClick) {
     ASSERT_NE(cover, nullptr);
     cover->SetActive(true);
     auto byPath = Play("click Screen/Press");
-    EXPECT_NE(byPath.message.find("the click at its centre reached 'Sheet' instead"), std::string::npos) << byPath.message;
+    EXPECT_NE(byPath.message.find("the click at its centre reached 'Sheet' instead"), std::string::npos)
+        << byPath.message;
     EXPECT_EQ(Play("click \"Press\"").line, 1);
     EXPECT_EQ(Play("expect \"Pressed\"").line, 1);  // nothing under the cover can be seen
     cover->SetActive(false);
@@ -199,7 +201,8 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreFoundBeforeAnythingRuns) {
 TEST(ScriptParse, QuotedTextsMayHoldQuotesAndHashes) {
     std::vector<ScriptStep> steps;
     ScriptFailure f;
-    ASSERT_TRUE(ParseScript("expect \"say \"hi\" now\"\nexpect \"#1 \"a\"\" # it's \"b\"\nclick A/B#2 # c\n", "t", steps, f))
+    ASSERT_TRUE(
+        ParseScript("expect \"say \"hi\" now\"\nexpect \"#1 \"a\"\" # it's \"b\"\nclick A/B#2 # c\n", "t", steps, f))
         << f.message;
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].text, "say \"hi\" now");

@@ -125,11 +125,10 @@ TEST_F(HttpTest, FileAddressesEndAndKeepTheSizeCap) {
         bool fails;
     };
     const Case cases[] = {
-        {"file:///dev/zero", true},  // a device that never ends
-        {"file://" + fifo.string(), true},  // would block the open for ever
+        {"file:///dev/zero", true},            // a device that never ends
+        {"file://" + fifo.string(), true},     // would block the open for ever
         {"file://" + dataDir.string(), true},  // a folder
-        {"file://" + large.string(), true},
-        {"file://" + atTheCap.string(), false},
+        {"file://" + large.string(), true},   {"file://" + atTheCap.string(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -148,8 +147,8 @@ TEST_F(HttpTest, AddressesFromOutsideAreFetchedOnlyOverTheWeb) {
         asked.push_back(url);
         return eng::Http::Response{200, {'o', 'k'}, ""};
     });
-    for (const std::string& url : {"file://" + path.string(), std::string("file:///dev/zero"), std::string("ftp://x/y"),
-                                  std::string("")}) {
+    for (const std::string& url :
+         {"file://" + path.string(), std::string("file:///dev/zero"), std::string("ftp://x/y"), std::string("")}) {
         SCOPED_TRACE(url);
         auto get = eng::Http::GetFromWeb(url);
         EXPECT_FALSE(get->isDone());

@@ -110,12 +110,27 @@ TEST(Json, ReadingOverARecordChangesOnlyWhatTheTextHolds) {
          }},
         {R"({"colour":9})", [](Sample& s) { s.colour = Colour::Blue; }},
         // lists are replaced whole; each element starts from its defaults
-        {R"({"points":[{"y":7},{}]})", [](Sample& s) { s.points = {{1, 7}, {1, 2}}; }},
+        {R"({"points":[{"y":7},{}]})",
+         [](Sample& s) {
+             s.points = {{1, 7}, {1, 2}};
+         }},
         {R"({"points":[]})", [](Sample& s) { s.points.clear(); }},
-        {R"({"numbers":[4,"x",6]})", [](Sample& s) { s.numbers = {4, 0, 6}; }},
-        {R"({"flags":[false]})", [](Sample& s) { s.flags = {false, false, false}; }},
-        {R"({"flags":[false,true,false,true]})", [](Sample& s) { s.flags = {false, true, false}; }},
-        {R"({"counts":{"z":2}})", [](Sample& s) { s.counts = {{"z", 2}}; }},
+        {R"({"numbers":[4,"x",6]})",
+         [](Sample& s) {
+             s.numbers = {4, 0, 6};
+         }},
+        {R"({"flags":[false]})",
+         [](Sample& s) {
+             s.flags = {false, false, false};
+         }},
+        {R"({"flags":[false,true,false,true]})",
+         [](Sample& s) {
+             s.flags = {false, true, false};
+         }},
+        {R"({"counts":{"z":2}})",
+         [](Sample& s) {
+             s.counts = {{"z", 2}};
+         }},
         // an empty holder is filled from its defaults, then read
         {R"({"maybe":{"y":8},"shared":{},"owned":{"x":3}})",
          [](Sample& s) {
@@ -180,9 +195,7 @@ TEST(Json, FloatsAreWrittenShortestAndReadBackExactly) {
         eng::json::Value tree;
         eng::json::Write(tree, c.value);
         const auto text = eng::json::Dump(tree);
-        if (c.text) {
-            EXPECT_EQ(text, c.text);
-        }
+        if (c.text) { EXPECT_EQ(text, c.text); }
         float back = 0;
         auto parsed = eng::json::Parse(text);
         ASSERT_TRUE(parsed) << text;
@@ -338,9 +351,9 @@ struct Wide {
     int f50 = 0, f51 = 0, f52 = 0, f53 = 0, f54 = 0, f55 = 0, f56 = 0, f57 = 0, f58 = 0, f59 = 0;
     int f60 = 0, f61 = 0, f62 = 0, f63 = 0, f64 = 0, f65 = 0, f66 = 0, f67 = 0, f68 = 0, f69 = 70;
     RECORD(Wide, f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21,
-           f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42,
-           f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60, f61, f62, f63,
-           f64, f65, f66, f67, f68, f69)
+           f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42, f43,
+           f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60, f61, f62, f63, f64, f65,
+           f66, f67, f68, f69)
 };
 
 TEST(Json, RecordsMayHaveManyFields) {
@@ -356,8 +369,8 @@ TEST(Json, RecordsMayHaveManyFields) {
 namespace {
 
 std::string Nested(int levels, const std::string& inner = "") {
-    return "{\"a\":" + std::string(static_cast<size_t>(levels), '[') + inner + std::string(static_cast<size_t>(levels), ']') +
-           ",\"b\":0}";
+    return "{\"a\":" + std::string(static_cast<size_t>(levels), '[') + inner +
+           std::string(static_cast<size_t>(levels), ']') + ",\"b\":0}";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(PhysicsTest, RaycastDownHitsTheGroundBelowAndMissesBeside) {
     EXPECT_NEAR(hit->distance, 9.5f, 1e-4f);
     EXPECT_NEAR(hit->normal.y, 1, 1e-4f);
 
-    EXPECT_FALSE(Physics::Raycast({20, 10, 0}, Vector3::down()));        // beside it
+    EXPECT_FALSE(Physics::Raycast({20, 10, 0}, Vector3::down()));       // beside it
     EXPECT_FALSE(Physics::Raycast({1, 10, 2}, Vector3::down(), 5.0f));  // too short
     EXPECT_FALSE(Physics::Raycast({1, 10, 2}, Vector3::up()));
     ground->gameObject()->layer = LayerMask::IgnoreRaycast;
@@ -178,8 +178,8 @@ TEST_F(PhysicsTest, TriggerReportsOverlapWithoutPushing) {
     EXPECT_LT(ball->transform()->position().y, -2);
     // Queries can be told to pass through triggers.
     EXPECT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down(), 20, LayerMask::Everything));
-    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, Vector3::down(), 11, LayerMask::Everything,
-                                  QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(
+        Physics::Raycast({0, 10, 0}, Vector3::down(), 11, LayerMask::Everything, QueryTriggerInteraction::Ignore));
 }
 
 TEST_F(PhysicsTest, TwoDimensionalTokenFallsThroughASlotTrigger) {

@@ -63,7 +63,7 @@ TEST_F(WorldPointerTest, APressThatNoUiTakesGoesToTheColliderUnderIt) {
     EXPECT_NEAR(tapper->lastDown.y, seen.y, 1e-3f);
 
     EXPECT_EQ(ClickWorldPoint({2.9f, 3.9f, 0}), card);  // a corner of it
-    EXPECT_EQ(ClickWorldPoint({3.1f, 3, 0}), nullptr);   // beside it
+    EXPECT_EQ(ClickWorldPoint({3.1f, 3, 0}), nullptr);  // beside it
     EXPECT_EQ(tapper->clicks, 2);
 }
 

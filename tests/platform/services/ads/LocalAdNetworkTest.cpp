@@ -80,7 +80,8 @@ TEST_F(LocalAdNetworkTest, OutcomesAreScriptedPerUnit) {
     const Case cases[] = {
         {LocalAdNetwork::ShowOutcome::ClosedEarly(), AdFormat::Rewarded, {"rw displayed", "rw revenue", "rw hidden"}},
         {LocalAdNetwork::ShowOutcome::DisplayFailed(-1, "broken"), AdFormat::Rewarded, {"rw display failed broken"}},
-        {LocalAdNetwork::ShowOutcome::Watched(true), AdFormat::Interstitial,
+        {LocalAdNetwork::ShowOutcome::Watched(true),
+         AdFormat::Interstitial,
          {"in displayed", "in revenue", "in clicked", "in hidden"}},
         {LocalAdNetwork::ShowOutcome::Hold(), AdFormat::Interstitial, {"in displayed"}},
     };

@@ -31,7 +31,8 @@ TEST_F(LocalAttributionTest, ConversionDataIsPresentAbsentMalformedOrFails) {
     };
     const Case cases[] = {
         {std::nullopt, std::string("data:") + LocalAttribution::kOrganicReply},
-        {LocalAttribution::ConversionOutcome::Present(R"({"af_status":"Non-organic"})"), R"(data:{"af_status":"Non-organic"})"},
+        {LocalAttribution::ConversionOutcome::Present(R"({"af_status":"Non-organic"})"),
+         R"(data:{"af_status":"Non-organic"})"},
         {LocalAttribution::ConversionOutcome::Absent(), "data:"},
         {LocalAttribution::ConversionOutcome::Malformed("{oops"), "data:{oops"},
         {LocalAttribution::ConversionOutcome::Error("timeout"), "fail:timeout"},

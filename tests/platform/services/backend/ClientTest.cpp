@@ -10,7 +10,9 @@ namespace {
 class CannedTransport : public Transport {
 public:
     explicit CannedTransport(Reply reply) : reply_(std::move(reply)) {}
-    void Call(const std::string&, const std::string&, const std::string&, ReplyHandler reply) override { reply(reply_); }
+    void Call(const std::string&, const std::string&, const std::string&, ReplyHandler reply) override {
+        reply(reply_);
+    }
 
 private:
     Reply reply_;
@@ -39,7 +41,8 @@ TEST_F(BackendTest, ResultsArriveOnALaterFrameAndLoginsSetTheSession) {
 TEST_F(BackendTest, SessionTicketsAreNeverLoggedInTheClear) {
     auto login = LoginCustom("device-1");
     ASSERT_TRUE(login.result);
-    for (const auto& line : eng::Log::Recent()) EXPECT_EQ(line.message.find(login.result->SessionTicket), std::string::npos);
+    for (const auto& line : eng::Log::Recent())
+        EXPECT_EQ(line.message.find(login.result->SessionTicket), std::string::npos);
     EXPECT_TRUE(eng::Log::Contains("logged in as " + login.result->PlayFabId));
 }
 
@@ -105,11 +108,11 @@ TEST_F(BackendTest, UnreadableAnswersBecomeOneErrorAndOneLogLine) {
 }
 
 TEST_F(BackendTest, ErrorEnvelopesAndLostConnectionsBecomeErrorReports) {
-    client().SetTransport(std::make_shared<CannedTransport>(Reply{
-        true, 404,
-        R"({"code": 404, "status": "NotFound", "error": "AccountNotFound", "errorCode": 1001,
+    client().SetTransport(std::make_shared<CannedTransport>(
+        Reply{true, 404,
+              R"({"code": 404, "status": "NotFound", "error": "AccountNotFound", "errorCode": 1001,
             "errorMessage": "User not found", "errorDetails": {"CustomId": ["unknown"]}})",
-        ""}));
+              ""}));
     auto a = LoginCustom("device-1", false);
     ASSERT_TRUE(a.error);
     EXPECT_EQ(a.error->httpCode, 404);

@@ -35,7 +35,8 @@ protected:
         return Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { c.GetPlayerCombinedInfo(r, ok, err); });
     }
 
-    Answer<UpdateUserDataResult> WriteData(const std::string& key, const std::string& value, UserDataPermission permission) {
+    Answer<UpdateUserDataResult> WriteData(const std::string& key, const std::string& value,
+                                           UserDataPermission permission) {
         UpdateUserDataRequest r;
         r.Data[key] = value;
         r.Permission = permission;
@@ -89,11 +90,14 @@ TEST_F(LocalServerTest, ASecondBackendOnTheSameFileFindsTheAccountItsDataAndBala
         UpdateUserDataRequest save;
         save.Data["SaveState"] = R"({"progress":{"numGamesPlayed":7}})";
         save.Permission = UserDataPermission::Public;
-        ASSERT_TRUE(Await<UpdateUserDataResult>([&](auto ok, auto err) { first.UpdateUserData(save, ok, err); }).result);
+        ASSERT_TRUE(
+            Await<UpdateUserDataResult>([&](auto ok, auto err) { first.UpdateUserData(save, ok, err); }).result);
         ExecuteCloudScriptRequest spend;
         spend.FunctionName = "Client_TrySpendCurrency";
         spend.FunctionParameter = {{"VirtualCurrency", "CO"}, {"Amount", 250}};
-        ASSERT_TRUE(Await<ExecuteCloudScriptResult>([&](auto ok, auto err) { first.ExecuteCloudScript(spend, ok, err); }).result);
+        ASSERT_TRUE(Await<ExecuteCloudScriptResult>([&](auto ok, auto err) {
+                        first.ExecuteCloudScript(spend, ok, err);
+                    }).result);
     }
     auto server = std::make_shared<LocalServer>(options);
     Client second(server);
@@ -165,7 +169,8 @@ TEST_F(LocalServerTest, AnotherPlayersCombinedInfoHasOnlyTheirPublicFace) {
     r.PlayFabId = me;
     r.InfoRequestParameters = Everything();
     r.InfoRequestParameters.ProfileConstraints->ShowLinkedAccounts = true;
-    auto seen = Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
+    auto seen =
+        Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
     ASSERT_TRUE(seen.result);
     EXPECT_EQ(seen.result->PlayFabId, me);
     ASSERT_TRUE(seen.result->InfoResultPayload);
@@ -185,7 +190,8 @@ TEST_F(LocalServerTest, AnotherPlayersCombinedInfoHasOnlyTheirPublicFace) {
     EXPECT_TRUE(payload.UserReadOnlyData.empty());
 
     r.PlayFabId = "NO-SUCH-PLAYER";
-    auto missing = Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
+    auto missing =
+        Await<GetPlayerCombinedInfoResult>([&](auto ok, auto err) { client().GetPlayerCombinedInfo(r, ok, err); });
     ASSERT_TRUE(missing.error);
     EXPECT_EQ(missing.error->error, ErrorCode::AccountNotFound);
 }
@@ -236,15 +242,13 @@ TEST_F(LocalServerTest, ProfileWritesAreChecked) {
         std::string name;
         bool accepted;
     };
-    for (const Case& c : {Case{"AB", false}, Case{"ABC", true}, Case{std::string(25, 'x'), true},
-                          Case{std::string(26, 'x'), false}}) {
+    for (const Case& c :
+         {Case{"AB", false}, Case{"ABC", true}, Case{std::string(25, 'x'), true}, Case{std::string(26, 'x'), false}}) {
         UpdateUserTitleDisplayNameRequest r{c.name};
         auto a = Await<UpdateUserTitleDisplayNameResult>(
             [&](auto ok, auto err) { client().UpdateUserTitleDisplayName(r, ok, err); });
         EXPECT_EQ(a.result.has_value(), c.accepted) << c.name;
-        if (a.error) {
-            EXPECT_EQ(a.error->error, ErrorCode::InvalidParams);
-        }
+        if (a.error) { EXPECT_EQ(a.error->error, ErrorCode::InvalidParams); }
     }
     GetPlayerProfileRequest read;
     PlayerProfileViewConstraints show;
@@ -318,8 +322,10 @@ TEST_F(LocalServerTest, PurchasesChargeTheCatalogPriceAndBundlesOpen) {
         r.VirtualCurrency = c.currency;
         r.Price = c.price;
         auto a = Await<PurchaseItemResult>([&](auto ok, auto err) { client().PurchaseItem(r, ok, err); });
-        if (c.expected == ErrorCode::Success) ASSERT_TRUE(a.result) << c.item;
-        else ASSERT_TRUE(a.error && a.error->error == c.expected) << c.item;
+        if (c.expected == ErrorCode::Success)
+            ASSERT_TRUE(a.result) << c.item;
+        else
+            ASSERT_TRUE(a.error && a.error->error == c.expected) << c.item;
     }
     EXPECT_EQ(backend->Balance(me, "CO"), 0);
     auto items = backend->Inventory(me);
@@ -344,8 +350,9 @@ TEST_F(LocalServerTest, AStorePurchaseIsCreditedOnce) {
     r.Signature = "sig";
     r.CurrencyCode = "USD";
     r.PurchasePrice = 99;
-    ASSERT_TRUE(Await<ValidateGooglePlayPurchaseResult>(
-                    [&](auto ok, auto err) { client().ValidateGooglePlayPurchase(r, ok, err); }).result);
+    ASSERT_TRUE(Await<ValidateGooglePlayPurchaseResult>([&](auto ok, auto err) {
+                    client().ValidateGooglePlayPurchase(r, ok, err);
+                }).result);
     EXPECT_EQ(backend->Balance(me, "CO"), 6000);
     auto twice = Await<ValidateGooglePlayPurchaseResult>(
         [&](auto ok, auto err) { client().ValidateGooglePlayPurchase(r, ok, err); });
@@ -459,7 +466,8 @@ TEST_F(LocalServerTest, StatisticsAggregateResetAndRankOnLeaderboards) {
     around.StatisticName = "daily_bingos";
     around.MaxResultsCount = 7;
     around.PlayFabId = players[0];  // the last on the board
-    auto near = Await<GetLeaderboardResult>([&](auto ok, auto err) { client().GetLeaderboardAroundPlayer(around, ok, err); });
+    auto near =
+        Await<GetLeaderboardResult>([&](auto ok, auto err) { client().GetLeaderboardAroundPlayer(around, ok, err); });
     ASSERT_TRUE(near.result);  // the window can't go past the bottom
     ASSERT_EQ(near.result->Leaderboard.size(), 7u);
     EXPECT_EQ(near.result->Leaderboard.front().Position, 5);
@@ -499,7 +507,8 @@ TEST_F(LocalServerTest, TelemetryBatchesAreStoredInOrderAndCheckedWhole) {
 TEST_F(LocalServerTest, ContentKeysSegmentsPushAndTime) {
     std::string me = NewPlayer("device-1");
     GetContentDownloadUrlRequest url{"GameEvents/spring/gameevent_icon.png", "", true};
-    auto none = Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { client().GetContentDownloadUrl(url, ok, err); });
+    auto none =
+        Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { client().GetContentDownloadUrl(url, ok, err); });
     ASSERT_TRUE(none.error) << "no content store is set up in the test seed";
 
     LocalServer::Options options;
@@ -508,11 +517,13 @@ TEST_F(LocalServerTest, ContentKeysSegmentsPushAndTime) {
     Client other(server);
     other.SetTitleId("B1C0");
     NewPlayer("device-1", &other);
-    auto good = Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { other.GetContentDownloadUrl(url, ok, err); });
+    auto good =
+        Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { other.GetContentDownloadUrl(url, ok, err); });
     ASSERT_TRUE(good.result);
     EXPECT_EQ(good.result->URL, "file:///content/GameEvents/spring/gameevent_icon.png");
     url.Key = "../../etc/passwd";
-    auto escape = Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { other.GetContentDownloadUrl(url, ok, err); });
+    auto escape =
+        Await<GetContentDownloadUrlResult>([&](auto ok, auto err) { other.GetContentDownloadUrl(url, ok, err); });
     ASSERT_TRUE(escape.error);
     EXPECT_EQ(escape.error->error, ErrorCode::InvalidParams);
 
@@ -561,7 +572,8 @@ std::string StoreWithAnAccount(const std::filesystem::path& folder, LocalServer:
     r.CreateAccount = true;
     r.TitleId = "B1C0";
     bool done = false;
-    c.LoginWithCustomID(r, [&done](const LoginResult&) { done = true; }, [&done](const Error&) { done = true; });
+    c.LoginWithCustomID(
+        r, [&done](const LoginResult&) { done = true; }, [&done](const Error&) { done = true; });
     for (int i = 0; i < 10 && !done; ++i) eng::Engine::Tick(0.02f);
     EXPECT_EQ(server->AccountCount(), 1);
     return options.databasePath;
@@ -657,9 +669,7 @@ TEST_F(LocalServerTest, AStoreThatCannotBeOpenedReadOrWrittenIsAProblemAndLeftAs
         EXPECT_NE(server->StoreProblem().find(c.said), std::string::npos) << server->StoreProblem();
         EXPECT_NE(server->StoreProblem().find("backend"), std::string::npos);
         EXPECT_TRUE(server->StoreKeptAside().empty());
-        if (std::filesystem::is_directory(folder)) {
-            EXPECT_TRUE(KeptStores(folder).empty());
-        }
+        if (std::filesystem::is_directory(folder)) { EXPECT_TRUE(KeptStores(folder).empty()); }
         EXPECT_EQ(eng::Files::ReadText(path), before);
     }
 }
@@ -675,7 +685,8 @@ TEST_F(LocalServerTest, SeedEntriesOfTheWrongTypeAreSkippedByName) {
     for (const char* name : {"bad_reset", "bad_writable", "bad_aggregation"})
         EXPECT_TRUE(eng::Log::Contains(std::string("\"name\":\"") + name + "\"")) << name;
     EXPECT_TRUE(eng::Log::Contains("has a field of the wrong type; skipped"));
-    EXPECT_TRUE(eng::Log::Contains("seed segment {\"allPlayers\":1,\"name\":\"bad_segment\"} has a field of the wrong type"));
+    EXPECT_TRUE(
+        eng::Log::Contains("seed segment {\"allPlayers\":1,\"name\":\"bad_segment\"} has a field of the wrong type"));
     Client c(server);
     c.SetTitleId("B1C0");
     const std::string player = NewPlayer("device-1", &c);

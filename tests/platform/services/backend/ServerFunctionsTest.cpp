@@ -54,7 +54,11 @@ TEST_F(ServerFunctionTest, ATwoCurrencySpendIsAllOrNothing) {
 
     json ok = Run("Client_TrySpendTwoCurrencies",
                   {{"VirtualCurrencyA", "CO"}, {"AmountA", 100}, {"VirtualCurrencyB", "BT"}, {"AmountB", 50}});
-    EXPECT_EQ(ok, json({{"error", ""}, {"VirtualCurrencyA", "CO"}, {"BalanceA", 900}, {"VirtualCurrencyB", "BT"}, {"BalanceB", 0}}));
+    EXPECT_EQ(ok, json({{"error", ""},
+                        {"VirtualCurrencyA", "CO"},
+                        {"BalanceA", 900},
+                        {"VirtualCurrencyB", "BT"},
+                        {"BalanceB", 0}}));
 }
 
 TEST_F(ServerFunctionTest, BadParametersAnswerAClearErrorAndChangeNothing) {
@@ -71,7 +75,8 @@ TEST_F(ServerFunctionTest, BadParametersAnswerAClearErrorAndChangeNothing) {
     };
     for (const auto& p : cases) {
         json result = Run("Client_TrySpendCurrency", p);
-        EXPECT_EQ(result["error"].get<std::string>().rfind("InvalidParams: ", 0), 0u) << p.dump() << " -> " << result.dump();
+        EXPECT_EQ(result["error"].get<std::string>().rfind("InvalidParams: ", 0), 0u)
+            << p.dump() << " -> " << result.dump();
     }
     EXPECT_EQ(Run("GrantItems", {{"itemIDs", {"chest.bronze", "no.such.item"}}})["error"], "Unknown item no.such.item");
     EXPECT_TRUE(backend->Inventory(me).empty()) << "nothing granted when one id is unknown";
@@ -101,7 +106,8 @@ TEST_F(ServerFunctionTest, GiftsNeedFriendshipAllowanceAndBalance) {
     EXPECT_EQ(Run("Client_SendGift", {{"recipientID", stranger}})["error"], "You can only send gifts to friends");
     EXPECT_EQ(Run("Client_SendGift", {{"recipientID", me}})["error"], "You can't send a gift to yourself");
     EXPECT_EQ(Run("Client_SendGift", {{"recipientID", "0123456789ABCDEF"}})["error"], "Player not found");
-    EXPECT_EQ(Run("Client_CanSendGift"), json({{"error", ""}, {"cost", 100}, {"currencyType", "CO"}, {"maxPerDay", 5}}));
+    EXPECT_EQ(Run("Client_CanSendGift"),
+              json({{"error", ""}, {"cost", 100}, {"currencyType", "CO"}, {"maxPerDay", 5}}));
 
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Run("Client_SendGift", {{"recipientID", friendId}})["error"], "") << i;
     EXPECT_EQ(backend->Balance(me, "CO"), 500);
@@ -119,7 +125,9 @@ TEST_F(ServerFunctionTest, GiftsNeedFriendshipAllowanceAndBalance) {
 TEST_F(ServerFunctionTest, AFriendMessageIsSentAsTheSessionsPlayer) {
     std::string other = NewPlayer("device-2");
     AndroidDevicePushNotificationRegistrationRequest push{"token-of-device-2", "Confirmed", false};
-    ASSERT_TRUE(Await<EmptyResult>([&](auto ok, auto err) { client().AndroidDevicePushNotificationRegistration(push, ok, err); }).result);
+    ASSERT_TRUE(Await<EmptyResult>([&](auto ok, auto err) {
+                    client().AndroidDevicePushNotificationRegistration(push, ok, err);
+                }).result);
     std::string silent = NewPlayer("device-3");  // never registers for push
     std::string me = NewPlayer("device-1");
     backend->MakeFriends(me, other);
@@ -171,7 +179,8 @@ TEST_F(ServerFunctionTest, AReferralCantBeOnesOwnOrRedeemedTwice) {
     EXPECT_EQ(backend->Statistic(referrer, "VOUCHERS_num_sent"), 1);
     EXPECT_EQ(backend->PlayerData(referrer, "Referrals", true), json({{"ids", {me}}}).dump());
 
-    EXPECT_EQ(Run("Client_RedeemReferral", {{"referralCode", code}})["error"], "You have already redeemed a referral code");
+    EXPECT_EQ(Run("Client_RedeemReferral", {{"referralCode", code}})["error"],
+              "You have already redeemed a referral code");
     EXPECT_EQ(backend->Statistic(referrer, "VOUCHERS_num_sent"), 1);
     EXPECT_EQ(backend->Inventory(me).size(), 1u);
 }
@@ -179,18 +188,21 @@ TEST_F(ServerFunctionTest, AReferralCantBeOnesOwnOrRedeemedTwice) {
 TEST_F(ServerFunctionTest, GameEventsABValueAndInitialStatistics) {
     std::string me = NewPlayer("device-1");
     backend->SetNow(UtcTime{2000});
-    backend->SetTitleData("ServerGameEventData", json({{"events",
-                                                        {{{"uniqueID", "later"}, {"startTimeUnix", 5000}, {"endTimeUnix", 6000}},
-                                                         {{"uniqueID", "now"}, {"startTimeUnix", 1000}, {"endTimeUnix", 3000}},
-                                                         {{"uniqueID", "soon"}, {"startTimeUnix", 4000}, {"endTimeUnix", 4500}}}}})
-                                                     .dump());
+    backend->SetTitleData("ServerGameEventData",
+                          json({{"events",
+                                 {{{"uniqueID", "later"}, {"startTimeUnix", 5000}, {"endTimeUnix", 6000}},
+                                  {{"uniqueID", "now"}, {"startTimeUnix", 1000}, {"endTimeUnix", 3000}},
+                                  {{"uniqueID", "soon"}, {"startTimeUnix", 4000}, {"endTimeUnix", 4500}}}}})
+                              .dump());
     json event = Run("Client_TestGameEvent");
     EXPECT_EQ(event["eventIsActive"], true);
     EXPECT_EQ(event["activeEvent"]["uniqueID"], "now");
     EXPECT_EQ(event["nextEvent"]["uniqueID"], "soon");
     backend->SetNow(UtcTime{7000});
-    EXPECT_EQ(Run("Client_TestGameEvent"),
-              json({{"error", ""}, {"eventIsActive", false}, {"activeEvent", json::object()}, {"nextEvent", json::object()}}));
+    EXPECT_EQ(
+        Run("Client_TestGameEvent"),
+        json(
+            {{"error", ""}, {"eventIsActive", false}, {"activeEvent", json::object()}, {"nextEvent", json::object()}}));
 
     int ab = Run("SetABTestStatValueWithReturn")["abValue"];
     EXPECT_TRUE(ab == 1 || ab == 2);
@@ -280,7 +292,8 @@ TEST_F(ServerFunctionTest, HeldCallsWaitUntilReleasedThenRunInOrder) {
         r.FunctionName = "Client_TrySpendCurrency";
         r.FunctionParameter = {{"VirtualCurrency", "CO"}, {"Amount", amount}};
         client().ExecuteCloudScript(
-            r, [&](const ExecuteCloudScriptResult& res) { balances.push_back(res.FunctionResult["Balance"]); }, nullptr);
+            r, [&](const ExecuteCloudScriptResult& res) { balances.push_back(res.FunctionResult["Balance"]); },
+            nullptr);
     }
     RunFrames(5);
     EXPECT_TRUE(balances.empty());

@@ -48,7 +48,8 @@ TEST_F(LocalDeviceTest, AKeptIdWithWhitespaceAroundItIsTheSameDevice) {
     EXPECT_EQ(LocalDevice::KeptIdProblem(dataDir / "nothing-here"), "");  // a first run
 
     ASSERT_TRUE(eng::Files::WriteAtomic(folder / "device-id", "not-an-id\n"));
-    EXPECT_EQ(LocalDevice::KeptIdProblem(folder), "the device id " + (folder / "device-id").string() + " is not one this game wrote");
+    EXPECT_EQ(LocalDevice::KeptIdProblem(folder),
+              "the device id " + (folder / "device-id").string() + " is not one this game wrote");
 }
 
 TEST_F(LocalDeviceTest, GallerySavesNumberTheirFilesAndHonourPermission) {

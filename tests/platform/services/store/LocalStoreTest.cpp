@@ -30,7 +30,9 @@ StoreEvents Listen(const std::shared_ptr<Heard>& heard) {
         heard->purchases.push_back(p);
         return heard->answer;
     };
-    e.onPurchaseFailed = [heard](const std::string& id, PurchaseFailureReason r) { heard->failures.push_back({id, r}); };
+    e.onPurchaseFailed = [heard](const std::string& id, PurchaseFailureReason r) {
+        heard->failures.push_back({id, r});
+    };
     return e;
 }
 
@@ -180,7 +182,8 @@ TEST_F(LocalStoreTest, EveryFailureReasonReachesTheGame) {
     EXPECT_TRUE(heard->purchases.empty());
     // A product the store does not list cannot be bought.
     ASSERT_TRUE(Buy("chest.bronze"));
-    EXPECT_EQ(heard->failures.back(), std::make_pair(std::string("chest.bronze"), PurchaseFailureReason::ProductUnavailable));
+    EXPECT_EQ(heard->failures.back(),
+              std::make_pair(std::string("chest.bronze"), PurchaseFailureReason::ProductUnavailable));
 }
 
 TEST_F(LocalStoreTest, AHeldPurchaseBlocksAnotherUntilAnswered) {
