@@ -1,6 +1,10 @@
 #include "sidegames/SuperdropController.h"
 
+#include "bingo/TotalAutoPlayResult.h"
+#include "economy/ConsumableItemDef.h"
+#include "economy/InventoryItemDef.h"
 #include "economy/CurrencySys.h"
+#include "economy/LootBoxTypeDef.h"
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/core/KXRandom.h"
 #include "foundation/core/KXUtils.h"
@@ -139,8 +143,19 @@ void SuperdropController::CountLandingForAutoPlay(const Superdrop_Slot& hitSlot)
     const LootBoxWinDef win = hitSlot.lootBoxWinDef;
     CreateWinDefs();
     UpdateSlotsForAutoPlay();
-    // A chest counts as a chest; what it holds is not opened here.
-    if (win.itemDef.IsInventoryItem()) chestsWon += win.winAmount;
+    if (win.itemDef.IsInventoryItem()) {
+        chestsWon += win.winAmount;
+        // The chest is opened on paper: every prize of its own table at level 0, tallied as the simulator would.
+        const InventoryItemDef* chest = win.itemDef.GetInventoryItem();
+        const ConsumableItemDef* consumable = chest ? chest->consumableAsset.Get() : nullptr;
+        if (const LootBoxTypeDef* table = consumable ? consumable->lootBoxDef.Get() : nullptr) {
+            TotalAutoPlayResult opened;
+            for (const LootBoxItemDef& prize : table->GetItems()) prize.CreateWinDef(0).AwardItemAutoPlay(opened);
+            prizeCoinsWon += opened.totals.chestWins.coins;
+            prizeBingoTokensWon += opened.totals.chestWins.bingoTokens;
+            prizeStampsWon += opened.totals.chestWins.stampCollection;
+        }
+    }
     if (win.itemDef.IsCurrency()) {
         if (win.itemDef.currencyType == CurrencyType::StampCollection) stampsWon += win.winAmount;
         if (win.itemDef.currencyType == CurrencyType::BingoTokens) bingoTokensWon += win.winAmount;

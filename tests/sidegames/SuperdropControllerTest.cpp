@@ -189,3 +189,28 @@ TEST_F(SuperdropControllerTest, TheSimulationCountsLandingsPerSlotAndAwardsNothi
     game->StopAutoPlay();
     eng::Time::SetTimeScale(1);
 }
+
+// A chest landed in the simulation is opened on paper: its own table's prizes count as prize coins and tokens.
+TEST_F(SuperdropControllerTest, TheSimulationOpensALandedChestOnPaper) {
+    auto* game = Game();
+    game->StartAutoPlay();
+    LootBoxWinDef chest;
+    chest.itemDef.type = LootBoxItemType::InventoryItem;
+    chest.itemDef.id = "chest_small";
+    chest.itemDef.inventoryItemDefID = "chest_small";
+    chest.winAmount = 1;
+    Slot(2)->lootBoxWinDef = chest;
+    const int chestsBefore = game->chestsWon;
+    game->BallInSlot(Slot(2));
+    EXPECT_EQ(game->chestsWon, chestsBefore + 1);
+    EXPECT_EQ(game->coinsWon, 0) << "the chest's coins are prize coins, not the slot's";
+    // The small chest always holds 150 to 300 coins and 2 to 5 bingo tokens.
+    EXPECT_GE(game->prizeCoinsWon, 150);
+    EXPECT_LE(game->prizeCoinsWon, 300);
+    EXPECT_GE(game->prizeBingoTokensWon, 2);
+    EXPECT_LE(game->prizeBingoTokensWon, 5);
+    EXPECT_GT(game->totalCoinsPerToken, game->coinsPerToken);
+    EXPECT_TRUE(game->_lootBoxItemRewardCollection.items.empty()) << "nothing is awarded";
+    game->StopAutoPlay();
+    eng::Time::SetTimeScale(1);
+}
