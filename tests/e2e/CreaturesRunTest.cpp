@@ -6,29 +6,15 @@
 
 #include "backend/SystemConsts.h"
 #include "platform/io/Files.h"
+#include "tests/e2e/DataFolderRun.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
 namespace {
 
-class CreaturesRun : public ::testing::Test {
+class CreaturesRun : public DataFolderRun {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("tollymere-creatures-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-    }
-    void TearDown() override { std::filesystem::remove_all(data); }
-    std::string Run(const std::string& name, const std::string& steps) {
-        const std::string script = WriteScript(data.string() + "-scripts", name, steps);
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x50 --script " + script).out;
-    }
-    std::string Player() {
-        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
-        auto store = OpenStore(data);
-        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
-                      : "";
-    }
-    std::filesystem::path data;
+    CreaturesRun() : DataFolderRun("tollymere-creatures-") {}
 };
 
 // Ten games played and twelve food won stand in for the games before (the save, here and on the

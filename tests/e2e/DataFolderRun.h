@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/io/Files.h"
 #include "tests/support/RunCommand.h"
@@ -12,9 +13,10 @@
 // A fresh data folder of its own for runs of the tollymere binary, with the scripts beside it.
 class DataFolderRun : public ::testing::Test {
 protected:
-    explicit DataFolderRun(const std::string& prefix)
+    explicit DataFolderRun(const std::string& prefix, std::string size = "100x50")
         : data(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))),
-          scripts(data.parent_path() / (data.filename().string() + "-scripts")) {}
+          scripts(data.parent_path() / (data.filename().string() + "-scripts")),
+          size(std::move(size)) {}
     void SetUp() override {
         std::filesystem::remove_all(data);
         std::filesystem::remove_all(scripts);
@@ -27,7 +29,7 @@ protected:
     std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
         const std::string script = WriteScript(scripts, name, steps);
         const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x50" + sceneArg + " --script " + script)
+        return RunTollymere("--data-dir " + data.string() + " run --size " + size + sceneArg + " --script " + script)
             .out;
     }
     // The backend account of this data folder's device; empty when there is none yet.
@@ -39,4 +41,5 @@ protected:
     }
 
     std::filesystem::path data, scripts;
+    std::string size;  // the terminal the runs play on
 };

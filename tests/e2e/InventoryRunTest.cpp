@@ -6,28 +6,15 @@
 
 #include "economy/CurrencyType.h"
 #include "platform/io/Files.h"
+#include "tests/e2e/DataFolderRun.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
 namespace {
 
-class InventoryRun : public ::testing::Test {
+class InventoryRun : public DataFolderRun {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("tollymere-inventory-" + std::to_string(::getpid()));
-        scripts = data.parent_path() / (data.filename().string() + "-scripts");
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    std::string Run(const std::string& name, const std::string& steps) {
-        const std::string script = WriteScript(scripts, name, steps);
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x50 --script " + script).out;
-    }
-    std::filesystem::path data, scripts;
+    InventoryRun() : DataFolderRun("tollymere-inventory-") {}
 };
 
 // A new player reaches the main hub, opens the Bingo Box from its bar, starts the daily bonus and

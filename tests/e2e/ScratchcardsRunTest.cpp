@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/io/Files.h"
+#include "tests/e2e/DataFolderRun.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
@@ -12,37 +13,15 @@ namespace {
 
 // A new player logs in; with fun-fair tokens in hand they buy a standard pack on the scratch-card
 // screen, deal a card, claim it and deal the next.
-class ScratchcardsRun : public ::testing::Test {
+class ScratchcardsRun : public DataFolderRun {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("tollymere-scratch-" + std::to_string(::getpid()));
-        scripts = data.parent_path() / (data.filename().string() + "-scripts");
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(scripts);
-    }
-    std::string Run(const std::string& name, const std::string& steps, const std::string& scene = "") {
-        const std::string script = WriteScript(scripts, name, steps);
-        const std::string sceneArg = scene.empty() ? "" : " --scene " + scene;
-        return RunTollymere("--data-dir " + data.string() + " run --size 100x60" + sceneArg + " --script " + script)
-            .out;
-    }
-    std::string Player() {
-        const auto device = eng::Files::ReadText(data / "local-device" / "device-id");
-        auto store = OpenStore(data);
-        return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
-                      : "";
-    }
+    ScratchcardsRun() : DataFolderRun("tollymere-scratch-", "100x60") {}
     int Uses(const std::string& player, const std::string& itemId) {
         int uses = 0;
         for (const auto& i : OpenStore(data)->Inventory(player))
             if (i.ItemId == itemId) uses += i.RemainingUses.value_or(0);
         return uses;
     }
-    std::filesystem::path data, scripts;
 };
 
 TEST_F(ScratchcardsRun, BuyAPackDealAndClaimACardWhosePrizesReachTheBackend) {
