@@ -80,33 +80,22 @@ eng::GameObject* BuildPhotoButton() {
     return root;
 }
 
-eng::GameObject* BuildFilterButton() {
-    auto* root = eng::GameObject::Create("Filter");
-    root->AddComponent<eng::RectTransform>()->sizeDelta = {150, 150};
+// A square pick of the single-photo panel: a picture over a name, "Selected" above while chosen.
+template <class T>
+eng::GameObject* BuildPickButton(const std::string& name, eng::Ref<eng::Image> T::*picture,
+                                 eng::Ref<eng::Text> T::*title) {
+    constexpr float kSize = 150;
+    auto* root = eng::GameObject::Create(name);
+    root->AddComponent<eng::RectTransform>()->sizeDelta = {kSize, kSize};
     auto* element = root->AddComponent<eng::LayoutElement>();
-    element->preferredWidth = 150;
-    element->preferredHeight = 150;
-    auto* button = root->AddComponent<UI_PhotoImageFilterButton>();
-    Buttoner* select = Button("Select", root->transform(), "", {0, 0}, {150, 150});
+    element->preferredWidth = kSize;
+    element->preferredHeight = kSize;
+    auto* button = root->AddComponent<T>();
+    Buttoner* select = Button("Select", root->transform(), "", {0, 0}, {kSize, kSize});
     button->buttonSelect = select;
-    button->backgroundImage = Picture("Picture", select->transform(), "", {0, 12}, {125, 95});
-    button->titleText = Label("Title", select->transform(), "", {0, -52}, {150, 40}, 22);
-    button->selectedGO = SelectedMark(select->transform(), {0, 62}, {150, 28});
-    return root;
-}
-
-eng::GameObject* BuildBorderButton() {
-    auto* root = eng::GameObject::Create("Border");
-    root->AddComponent<eng::RectTransform>()->sizeDelta = {150, 150};
-    auto* element = root->AddComponent<eng::LayoutElement>();
-    element->preferredWidth = 150;
-    element->preferredHeight = 150;
-    auto* button = root->AddComponent<UI_PhotoImageBorderButton>();
-    Buttoner* select = Button("Select", root->transform(), "", {0, 0}, {150, 150});
-    button->buttonSelect = select;
-    button->borderImage = Picture("Picture", select->transform(), "", {0, 12}, {125, 95});
-    button->nameText = Label("Name", select->transform(), "", {0, -52}, {150, 40}, 22);
-    button->selectedGO = SelectedMark(select->transform(), {0, 62}, {150, 28});
+    button->*picture = Picture("Picture", select->transform(), "", {0, 12}, {125, 95});
+    button->*title = Label("Name", select->transform(), "", {0, -52}, {kSize, 40}, 22);
+    button->selectedGO = SelectedMark(select->transform(), {0, 62}, {kSize, 28});
     return root;
 }
 
@@ -189,7 +178,13 @@ void Build() {
 void PhotosContent::RegisterScene() {
     eng::PrefabRegistry::Register({kRigTemplate, BuildRig});
     eng::PrefabRegistry::Register({kPhotoButtonTemplate, BuildPhotoButton});
-    eng::PrefabRegistry::Register({kFilterButtonTemplate, BuildFilterButton});
-    eng::PrefabRegistry::Register({kBorderButtonTemplate, BuildBorderButton});
+    eng::PrefabRegistry::Register({kFilterButtonTemplate, [] {
+                                       return BuildPickButton("Filter", &UI_PhotoImageFilterButton::backgroundImage,
+                                                              &UI_PhotoImageFilterButton::titleText);
+                                   }});
+    eng::PrefabRegistry::Register({kBorderButtonTemplate, [] {
+                                       return BuildPickButton("Border", &UI_PhotoImageBorderButton::borderImage,
+                                                              &UI_PhotoImageBorderButton::nameText);
+                                   }});
     eng::SceneRegistry::Register(SystemConsts::scene_view_photos, Build);
 }

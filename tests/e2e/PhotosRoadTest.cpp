@@ -19,21 +19,15 @@ protected:
 // backend, says so): the first island spot is open. The player walks from the title screen to the
 // photos, takes that spot's photo with a filter and saves it to the gallery.
 TEST_F(PhotosRoad, TheMainHubOpensThePhotosWhereAnOpenSpotIsSavedToTheGallery) {
-    ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
-              std::string::npos);
-    const std::string player = Player();
+    const std::string player = FirstStartWithSave([](nlohmann::json& save) {
+        save["progress"]["numGamesPlayed"] = 10;
+        auto& currencies = save["currency"]["list"];
+        bool found = false;
+        for (auto& item : currencies)
+            if (item.value("currencyType", -1) == 12) found = true, item["amt"] = 460;
+        if (!found) currencies.push_back({{"currencyType", 12}, {"amt", 460}});
+    });
     ASSERT_FALSE(player.empty());
-    const auto file = data / "SaveGame" / "GameVars_1.txt";
-    auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-    ASSERT_TRUE(save.is_object());
-    save["progress"]["numGamesPlayed"] = 10;
-    auto& currencies = save["currency"]["list"];
-    bool found = false;
-    for (auto& item : currencies)
-        if (item.value("currencyType", -1) == 12) found = true, item["amt"] = 460;
-    if (!found) currencies.push_back({{"currencyType", 12}, {"amt", 460}});
-    ASSERT_TRUE(eng::Files::WriteAtomic(file, save.dump(), false));
-    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
 
     const std::string photos =
         Run("photos.txt",

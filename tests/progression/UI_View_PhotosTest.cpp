@@ -128,6 +128,7 @@ TEST_F(PhotosScreenTest, AFreshPlayerSeesEverySpotLockedAndNothingIsRendered) {
         EXPECT_FALSE(ref->rawImage->enabled());
     }
     EXPECT_EQ(SelfieFiles(), 0);
+    EXPECT_EQ(Screen()->newRenderTexture->renderCount(), 0);
     EXPECT_EQ(islandMapLoads, 0);
     EXPECT_TRUE(eng::FindObjectsOfType<SelfieCam>().empty());
     // A locked spot's button does nothing.
@@ -166,6 +167,9 @@ TEST_F(PhotosScreenTest, ASpotChosenTwiceLoadsItsMapOnceAndLeavingWritesItsThumb
     EXPECT_FALSE(Screen()->allPhotosPanel->activeSelf());
     SelfieCam* rig = Screen()->selfieCam.Get();
     EXPECT_EQ(rig->cam->targetTexture, Screen()->newRenderTexture);
+    const int renders = Screen()->newRenderTexture->renderCount();
+    RunFrames(3);
+    EXPECT_EQ(Screen()->newRenderTexture->renderCount(), renders + 6) << "both rig cameras, every frame";
     EXPECT_EQ(rig->titleText->text(), "Sandy Cove");
     std::filesystem::remove(Thumbnail(kIslandSpot));
     Screen()->ExitSinglePhotoPressed();
