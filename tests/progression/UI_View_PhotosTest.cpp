@@ -272,3 +272,28 @@ TEST_F(PhotosScreenTest, DraggingAndPinchingThePhotoTurnAndZoomTheRig) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhotosScreenTest, LeavingWhileAMapLoadsLeavesNoMapBehind) {
+    CurrencySys::SetCurrencyLocal(CurrencyType::IslandQuestTokens, kIslandSpotOpens);
+    GlobalUIController::StartScreen(SystemConsts::scene_view_photos, true);
+    ASSERT_TRUE(RunUntil([] { return eng::Log::Contains("unloading "); }, 300));
+    Leave();
+    RunFrames(10);
+    EXPECT_EQ(eng::SceneManager::GetSceneByName(kIslandMap), nullptr);
+    EXPECT_TRUE(eng::FindObjectsOfType<SelfieCam>().empty());
+}
+
+TEST_F(PhotosScreenTest, ASpotNotForTheGalleryIsLeftOutOfTheList) {
+    UnlocksDB db = *UnlocksDB::Get();
+    ASSERT_GE(db.selfieCamAssetDefs.size(), 2u);
+    db.selfieCamAssetDefs[1].def.canUseInGallery = false;
+    UnlocksDB::Provide(db);
+    Open();
+    ASSERT_EQ(Screen()->selectButtons.size(), db.selfieCamAssetDefs.size() - 1);
+    EXPECT_EQ(Button(db.selfieCamAssetDefs[1].def.GetUniqueID()), nullptr);
+    EXPECT_EQ(Screen()->selectButtons[1]->index, 2) << "buttons keep their place in the spot list";
+}
+
+}  // namespace
