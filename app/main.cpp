@@ -11,6 +11,7 @@
 #include "app/DataFolder.h"
 #include "app/GameContent.h"
 #include "app/LocalBackend.h"
+#include "app/Simulate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registration.h"
@@ -34,6 +35,10 @@ const char* kUsage =
     "      [--size COLSxROWS]    expect-not, expect-scene, back, type, submit, dump); exits 1 at\n"
     "                            the first step that fails, naming its line\n"
     "      [--scene NAME]        first scene to load (default: the start-up scene)\n"
+    "  simulate SETTINGS.json    play the balancing simulator's settings headless and write the\n"
+    "      --out RESULT.json     tallies; on a scratch state, never the player's (no data folder\n"
+    "      [--seed N]            is opened). Every series draws from its own stream seeded from N\n"
+    "      [--workers N]         (default 0); N worker processes (default: one per core)\n"
     "\n"
     "options for every command, before or after it:\n"
     "  --data-dir DIR            the player's data folder\n"
@@ -176,6 +181,41 @@ std::string ParseOptions(const std::vector<std::string>& args, bool headless, Op
     return {};
 }
 
+// simulate SETTINGS.json --out RESULT.json [--seed N] [--workers N], and the global options.
+std::string ParseSimulateOptions(const std::vector<std::string>& args, tollymere::simulate::Options& o,
+                                 GlobalOptions& g) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string error;
+        if (TakeGlobal(args, i, g, error)) {
+            if (!error.empty()) return error;
+            continue;
+        }
+        if (a == "--out" || a == "--seed" || a == "--workers") {
+            if (i + 1 >= args.size()) return MissingValue(a, a == "--out" ? "FILE" : "N");
+            const std::string& value = args[++i];
+            long long n = 0;
+            if (a == "--out") {
+                o.outPath = value;
+            } else if (a == "--seed") {
+                if (!ParseInt(value.c_str(), n)) return "--seed needs a whole number";
+                o.seed = n;
+            } else {
+                if (!ParseInt(value.c_str(), n) || n < 1 || n > 1024)
+                    return "--workers needs a whole number from 1 to 1024";
+                o.workers = static_cast<int>(n);
+            }
+        } else if (a.rfind("-", 0) == 0 || !o.settingsPath.empty()) {
+            return "unknown option " + a + " for simulate";
+        } else {
+            o.settingsPath = a;
+        }
+    }
+    if (!g.help && o.settingsPath.empty()) return "simulate needs a settings file";
+    if (!g.help && o.outPath.empty()) return "simulate needs --out FILE";
+    return {};
+}
+
 int RunScript(const Options& o) {
     std::ifstream in(o.script, std::ios::binary);
     if (!in) return Fail("cannot read the script " + o.script);
@@ -244,8 +284,12 @@ int main(int argc, char** argv) {
     const std::string cmd = i < args.size() ? args[i] : std::string();
     const std::vector<std::string> rest(args.begin() + static_cast<long>(std::min(i + 1, args.size())), args.end());
     Options o;
-    const bool known = cmd == "run" || cmd == "play";
-    if (known) error = ParseOptions(rest, cmd == "run", o, g);
+    tollymere::simulate::Options sim;
+    const bool known = cmd == "run" || cmd == "play" || cmd == "simulate";
+    if (cmd == "simulate")
+        error = ParseSimulateOptions(rest, sim, g);
+    else if (known)
+        error = ParseOptions(rest, cmd == "run", o, g);
     if (g.help || cmd == "help") {
         std::fputs(kUsage, stdout);
         return 0;
@@ -258,6 +302,8 @@ int main(int argc, char** argv) {
     if (cmd.rfind("-", 0) == 0) return Fail("unknown option " + cmd);
     if (!known) return Fail("unknown command " + cmd);
     if (!error.empty()) return Fail(error);
+    // The simulator plays on a scratch state: the data folder, given or not, is never opened.
+    if (cmd == "simulate") return tollymere::simulate::Run(sim, std::cout, std::cerr);
     if (cmd == "run") {
         if (!o.script.empty() && o.frames >= 0) return Fail("run takes --frames or --script, not both");
         if (o.script.empty() && o.frames < 0) return Fail("run needs --frames N or --script FILE");
