@@ -362,12 +362,17 @@ bool IngameAutoPlay::DoAfterRound(const AutoPlaySettingsDef& settings, TotalAuto
         case GameplayMode::AlbumQuest: {
             const PictureAlbumDB* db = PictureAlbumDB::Get();
             if (!db || db->GetNumAlbums() == 0) return false;
-            // Once the last album is complete nothing more is earned: the currency's place stays on
-            // the last page, which would otherwise reopen the last album every game.
+            // The currency's place stops on the last page of the last album, so a currency that has
+            // revealed everything stands past the end: the last page earns its chest and the quest
+            // completes. Once complete nothing more is earned.
             if (result.numCardsToCompleteAdventure != 0) return true;
+            int allReveals = 0;
+            for (int i = 0; i < db->GetNumAlbums(); ++i) allReveals += db->Overall_GetAlbumDef(i)->GetTotalReveals();
+            const bool revealedAll = result.numQuestTokens >= allReveals;
             for (int step = 0; step < 1000; ++step) {
-                const int album = db->Overall_GetAlbumFromCurrency(result.numQuestTokens);
-                const int page = db->Overall_GetPageFromCurrency(album, result.numQuestTokens);
+                const int album =
+                    revealedAll ? db->GetNumAlbums() : db->Overall_GetAlbumFromCurrency(result.numQuestTokens);
+                const int page = revealedAll ? 0 : db->Overall_GetPageFromCurrency(album, result.numQuestTokens);
                 if (album == result.highestAlbum && page == result.highestAlbumPage) break;
                 ++result.numChestsAwarded;
                 AwardItem(db->perNodeInventoryItem, result);
