@@ -296,6 +296,9 @@ std::string ReadSettings(const std::string& text, SimulatorFile& out) {
         return "the settings are not JSON: " + what;
     }
     if (!given.is_object()) return "the settings should be one JSON object";
+    // A comparison source is a run's result file as written, the run's time beside its list.
+    for (const char* source : {"compareSourceA", "compareSourceB"})
+        if (given.contains(source) && given[source].is_object()) given[source].erase("totalTimeText");
     SimulatorFile file;
     int dropped = 0;
     eng::json::Read(given, file, dropped);

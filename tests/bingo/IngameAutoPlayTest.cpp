@@ -110,8 +110,8 @@ protected:
     static int Cards(int layout) { return GlobalDatabase::Get()->GetCardsLayout(layout).GetTotalCards(); }
     static void ExpectBalancesAddUp(const TotalAutoPlayResult& r) {
         EXPECT_EQ(r.coins.total, r.coins.initial + r.coins.bought - r.coins.spent + r.coins.won) << r.playType;
-        EXPECT_EQ(r.bingoTokens.total, r.bingoTokens.initial + r.bingoTokens.bought - r.bingoTokens.spent +
-                                           r.bingoTokens.won)
+        EXPECT_EQ(r.bingoTokens.total,
+                  r.bingoTokens.initial + r.bingoTokens.bought - r.bingoTokens.spent + r.bingoTokens.won)
             << r.playType;
     }
     IngameAutoPlay* sim = nullptr;
@@ -123,14 +123,15 @@ TEST_F(IngameAutoPlaySeriesTest, ActiveChoicesOfActiveSuitesPlayInOrderAndEveryB
     sim->initialCoins = 50;
     sim->initialBingoTokens = 20;
     sim->spendBingoTokens = sim->spendCoins = true;
-    AutoPlaySettingsChoiceSuite first{"first", true,
-                                      {AutoPlaySettingsChoice{Setting("a", GameplayMode::IslandQuest, 0), true},
-                                       AutoPlaySettingsChoice{Setting("skipped", GameplayMode::IslandQuest, 0), false},
-                                       AutoPlaySettingsChoice{
-                                           Setting("b", GameplayMode::CityQuest, 7, Mode::Standard3), true}}};
+    AutoPlaySettingsChoiceSuite first{
+        "first",
+        true,
+        {AutoPlaySettingsChoice{Setting("a", GameplayMode::IslandQuest, 0), true},
+         AutoPlaySettingsChoice{Setting("skipped", GameplayMode::IslandQuest, 0), false},
+         AutoPlaySettingsChoice{Setting("b", GameplayMode::CityQuest, 7, Mode::Standard3), true}}};
     AutoPlaySettingsChoiceSuite off{"off", false, {AutoPlaySettingsChoice{Setting("x", GameplayMode::IslandQuest, 0)}}};
-    AutoPlaySettingsChoiceSuite last{"last", true,
-                                     {AutoPlaySettingsChoice{Setting("c", GameplayMode::ForestQuest, 3), true}}};
+    AutoPlaySettingsChoiceSuite last{
+        "last", true, {AutoPlaySettingsChoice{Setting("c", GameplayMode::ForestQuest, 3), true}}};
     sim->testSuiteList = {first, off, last};
     sim->PlayManyGames();
     ASSERT_EQ(sim->totalResultsList.size(), 3u);
