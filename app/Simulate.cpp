@@ -1,6 +1,7 @@
 #include "app/Simulate.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -319,6 +320,13 @@ std::string ReadSettings(const std::string& text, SimulatorFile& out) {
     return {};
 }
 
+int CoreCount() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 bool PlayOnWorkers(const SimulatorFile& file, bool untilQuestComplete, int64_t seed, int workerCount,
                    std::vector<TotalAutoPlayResult>& results, std::vector<long>& peakKiB, std::string& error) {
     size_t numSeries = 0;
@@ -441,8 +449,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
 
     std::string output;
     if (IsGamesOperation(file.operation)) {
-        const int workers =
-            options.workers > 0 ? options.workers : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        const int workers = options.workers > 0 ? options.workers : CoreCount();
         RunResultFile run;
         std::vector<long> peaks;
         std::string error;

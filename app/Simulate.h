@@ -47,12 +47,15 @@ struct Options {
     std::string settingsPath;
     std::string outPath;
     int64_t seed = 0;
-    int workers = 0;  // 0: one per core
+    int workers = 0;  // 0: one per core (CoreCount)
 };
 
 // How a worker misbehaves, to show that the run notices (tests only).
 enum class WorkerFault { None, Dies, AnswersGarbage };
 inline WorkerFault testWorkerFault = WorkerFault::None;
+
+// The cores this process may run on (its affinity), at least 1: the default number of workers.
+int CoreCount();
 
 // Runs the file's operation and writes the result file. Answers the exit code; a refusal or a
 // failure is one line on err, and then no result file is written.
