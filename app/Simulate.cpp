@@ -122,22 +122,7 @@ void EnterScratchState(eng::DateTime now) {
     ShopItemSys::SetDefaultShopItemsOwnedIfNothingOwned();
 }
 
-void ApplyFields(const SimulatorFile& file, IngameAutoPlay& sim) {
-    sim.spendCoins = file.spendCoins;
-    sim.spendBingoTokens = file.spendBingoTokens;
-    sim.spendPopwerupTokens = file.spendPopwerupTokens;
-    sim.awardItems = file.awardItems;
-    sim.doChallenges = file.doChallenges;
-    sim.initialCoins = file.initialCoins;
-    sim.initialBingoTokens = file.initialBingoTokens;
-    sim.initialPowerupTokens = file.initialPowerupTokens;
-    sim.secondsPerGame = file.secondsPerGame;
-    sim.numGamesToPlay = file.numGamesToPlay;
-    sim.testSuiteList = file.testSuiteList;
-    sim.compareSourceA = file.compareSourceA;
-    sim.compareSourceB = file.compareSourceB;
-    sim.powerupTester = file.powerupTester;
-}
+void ApplyFields(const SimulatorFile& file, IngameAutoPlay& sim) { static_cast<AutoPlayAuthoredFields&>(sim) = file; }
 
 // The game screen built headless with the simulator active, so its start sets no game up.
 IngameAutoPlay* BuildSimulatorScene() {

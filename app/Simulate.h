@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "bingo/AutoPlayPowerupTester.h"
 #include "bingo/AutoPlaySettingsDef.h"
 #include "bingo/TotalAutoPlayResult.h"
 #include "platform/io/Json.h"
@@ -14,22 +13,11 @@
 namespace tollymere::simulate {
 
 // The settings file: the simulator's fields and the operation to run.
-struct SimulatorFile {
+struct SimulatorFile : AutoPlayAuthoredFields {
     std::string operation = "PlayManyGames";  // PlayManyGames, PlayUntilQuestComplete, CompareResults, Test
-    bool spendCoins = false;
-    bool spendBingoTokens = false;
-    bool spendPopwerupTokens = false;
-    bool awardItems = false;
-    bool doChallenges = false;
-    int initialCoins = 0, initialBingoTokens = 0, initialPowerupTokens = 0;
-    float secondsPerGame = 60;
-    int numGamesToPlay = 0;
-    std::vector<AutoPlaySettingsChoiceSuite> testSuiteList;
-    std::optional<AutoPlayResultSave> compareSourceA, compareSourceB;
-    AutoPlayPowerupTester powerupTester;
-    RECORD(SimulatorFile, operation, spendCoins, spendBingoTokens, spendPopwerupTokens, awardItems, doChallenges,
-           initialCoins, initialBingoTokens, initialPowerupTokens, secondsPerGame, numGamesToPlay, testSuiteList,
-           compareSourceA, compareSourceB, powerupTester)
+    RECORD(SimulatorFile, operation, powerupTester, compareSourceA, compareSourceB, spendCoins, spendBingoTokens,
+           spendPopwerupTokens, awardItems, doChallenges, initialCoins, initialBingoTokens, initialPowerupTokens,
+           secondsPerGame, testSuiteList, numGamesToPlay)
 };
 
 // What a run of the games writes: the results in play order and the run's wall-clock time.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Simulate.h"
+#include "bingo/IngameAutoPlay.h"
 
 namespace {
 

@@ -54,9 +54,6 @@ int QualityRank(PowerupType type) {
 
 }  // namespace
 
-IngameAutoPlay::IngameAutoPlay() = default;
-IngameAutoPlay::~IngameAutoPlay() = default;
-
 BingoLinks* IngameAutoPlay::Links() { return BingoLinks::Inst(); }
 
 void IngameAutoPlay::DoComparison() {

@@ -4,55 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "bingo/AutoPlayPowerupTester.h"
+#include "bingo/AutoPlaySettingsDef.h"
 #include "bingo/TotalAutoPlayResult.h"
 #include "economy/PowerupType.h"
 #include "platform/engine/GameObject.h"
 
-struct AutoPlaySettingsChoiceSuite;
-struct AutoPlaySettingsDef;
 struct InventoryItemDef;
 class BingoLinks;
 
 // The balancing simulator of the game scene. While a run is in progress every visual and audible
 // step of the game is skipped; the logic and the tally writes stay the same.
-class IngameAutoPlay : public eng::Behaviour {
+class IngameAutoPlay : public eng::Behaviour, public AutoPlayAuthoredFields {
 public:
-    // How a simulated game gets its power-ups.
-    enum class PowerupMode {
-        None = 0,
-        List = 1,
-        JustRandom3 = 2,
-        Single3 = 3,
-        Standard1 = 4,
-        Standard2 = 5,
-        Standard3 = 6,
-        Premium1 = 7,
-        Premium2 = 8,
-        Premium3 = 9,
-        BestStandard = 10,
-        BestPremium = 11,
-    };
+    using PowerupMode = AutoPlayPowerupMode;
 
-    // Out of line: the suite list's element type is complete only in the source.
-    IngameAutoPlay();
-    ~IngameAutoPlay() override;
-
-    AutoPlayPowerupTester powerupTester;
-    // The two result sets a comparison subtracts (B minus A); unset: none given.
-    std::optional<AutoPlayResultSave> compareSourceA, compareSourceB;
     std::optional<AutoPlayResultSave> comparisonResult;
-    bool spendCoins = false;
-    bool spendBingoTokens = false;
-    bool spendPopwerupTokens = false;
-    bool awardItems = false;
-    bool doChallenges = false;
-    int initialCoins = 0, initialBingoTokens = 0, initialPowerupTokens = 0;
-    float secondsPerGame = 60;
-    std::vector<AutoPlaySettingsChoiceSuite> testSuiteList;
     std::string totalTimeText;
     std::vector<TotalAutoPlayResult> totalResultsList;
-    int numGamesToPlay = 0;
     std::vector<PowerupType> thisRoundPowerups;
     bool stopAfterQuestComplete = false;
     bool isActive = false;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bingo/IngameAutoPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
