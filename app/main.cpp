@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -129,6 +130,21 @@ bool TakeGlobal(const std::vector<std::string>& args, size_t& i, GlobalOptions& 
 // main has made sure the scene is registered.
 eng::AsyncOp LoadFirstScene(const std::string& scene) { return eng::SceneManager::LoadSceneAsync(scene); }
 
+// Walks the arguments: the global options are taken here, any other goes to take, which may move i
+// past its value; answers the first error, empty when all were understood.
+std::string WalkOptions(const std::vector<std::string>& args, GlobalOptions& g,
+                        const std::function<std::string(size_t&)>& take) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string error;
+        if (TakeGlobal(args, i, g, error)) {
+            if (!error.empty()) return error;
+            continue;
+        }
+        if (std::string refused = take(i); !refused.empty()) return refused;
+    }
+    return {};
+}
+
 struct Options {
     long long frames = -1;
     double dt = 1.0 / 60.0;
@@ -141,13 +157,8 @@ struct Options {
 // Reads the options a command allows, and the global ones; answers an error text, empty when all
 // were understood.
 std::string ParseOptions(const std::vector<std::string>& args, bool headless, Options& o, GlobalOptions& g) {
-    for (size_t i = 0; i < args.size(); ++i) {
+    return WalkOptions(args, g, [&](size_t& i) -> std::string {
         const std::string& a = args[i];
-        std::string error;
-        if (TakeGlobal(args, i, g, error)) {
-            if (!error.empty()) return error;
-            continue;
-        }
         struct ValueOption {
             const char* name;
             bool forRun, forPlay;
@@ -177,20 +188,15 @@ std::string ParseOptions(const std::vector<std::string>& args, bool headless, Op
         } else if (a == "--size") {
             if (!ParseSize(value, o.cols, o.rows)) return "--size needs COLSxROWS, at least 10x4";
         }
-    }
-    return {};
+        return {};
+    });
 }
 
 // simulate SETTINGS.json --out RESULT.json [--seed N] [--workers N], and the global options.
 std::string ParseSimulateOptions(const std::vector<std::string>& args, tollymere::simulate::Options& o,
                                  GlobalOptions& g) {
-    for (size_t i = 0; i < args.size(); ++i) {
+    std::string error = WalkOptions(args, g, [&](size_t& i) -> std::string {
         const std::string& a = args[i];
-        std::string error;
-        if (TakeGlobal(args, i, g, error)) {
-            if (!error.empty()) return error;
-            continue;
-        }
         if (a == "--out" || a == "--seed" || a == "--workers") {
             if (i + 1 >= args.size()) return MissingValue(a, a == "--out" ? "FILE" : "N");
             const std::string& value = args[++i];
@@ -210,7 +216,9 @@ std::string ParseSimulateOptions(const std::vector<std::string>& args, tollymere
         } else {
             o.settingsPath = a;
         }
-    }
+        return {};
+    });
+    if (!error.empty()) return error;
     if (!g.help && o.settingsPath.empty()) return "simulate needs a settings file";
     if (!g.help && o.outPath.empty()) return "simulate needs --out FILE";
     return {};
