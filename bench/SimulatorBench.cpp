@@ -93,6 +93,8 @@ void BM_PlayManyGames(benchmark::State& state) {
 
 // 75 balls on cards of 25 numbers as bit masks: a card's daubs are one 25-bit mask, each of the
 // twelve lines and the four corners one mask to test against, the free centre daubed from the start.
+// Each number knows the cards and cells that hold it, each cell the lines through it, so a ball
+// touches only the cells it daubs.
 class BareChecker {
 public:
     explicit BareChecker(int cards) : cards_(static_cast<size_t>(cards)), rng_(7) {
@@ -113,20 +115,25 @@ public:
         lines_.push_back(d1);
         lines_.push_back(d2);
         lines_.push_back(Bit(0, 0) | Bit(0, 4) | Bit(4, 0) | Bit(4, 4));
+        for (size_t cell = 0; cell < 25; ++cell)
+            for (uint8_t l = 0; l < lines_.size(); ++l)
+                if (lines_[l] & (1u << cell)) linesOfCell_[cell].push_back(l);
         for (int i = 0; i < 75; ++i) bag_[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
     }
 
     // One game: fresh cards, a shuffled bag, every ball daubed and tested. Answers the lines won.
     int Play() {
-        for (Card& card : cards_) Deal(card);
+        holders_.fill({});
+        for (size_t c = 0; c < cards_.size(); ++c) Deal(c);
         std::shuffle(bag_.begin(), bag_.end(), rng_);
         int won = 0;
         for (uint8_t ball : bag_) {
-            for (Card& card : cards_) {
-                const int8_t cell = card.cellOf[ball];
-                if (cell < 0) continue;
+            const Holders& h = holders_[ball];
+            for (uint8_t k = 0; k < h.count; ++k) {
+                Card& card = cards_[h.card[k]];
+                const uint8_t cell = h.cell[k];
                 card.daubed |= 1u << cell;
-                for (size_t l = 0; l < lines_.size(); ++l) {
+                for (uint8_t l : linesOfCell_[cell]) {
                     const uint32_t bit = 1u << l;
                     if (!(card.won & bit) && (card.daubed & lines_[l]) == lines_[l]) {
                         card.won |= bit;
@@ -140,12 +147,16 @@ public:
 
 private:
     struct Card {
-        std::array<int8_t, 75> cellOf{};
         uint32_t daubed = 0, won = 0;
     };
+    // The cards and cells that hold one number (at most one cell a card).
+    struct Holders {
+        uint8_t count = 0;
+        std::array<uint8_t, 32> card{}, cell{};
+    };
     static uint32_t Bit(int row, int col) { return 1u << (row * 5 + col); }
-    void Deal(Card& card) {
-        card.cellOf.fill(-1);
+    void Deal(size_t c) {
+        Card& card = cards_[c];
         card.won = 0;
         card.daubed = Bit(2, 2);
         for (int col = 0; col < 5; ++col) {
@@ -154,13 +165,18 @@ private:
             for (int row = 0; row < 5; ++row) {
                 std::uniform_int_distribution<int> pick(row, 14);
                 std::swap(column[static_cast<size_t>(row)], column[static_cast<size_t>(pick(rng_))]);
-                if (row != 2 || col != 2)
-                    card.cellOf[column[static_cast<size_t>(row)]] = static_cast<int8_t>(row * 5 + col);
+                if (row == 2 && col == 2) continue;
+                Holders& h = holders_[column[static_cast<size_t>(row)]];
+                h.card[h.count] = static_cast<uint8_t>(c);
+                h.cell[h.count] = static_cast<uint8_t>(row * 5 + col);
+                ++h.count;
             }
         }
     }
     std::vector<Card> cards_;
     std::vector<uint32_t> lines_;
+    std::array<std::vector<uint8_t>, 25> linesOfCell_;
+    std::array<Holders, 75> holders_{};
     std::array<uint8_t, 75> bag_{};
     std::minstd_rand rng_;
 };
