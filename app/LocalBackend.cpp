@@ -43,6 +43,10 @@ bool LocalBackend::Open(const std::string& dataDir) {
     svc::backend::LocalServer::Options options;
     options.databasePath = (folder / "backend.db").string();
     options.seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    // The seed names no content store: the game events' pictures are served from the content folder.
+    if (!options.seed.contains("contentBaseUrl"))
+        options.contentBaseUrl =
+            "file://" + std::filesystem::absolute(eng::Application::contentPath() + "/backend/files/").string();
 
     if (const char* forced = std::getenv("TOLLYMERE_TITLE_ID"); forced && *forced) {
         SystemConsts::titleID = forced;

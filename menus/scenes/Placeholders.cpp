@@ -24,7 +24,6 @@ const char* const kQuestScenes[] = {
 const char* const kHubButtonScenes[] = {
     SystemConsts::scene_view_photos,
     SystemConsts::scene_view_stamps,
-    SystemConsts::scene_view_gameevent,
 };
 }  // namespace
 
