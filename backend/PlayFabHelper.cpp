@@ -827,8 +827,7 @@ template <class J>
 std::optional<std::string> MissingGameEventField(const J& functionResult) {
     const auto active = functionResult.find("activeEvent");
     if (active == functionResult.end() || !active->is_object()) return "the active event is missing";
-    for (const char* key :
-         {"uniqueID", "eventID", "numItems", "startTimeUnix", "endTimeUnix", "playableUntilTimeUnix"})
+    for (const char* key : {"uniqueID", "eventID", "numItems", "startTimeUnix", "endTimeUnix", "playableUntilTimeUnix"})
         if (!active->contains(key)) return std::string("the active event has no ") + key;
     return std::nullopt;
 }

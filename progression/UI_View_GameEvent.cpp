@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/InventorySys.h"
-#include "foundation/media/ImageLoader.h"
 #include "foundation/state/GameVars.h"
+#include "progression/GameEventHelper.h"
 #include "progression/GameEventSys.h"
 
 namespace {
@@ -14,22 +14,9 @@ void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (auto* t = label.Get()) t->text = text;
 }
 
-void ShowPicture(const eng::Ref<eng::RawImage>& image, const std::shared_ptr<eng::Texture2D>& texture) {
-    auto* raw = image.Get();
-    if (!raw || !texture) return;
-    raw->texture = texture->name;
-    raw->SetEnabled(true);
-}
-
-// A picture from the image cache by its load path; an unsafe event id names none and loads nothing.
-void LoadInto(eng::Ref<eng::RawImage> image, const std::string& loadPath, bool png) {
-    ImageLoader* loader = ImageLoader::Inst();
-    if (!loader || loadPath.empty()) return;
-    auto shown = [image](std::shared_ptr<eng::Texture2D> t) { ShowPicture(image, t); };
-    if (png)
-        loader->LoadPNG(loadPath, shown, ImageLoader::FolderType::PersistentData, false);
-    else
-        loader->LoadJpeg(loadPath, shown, ImageLoader::FolderType::PersistentData);
+// A cached picture by its load path; an unsafe event id names none and loads nothing.
+void LoadInto(const eng::Ref<eng::RawImage>& image, const std::string& loadPath, bool png) {
+    GameEventHelper::LoadCachedPicture(image, loadPath, png);
 }
 }  // namespace
 
@@ -72,7 +59,9 @@ void UI_View_GameEvent::StartPostPlayfab() {
             SetText(storyText, def.introText);
             break;
         case GameEventState::Won: decided(def.GetImagePath_Won(GameEventDef::PathType::LoadPath), def.winText); break;
-        case GameEventState::Lost: decided(def.GetImagePath_Lost(GameEventDef::PathType::LoadPath), def.loseText); break;
+        case GameEventState::Lost:
+            decided(def.GetImagePath_Lost(GameEventDef::PathType::LoadPath), def.loseText);
+            break;
         case GameEventState::Claimed:
         case GameEventState::InitialState: break;
     }

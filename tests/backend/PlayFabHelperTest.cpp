@@ -617,11 +617,11 @@ TEST_F(GameEventCheckTest, AnAnswerThatDoesNotReadChangesNothingAndTimesAreExact
     const int64_t now = eng::ToEpochMilliseconds(eng::DateTime::UtcNow());
     backend->SetNow({now});
     json sound = {{"uniqueID", "exact_1"},
-                        {"eventID", "fair"},
-                        {"numItems", 5},
-                        {"startTimeUnix", now - 1234567},
-                        {"endTimeUnix", now + 86400001},
-                        {"playableUntilTimeUnix", now + 80000003}};
+                  {"eventID", "fair"},
+                  {"numItems", 5},
+                  {"startTimeUnix", now - 1234567},
+                  {"endTimeUnix", now + 86400001},
+                  {"playableUntilTimeUnix", now + 80000003}};
     auto answerWith = [&sound](const char* key, json value) {
         json active = sound;
         if (value.is_discarded())
@@ -662,8 +662,8 @@ TEST_F(GameEventCheckTest, AnAnswerThatDoesNotReadChangesNothingAndTimesAreExact
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent,
-                             Fault::ScriptError("", c.answer), 1);
+        backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent, Fault::ScriptError("", c.answer),
+                             1);
         PlayFabHelper::GetActiveGameEventLastTime.reset();
         ASSERT_EQ(Check(), 1);
         EXPECT_EQ(eng::json::ToJson(ev), before);

@@ -7,6 +7,7 @@
 
 #include "foundation/core/KXUtils.h"
 #include "foundation/media/ImageCache.h"
+#include "foundation/state/SaveState_GameVars.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/GameEventSys.h"
@@ -51,11 +52,11 @@ TEST_F(UI_GameEventAvailableIconTest, ShownWithItsPictureOnlyWhileThePickUpsAreO
         int playableHours;
         bool shown;
     };
-    for (const Case& c : {Case{"active", GameEventState::Active_NotViewed, 5, true},
-                          Case{"viewed", GameEventState::Active_Viewed, 5, true},
-                          Case{"won", GameEventState::Won, 5, false},
-                          Case{"claimed", GameEventState::Claimed, 5, false},
-                          Case{"after its playable time", GameEventState::Active_Viewed, -1, false}}) {
+    for (const Case& c :
+         {Case{"active", GameEventState::Active_NotViewed, 5, true},
+          Case{"viewed", GameEventState::Active_Viewed, 5, true}, Case{"won", GameEventState::Won, 5, false},
+          Case{"claimed", GameEventState::Claimed, 5, false},
+          Case{"after its playable time", GameEventState::Active_Viewed, -1, false}}) {
         SCOPED_TRACE(c.name);
         StartEvent(c.state, c.playableHours);
         auto* icon = Place();

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/state/SaveState_GameVars.h"
+#include "platform/io/DateTime.h"
+#include "tests/e2e/DataFolderRun.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/RunData.h"
+
+namespace {
+
+const char* const kMap = "scene_island_quest_3d";
+// One paid game from the island map with auto-daub on, to its level over.
+const char* const kGameFromTheMap =
+    "wait 6\nexpect-scene scene_island_quest_3d\nclick \"Play\"\nwait 3\nexpect-scene scene_prelevel_and_powerups\n"
+    "click \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\nwait 150\nexpect \"Game Over\"\ndump\n";
+// The map's Bingo Box, on its second tab.
+const char* const kBingoBoxCollect =
+    "wait 6\nexpect-scene scene_island_quest_3d\nclick \"Bingo Box\"\nwait 4\nexpect-scene scene_bingo_box\n"
+    "click \"Collect\"\nwait 3\n";
+
+class GameEventRun : public DataFolderRun {
+protected:
+    GameEventRun() : DataFolderRun("tollymere-gameevent-") {}
+    SaveState_GameVars Saved() {
+        SaveState_GameVars saved;
+        EXPECT_TRUE(ReadSaveFile(data, saved));
+        return saved;
+    }
+    int Owned(const std::string& id) {
+        const std::string player = Player();
+        int n = 0;
+        for (const auto& item : OpenStore(data)->Inventory(player))
+            if (item.ItemId == id) n += item.RemainingUses.value_or(1);
+        return n;
+    }
+};
+
+// A new player meets the seed's event of the week: its pick-ups in the first game, its panel's
+// START! and the event screen; games until the event is won, its prize claimed on the backend once;
+// then the short challenge started, played for and claimed.
+TEST_F(GameEventRun, TheWeeksEventIsPlayedAndClaimedAndSoIsTheShortChallenge) {
+    // The last hour of a week is for claiming only: no pick-ups lie on the cards then.
+    const eng::DateTime now = eng::DateTime::UtcNow();
+    const int weekday = now.DayOfWeek();
+    if (weekday == 0 && now.Hour() >= 22) GTEST_SKIP() << "the week's event is no longer playable";
+
+    const std::string first =
+        Run("first.txt",
+            "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n"
+            "click \"Play Bingo\"\nwait 9\nexpect-scene scene_bingo_gameplay\n"
+            "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\n"
+            "wait 150\nexpect \"Game Over\"\nclick \"Next\"\nwait 8\n" +
+                std::string(kBingoBoxCollect) +
+                "expect \"START!\"\nclick \"START!\"\nwait 4\nexpect-scene scene_view_gameevent\n"
+                "expect \"Special Event: \"\nexpect \"Retrieve 3 \"\ndump\n");
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
+    SaveState_GameVars saved = Saved();
+    ASSERT_TRUE(saved.currentGameEvent.gameEventDef.has_value()) << "the title screen took up the week's event";
+    EXPECT_EQ(saved.currentGameEvent.gameEventDef->numItems, 3);
+    EXPECT_EQ(saved.currentGameEvent.numCurrency, saved.stats.gameevent_tokens_won) << "the first game's pick-ups";
+
+    for (int game = 0; game < 12 && saved.currentGameEvent.state != GameEventState::Won; ++game) {
+        const std::string out = Run("game.txt", kGameFromTheMap, kMap);
+        ASSERT_NE(out.find("steps passed"), std::string::npos) << out;
+        saved = Saved();
+    }
+    ASSERT_EQ(saved.currentGameEvent.state, GameEventState::Won);
+    const int won = Owned("chest_large");
+    const std::string claim =
+        Run("claim.txt",
+            std::string(kBingoBoxCollect) +
+                "expect \"CLAIM PRIZE\"\nclick \"CLAIM PRIZE\"\nwait 4\nexpect-scene scene_view_gameevent\n"
+                "click \"Claim Prize\"\nwait 3\nexpect \"Event Prize\"\nclick \"OK\"\nwait 2\n"
+                "click \"Back\"\nwait 4\nexpect-scene scene_bingo_box\nexpect \"Already Claimed\"\n"
+                "click Inventory/List/Viewport/Content/Challenge/FirstTime/Start\nwait 2\ndump\n",
+            kMap);
+    ASSERT_NE(claim.find("steps passed"), std::string::npos) << claim;
+    EXPECT_EQ(Owned("chest_large"), won + 1) << "the win prize, once";
+    saved = Saved();
+    EXPECT_EQ(saved.currentGameEvent.state, GameEventState::Claimed);
+    ASSERT_EQ(saved.timedChallenges.size(), 3u);
+    EXPECT_EQ(saved.timedChallenges[0].state, SingleTimedChallengeState::Active) << "the short challenge started";
+    EXPECT_EQ(saved.stats.challenge_starts_1, 1);
+
+    for (int game = 0; game < 12 && saved.timedChallenges[0].state == SingleTimedChallengeState::Active; ++game) {
+        const std::string out = Run("game.txt", kGameFromTheMap, kMap);
+        ASSERT_NE(out.find("steps passed"), std::string::npos) << out;
+        saved = Saved();
+    }
+    ASSERT_EQ(saved.timedChallenges[0].state, SingleTimedChallengeState::Completed);
+    const std::string reward = saved.timedChallenges[0].rewardInventoryItemID;
+    const int owned = Owned(reward);
+    const std::string prize = Run("prize.txt",
+                                  std::string(kBingoBoxCollect) +
+                                      "click Inventory/List/Viewport/Content/Challenge/Completed/Claim\nwait 3\n"
+                                      "expect \"Challenge Prize\"\nclick \"OK\"\nwait 2\ndump\n",
+                                  kMap);
+    ASSERT_NE(prize.find("steps passed"), std::string::npos) << prize;
+    EXPECT_EQ(Owned(reward), owned + 1) << "the challenge's reward, once";
+    saved = Saved();
+    EXPECT_EQ(saved.timedChallenges[0].state, SingleTimedChallengeState::Claimed);
+    EXPECT_EQ(saved.stats.challenge_wins_1, 1);
+}
+
+}  // namespace
