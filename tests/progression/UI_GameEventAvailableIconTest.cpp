@@ -13,24 +13,14 @@
 #include "progression/GameEventSys.h"
 #include "progression/scenes/GameEventContent.h"
 #include "tests/progression/ProgressionTestWorld.h"
+#include "tests/progression/SavedGameEvent.h"
 
 namespace {
 
 class UI_GameEventAvailableIconTest : public ProgressionTestWorld {
 protected:
-    // An event around kServerNow: started an hour ago, playable for playableHours more.
     static void StartEvent(GameEventState state, int playableHours) {
-        GameEventDef def;
-        def.uniqueID = "beach_1";
-        def.eventID = "beach";
-        def.numItems = 10;
-        const int64_t now = KXUtils::ToEpoch(kServerNow);
-        def.startTimeUnix = now - 3600000;
-        def.endTimeUnix = now + 86400000;
-        def.playableUntilTimeUnix = now + int64_t{playableHours} * 3600000;
-        auto& ev = GameVars::saveState.currentGameEvent;
-        ev.InitEvent(def);
-        ev.SetState(state);
+        StartSavedGameEvent(10, 0, state, playableHours);
     }
     UI_GameEventAvailableIcon* Place() {
         auto* root = eng::GameObject::Create("Screen");

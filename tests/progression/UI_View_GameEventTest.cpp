@@ -14,6 +14,7 @@
 #include "progression/UI_StorylinePopup.h"
 #include "progression/scenes/GameEventContent.h"
 #include "tests/economy/InventoryTestWorld.h"
+#include "tests/progression/SavedGameEvent.h"
 #include "tests/support/RunData.h"
 
 namespace {
@@ -26,25 +27,8 @@ protected:
         InventoryTestWorld::SetUp();
         GameEventContent::RegisterScene();
     }
-    // A saved event from an hour ago to a day ahead, playable for 20 hours more.
     static void StartEvent(int numItems, int collected, GameEventState state) {
-        GameEventDef def;
-        def.uniqueID = "beach_1";
-        def.eventID = "beach";
-        def.title = "Beach Party";
-        def.introText = "Collect shells";
-        def.winText = "You found them all";
-        def.loseText = "The tide came in";
-        def.itemName = "Shells";
-        def.numItems = numItems;
-        const int64_t now = KXUtils::ToEpoch(GameVars::GetServerDateTimeNow());
-        def.startTimeUnix = now - 3600000;
-        def.endTimeUnix = now + 86400000;
-        def.playableUntilTimeUnix = now + 72000000;
-        auto& ev = GameVars::saveState.currentGameEvent;
-        ev.InitEvent(def);
-        ev.numCurrency = collected;
-        ev.SetState(state);
+        StartSavedGameEvent(numItems, collected, state);
     }
     // The event's pictures as the image cache keeps them.
     static void CachePictures() {
