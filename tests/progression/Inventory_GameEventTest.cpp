@@ -48,6 +48,8 @@ TEST_F(Inventory_GameEventTest, TheButtonAndTimeReadTheEventsState) {
     }
     StartEvent(10, 3, GameEventState::Active_Viewed);
     EXPECT_EQ(Panel()->timeText->text, "19:59:59") << "to the playable end";
+    StartEvent(10, 10, GameEventState::Won);
+    EXPECT_EQ(Panel()->timeText->text, "23:59:59") << "a won event's claim runs to the end";
 }
 
 TEST_F(Inventory_GameEventTest, TheObjectiveNeverPassesTheTargetAndViewStartsTheEventOnce) {
