@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/state/SaveState_GameVars.h"
-#include "platform/io/DateTime.h"
 #include "tests/e2e/DataFolderRun.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
@@ -57,10 +56,6 @@ protected:
 // START! and the event screen; games until the event is won and its prize claimed, once, on the
 // backend; then the short challenge started, played for and claimed, its reward on the backend.
 TEST_F(GameEventRun, TheWeeksEventIsPlayedAndClaimedAndSoIsTheShortChallenge) {
-    // The last hour of a week is for claiming only: no pick-ups lie on the cards then.
-    const eng::DateTime now = eng::DateTime::UtcNow();
-    if (now.DayOfWeek() == 0 && now.Hour() >= 22) GTEST_SKIP() << "the week's event is no longer playable";
-
     const std::string first =
         Run("first.txt",
             "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\nexpect-scene scene_mainhub_first_time\n"
@@ -70,15 +65,15 @@ TEST_F(GameEventRun, TheWeeksEventIsPlayedAndClaimedAndSoIsTheShortChallenge) {
             "expect-scene scene_island_quest_3d\nclick \"Bingo Box\"\n" +
                 std::string(kCollectTab) +
                 "expect \"START!\"\nclick \"START!\"\nwait 4\nexpect-scene scene_view_gameevent\n"
-                "expect \"Special Event: \"\nexpect \"Retrieve 3 \"\ndump\n");
+                "expect \"Special Event: \"\nexpect \"Retrieve 5 \"\ndump\n");
     ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     SaveState_GameVars saved = Saved();
     ASSERT_TRUE(saved.currentGameEvent.gameEventDef.has_value()) << "the title screen took up the week's event";
-    EXPECT_EQ(saved.currentGameEvent.gameEventDef->numItems, 3);
+    EXPECT_EQ(saved.currentGameEvent.gameEventDef->numItems, 5);
     EXPECT_EQ(saved.currentGameEvent.state, GameEventState::Active_Viewed);
     EXPECT_EQ(saved.currentGameEvent.numCurrency, saved.stats.gameevent_tokens_won) << "the first game's pick-ups";
 
-    saved = PlayUntil([](const SaveState_GameVars& s) { return s.currentGameEvent.state == GameEventState::Won; }, 15);
+    saved = PlayUntil([](const SaveState_GameVars& s) { return s.currentGameEvent.state == GameEventState::Won; }, 25);
     ASSERT_EQ(saved.currentGameEvent.state, GameEventState::Won);
     const int won = Owned("chest_large");
     const std::string claim = Run(
