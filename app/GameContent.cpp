@@ -31,6 +31,7 @@
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/GameEventContent.h"
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
@@ -74,6 +75,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    GameEventContent::RegisterScene();
     PhotosContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
