@@ -11,6 +11,17 @@
 #include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
 
+// Sets the saved amount of a currency in a save's json, adding its entry when there is none.
+inline void SetSavedAmount(nlohmann::json& save, int currencyType, int amount) {
+    auto& currencies = save["currency"]["list"];
+    for (auto& item : currencies)
+        if (item.value("currencyType", -1) == currencyType) {
+            item["amt"] = amount;
+            return;
+        }
+    currencies.push_back({{"currencyType", currencyType}, {"amt", amount}});
+}
+
 // A fresh data folder of its own for runs of the tollymere binary, with the scripts beside it.
 class DataFolderRun : public ::testing::Test {
 protected:
@@ -48,13 +59,19 @@ protected:
         const std::string first = Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n");
         const std::string player = Player();
         if (first.find("steps passed") == std::string::npos || player.empty()) return "";
+        return EditSave(edit) ? player : "";
+    }
+    // The save as edit leaves it, in the data folder and on the backend; false when there is no
+    // player or save to edit.
+    bool EditSave(const std::function<void(nlohmann::json&)>& edit) {
+        const std::string player = Player();
         const auto file = data / "SaveGame" / "GameVars_1.txt";
         auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-        if (!save.is_object()) return "";
+        if (player.empty() || !save.is_object()) return false;
         edit(save);
-        if (!eng::Files::WriteAtomic(file, save.dump(), false)) return "";
+        if (!eng::Files::WriteAtomic(file, save.dump(), false)) return false;
         OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
-        return player;
+        return true;
     }
 
     std::filesystem::path data, scripts;

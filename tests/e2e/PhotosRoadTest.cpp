@@ -21,11 +21,7 @@ protected:
 TEST_F(PhotosRoad, TheMainHubOpensThePhotosWhereAnOpenSpotIsSavedToTheGallery) {
     const std::string player = FirstStartWithSave([](nlohmann::json& save) {
         save["progress"]["numGamesPlayed"] = 10;
-        auto& currencies = save["currency"]["list"];
-        bool found = false;
-        for (auto& item : currencies)
-            if (item.value("currencyType", -1) == 12) found = true, item["amt"] = 460;
-        if (!found) currencies.push_back({{"currencyType", 12}, {"amt", 460}});
+        SetSavedAmount(save, 12, 460);
     });
     ASSERT_FALSE(player.empty());
 
