@@ -3,6 +3,8 @@
 #include "foundation/core/KXUtils.h"
 #include "foundation/core/PrefabDB.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Selectable.h"
 #include "progression/IngotQuestDB.h"
 
 void UI_IngotQuestViewer::Start() {
@@ -28,6 +30,12 @@ void UI_IngotQuestViewer::AddItems() {
     const IngotQuestDB* db = IngotQuestDB::Get();
     if (!db) return;
     for (const BingoLineDef* pattern : db->GetPatternsSortedAlphabetically()) AddItem(*pattern);
+    // The list opens at its top, with its rows laid out.
+    auto* parent = itemsParentTransform.Get();
+    auto* scroll = parent ? parent->gameObject()->GetComponentInParent<eng::ScrollRect>() : nullptr;
+    if (!scroll) return;
+    if (auto* content = scroll->content.Get()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    scroll->SetNormalizedPosition({0, 1});
 }
 
 UI_IngotQuestViewerItem* UI_IngotQuestViewer::AddItem(const BingoLineDef& pattern) {

@@ -21,7 +21,7 @@ using namespace UIAuthoring;
 namespace {
 
 constexpr float kRowWidth = 1000;
-constexpr float kRowHeight = 170;
+constexpr float kRowHeight = 150;
 const eng::Color kGold(1, 0.8f, 0.1f, 1);
 
 eng::Text* Text(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 position,
@@ -44,10 +44,10 @@ eng::GameObject* BuildRow() {
     auto* found = Picture("Found", t, "UI/ingot_found", {0, 0}, {kRowWidth, kRowHeight - 10});
     found->color = eng::Color(0.45f, 0.35f, 0.05f, 1);
     row->backgroundFoundGO = found->gameObject();
-    row->titleText = Text("Title", t, "", {-150, 35}, {560, 60}, 38);
-    row->amtText = Text("Amount", t, "", {-300, -35}, {260, 60}, 36);
-    row->valueText = Text("Value", t, "", {0, -35}, {260, 60}, 30);
-    row->ingotQuestPattern = IngotQuestContent::PatternPicture("Pattern", t, {380, 0}, 30);
+    row->titleText = Text("Title", t, "", {-150, 30}, {560, 56}, 36);
+    row->amtText = Text("Amount", t, "", {-300, -30}, {260, 56}, 34);
+    row->valueText = Text("Value", t, "", {0, -30}, {260, 56}, 30);
+    row->ingotQuestPattern = IngotQuestContent::PatternPicture("Pattern", t, {380, 0}, 24);
     return root;
 }
 
@@ -65,8 +65,8 @@ eng::GameObject* BuildClaimedPopup() {
 }
 
 UI_IngotQuestPattern* ClaimPattern(eng::Transform* parent, int i) {
-    return IngotQuestContent::PatternPicture("ClaimPattern" + std::to_string(i), parent, {-360.0f + 240.0f * i, 40},
-                                             40);
+    return IngotQuestContent::PatternPicture("ClaimPattern" + std::to_string(i), parent, {-360.0f + 240.0f * i, 20},
+                                             30);
 }
 
 void Build() {
@@ -75,23 +75,25 @@ void Build() {
     auto* screen = root->AddComponent<UI_IngotQuestViewer>();
     eng::Transform* r = root->transform();
 
-    auto* panelGO = Node("QuestPanel", r, {0, 340}, {1000, 600});
+    // Everything sits between the bars (about 540 above and below the centre): the panel, the total
+    // value, then the list.
+    auto* panelGO = Node("QuestPanel", r, {0, 290}, {1000, 400});
     auto* panel = panelGO->AddComponent<UI_IngotQuest>();
     screen->ingotQuestController = panel;
-    panel->totalValueText = Text("TotalValue", r, "", {0, 690}, {900, 60}, 36);
+    panel->totalValueText = Text("TotalValue", r, "", {0, 62}, {900, 40}, 32);
 
     // The main display: the quest, its progress toward the prize chest, and the swap. The swap
     // lives here so that it can't be pressed while ingots wait to be claimed.
-    auto* main = Node("Main", panelGO->transform(), {0, 0}, {1000, 600});
+    auto* main = Node("Main", panelGO->transform(), {0, 0}, {1000, 400});
     panel->mainPanelGO = main;
     eng::Transform* m = main->transform();
-    panel->questText = Text("Quest", m, "", {0, 240}, {960, 110}, 34);
-    panel->patternImage = IngotQuestContent::PatternPicture("Pattern", m, {-260, 40}, 44);
-    auto* location = Node("Location", m, {230, 40}, {400, 220})->AddComponent<eng::RawImage>();
+    panel->questText = Text("Quest", m, "", {0, 165}, {960, 60}, 30);
+    panel->patternImage = IngotQuestContent::PatternPicture("Pattern", m, {-260, 40}, 30);
+    auto* location = Node("Location", m, {230, 40}, {400, 150})->AddComponent<eng::RawImage>();
     location->raycastTarget = false;
     location->label = "Location";
     panel->locationRawImage = location;
-    auto* bar = Node("Progress", m, {-90, -130}, {700, 56});
+    auto* bar = Node("Progress", m, {-90, -75}, {700, 46});
     auto* barBack = bar->AddComponent<eng::Image>();
     barBack->sprite = "UI/bar_back";
     barBack->color = eng::Color(0.1f, 0.1f, 0.1f, 1);
@@ -104,30 +106,35 @@ void Build() {
     fillImage->raycastTarget = false;
     slider->fillRect = eng::AsRect(fill);
     panel->sliderA = slider;
-    panel->sliderText = Text("ProgressText", bar->transform(), "", {0, 0}, {700, 56}, 32);
-    auto* chest = Node("Chest", m, {400, -130}, {140, 140})->AddComponent<eng::RawImage>();
+    panel->sliderText = Text("ProgressText", bar->transform(), "", {0, 0}, {700, 46}, 30);
+    auto* chest = Node("Chest", m, {400, -75}, {130, 90})->AddComponent<eng::RawImage>();
     chest->raycastTarget = false;
     chest->label = "Prize chest";
     panel->chestRawImage = chest;
-    panel->buttonSwapQuest = Button("SwapQuest", m, "Swap Quest (watch an ad)", {0, -240}, {520, 100});
+    panel->buttonSwapQuest = Button("SwapQuest", m, "Swap Quest (watch an ad)", {0, -150}, {520, 80});
 
-    auto* claim = Node("Claim", panelGO->transform(), {0, 0}, {1000, 600});
+    auto* claim = Node("Claim", panelGO->transform(), {0, 0}, {1000, 400});
     panel->claimPanelGO = claim;
     eng::Transform* c = claim->transform();
-    panel->claimText = Text("ClaimText", c, "", {0, 240}, {960, 90}, 40);
+    panel->claimText = Text("ClaimText", c, "", {0, 165}, {960, 60}, 38);
     for (int i = 0; i < 4; ++i) panel->claimPatterns.emplace_back(ClaimPattern(c, i));
-    panel->buttonClaim = Button("ClaimButton", c, "Claim", {0, -200}, {360, 110});
+    panel->buttonClaim = Button("ClaimButton", c, "Claim", {0, -140}, {360, 90});
 
-    auto* wait = Node("Wait", panelGO->transform(), {0, 0}, {1000, 600});
+    auto* wait = Node("Wait", panelGO->transform(), {0, 0}, {1000, 400});
     panel->waitPanelGO = wait;
-    Text("WaitCaption", wait->transform(), "The vault is closed. The next hunt starts in", {0, 120}, {960, 90}, 36);
-    panel->waitText = Text("WaitTime", wait->transform(), "", {0, 20}, {600, 100}, 64);
+    Text("WaitCaption", wait->transform(), "The vault is closed. The next hunt starts in", {0, 80}, {960, 70}, 36);
+    panel->waitText = Text("WaitTime", wait->transform(), "", {0, -20}, {600, 90}, 64);
 
     panel->storylineOpenChest = "Storyline_IngotQuest_OpenChest";
     panel->ingotClaimedPopupPrefab = IngotQuestContent::kClaimedPopupTemplate;
-    panel->ingotClaimedPopupHolder = Node("ClaimedPopupHolder", r, {0, 340}, {10, 10})->transform();
+    panel->ingotClaimedPopupHolder = Node("ClaimedPopupHolder", r, {0, 290}, {10, 10})->transform();
 
-    auto* list = VerticalScrollList("Patterns", r, 40, 230, 40, 960, 8);
+    // The list under the panel, down to the bottom bar.
+    auto* list = VerticalScrollList("Patterns", r, 40, 0, 40, 0, 8);
+    auto* listRect = eng::AsRect(list->gameObject());
+    listRect->Place({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    listRect->SetOffsetMin({40, -530});
+    listRect->SetOffsetMax({-40, 36});
     screen->itemsParentTransform = list->content->transform();
 
     auto* setup = Furniture(r, "Ingot Quest", {StandardButtonType::Back, StandardButtonType::Currency_Coins},

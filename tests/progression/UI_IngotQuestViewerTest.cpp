@@ -378,3 +378,17 @@ TEST_F(IngotQuestScreenTest, APauseStartThatIsNoDateReadsAsNoPause) {
         Idle();
     }
 }
+
+TEST_F(IngotQuestScreenTest, APrizeChestWhoseGrantReplyIsLostIsGrantedOnceAndItsStoryStillShows) {
+    SetQuest();
+    S().currentNumWon = 4;
+    S().numIngotsCollected = 1;
+    UI_IngotQuest* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    backend->InjectFault(SystemConsts::playfabcloudscript_GrantItems, svc::backend::Fault::ReplyLost());
+    panel->ClaimClicked();
+    ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr; }, 1200));
+    RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 300);
+    EXPECT_EQ(Granted(), 1);
+    EXPECT_EQ(S().currentNumWon, 0);
+}
