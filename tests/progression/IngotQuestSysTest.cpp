@@ -11,16 +11,6 @@
 
 namespace {
 
-BingoLineDef Pattern(const std::string& id, const std::string& name, int tiles) {
-    BingoLineDef p;
-    p.type = BingoLineDef::Type::Patterns;
-    p.id = id;
-    p.displayName = name;
-    p.tickArraySaved.fill(false);
-    for (int i = 0; i < tiles; ++i) p.tickArraySaved[static_cast<size_t>(i)] = true;
-    return p;
-}
-
 class IngotQuestSysTest : public ProgressionTestWorld {
 protected:
     void SetUp() override {
@@ -32,7 +22,8 @@ protected:
         db.prizeItemDef = "chest_small";
         db.ingotQuestSceneDefs = {
             {GameplayMode::AlbumQuest, 0}, {GameplayMode::CityQuest, 0}, {GameplayMode::IngotQuest, 0}};
-        db.bingoLinesPatterns = {Pattern("p_x", "Letter X", 9), Pattern("p_plus", "Plus", 9), Pattern("p_t", "T", 7)};
+        db.bingoLinesPatterns = {IngotPattern("p_x", "Letter X", 9), IngotPattern("p_plus", "Plus", 9),
+                                 IngotPattern("p_t", "T", 7)};
         IngotQuestDB::Provide(db);
         SetServerNow(kServerNow);
     }

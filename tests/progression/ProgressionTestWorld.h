@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "bingo/BingoLineDef.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Time.h"
 #include "platform/io/DateTime.h"
@@ -20,4 +23,15 @@ protected:
     }
 
     static inline const eng::DateTime kServerNow{2026, 6, 1, 12, 0, 0, eng::DateTimeKind::Utc};
+
+    // An ingot pattern whose first `tiles` cells are set.
+    static BingoLineDef IngotPattern(const std::string& id, const std::string& name, int tiles) {
+        BingoLineDef p;
+        p.type = BingoLineDef::Type::Patterns;
+        p.id = id;
+        p.displayName = name;
+        p.tickArraySaved.fill(false);
+        for (int i = 0; i < tiles; ++i) p.tickArraySaved[static_cast<size_t>(i)] = true;
+        return p;
+    }
 };

@@ -44,16 +44,6 @@ constexpr const char* kStart = "scene_ingot_test_start";
 constexpr const char* kPrize = "chest_small";
 constexpr const char* kRewarded = "00000000000000c3";
 
-BingoLineDef Pattern(const std::string& id, const std::string& name, int tiles) {
-    BingoLineDef p;
-    p.type = BingoLineDef::Type::Patterns;
-    p.id = id;
-    p.displayName = name;
-    p.tickArraySaved.fill(false);
-    for (int i = 0; i < tiles; ++i) p.tickArraySaved[static_cast<size_t>(i)] = true;
-    return p;
-}
-
 // Five ingots a chest, a 60-minute pause every three, two locations and three patterns whose
 // names sort naturally ("Corners 2" before "Corners 10"), on the shipped screen.
 class IngotQuestScreenTest : public ProgressionTestWorld {
@@ -66,8 +56,8 @@ protected:
         db.numItemsBetweenTimeReset = 3;
         db.prizeItemDef = kPrize;
         db.ingotQuestSceneDefs = {{GameplayMode::CityQuest, 0}, {GameplayMode::AlbumQuest, 0}};
-        db.bingoLinesPatterns = {Pattern("p_c10", "Corners 10", 10), Pattern("p_c2", "Corners 2", 2),
-                                 Pattern("p_x", "Letter X", 9)};
+        db.bingoLinesPatterns = {IngotPattern("p_c10", "Corners 10", 10), IngotPattern("p_c2", "Corners 2", 2),
+                                 IngotPattern("p_x", "Letter X", 9)};
         IngotQuestDB::Provide(db);
         GameVars::DoReset();
         GlobalUIController::ResetState();
