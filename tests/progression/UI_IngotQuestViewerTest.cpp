@@ -35,11 +35,6 @@ namespace {
 
 using Show = svc::ads::LocalAdNetwork::ShowOutcome;
 
-class StandIn : public UI_Screen_Base {
-public:
-    void Start() override { GenerateUILoader(); }
-};
-
 constexpr const char* kStart = "scene_ingot_test_start";
 constexpr const char* kPrize = "chest_small";
 constexpr const char* kRewarded = "00000000000000c3";
@@ -69,22 +64,14 @@ protected:
         MaxSDKHandler::rewardedAdUnitId = kRewarded;
         tollymere::RegisterSharedTemplates();
         IngotQuestContent::RegisterScene();
-        for (const char* scene : {kStart, SystemConsts::scene_prelevel_and_powerups})
-            eng::SceneRegistry::Register(scene, [scene] {
-                auto* root = eng::GameObject::Create(std::string(scene) + " stand-in");
-                root->AddComponent<eng::Canvas>();
-                root->AddComponent<StandIn>();
-            });
+        RegisterStandInScreens({kStart, SystemConsts::scene_prelevel_and_powerups});
         player = LogIn("ingot-player");
         ASSERT_FALSE(player.empty());
         ASSERT_TRUE(OpenScreen(kStart));
         GlobalUIController::screenName = kStart;
         Idle();
     }
-    void Idle() {
-        RunUntil([] { return GlobalUIController::canPressButton && !eng::SceneManager::IsLoading(); }, 120);
-        RunFrames(2);
-    }
+    void Idle() { IdleScreens(); }
     // The screen as a player reaches it.
     UI_IngotQuest* Open() {
         ScreenTransfer::hasComeFromUI = true;
