@@ -29,15 +29,6 @@ int Claimed(const SaveState_GameVars& saved) {
 // the main hub's ingot button opens the quest, Play leads to an ingot game, and Next comes back to
 // the claim display when ingots were found (then claimed), else to the main display.
 TEST_F(IngotQuestRoad, TheMainHubOpensTheIngotQuestWhoseGameComesBackToClaimOrPlayAgain) {
-    ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
-              std::string::npos);
-    const std::string player = Player();
-    ASSERT_FALSE(player.empty());
-    const auto file = data / "SaveGame" / "GameVars_1.txt";
-    auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-    ASSERT_TRUE(save.is_object());
-    save["progress"]["numGamesPlayed"] = 16;  // past the ingot unlock, with no unlock due after the game
-    save["settings"]["autoDaub"] = true;
     // The features of those games are open already, so the level over shows no unlock stories.
     const auto unlocks = nlohmann::json::parse(
         eng::Files::ReadText(eng::Application::contentPath() + "/defs/UnlocksDB.json").value_or("{}"), nullptr, false);
@@ -45,9 +36,13 @@ TEST_F(IngotQuestRoad, TheMainHubOpensTheIngotQuestWhoseGameComesBackToClaimOrPl
     nlohmann::json open = nlohmann::json::array();
     for (const auto& u : unlocks.value("unlocks", nlohmann::json::array()))
         if (u.value("numGamesPlayed", 0) <= 16) open.push_back(u.value("uniqueID", ""));
-    save["unlocks"]["unlockIDs"]["list"] = open;
-    ASSERT_TRUE(eng::Files::WriteAtomic(file, save.dump(), false));
-    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
+    const std::string player = FirstStartWithSave([&open](nlohmann::json& save) {
+        save["progress"]["numGamesPlayed"] = 16;  // past the ingot unlock, with no unlock due after the game
+        save["settings"]["autoDaub"] = true;
+        save["unlocks"]["unlockIDs"]["list"] = open;
+    });
+    ASSERT_FALSE(player.empty());
+    const auto file = data / "SaveGame" / "GameVars_1.txt";
 
     const std::string road = Run(
         "road.txt",
@@ -99,9 +94,7 @@ TEST_F(IngotQuestRoad, TheMainHubOpensTheIngotQuestWhoseGameComesBackToClaimOrPl
     ASSERT_TRUE(ReadSaveFile(data, claimed));
     EXPECT_EQ(claimed.ingotQuest.numIngotsCollected, 0);
     EXPECT_EQ(claimed.ingotQuest.currentNumWon, found % 5);
-    if (found < 3) {
-        EXPECT_NE(claim.find("Collected " + std::to_string(found) + " / 5"), std::string::npos) << claim;
-    }
+    if (found < 3) { EXPECT_NE(claim.find("Collected " + std::to_string(found) + " / 5"), std::string::npos) << claim; }
     EXPECT_EQ(Claimed(claimed), found) << "every ingot found went into the collection";
     for (const auto& item : claimed.ingotQuest.collectedPatterns)
         EXPECT_EQ(item.amt, item.id == pattern->id ? found : 0) << item.id;
