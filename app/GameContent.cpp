@@ -29,8 +29,10 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/BadgesContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/StampsContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "sidegames/scenes/FunfairContent.h"
@@ -73,6 +75,8 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    StampsContent::RegisterScene();
+    BadgesContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
     InfoOverlaysContent::RegisterScenes();
