@@ -37,7 +37,7 @@ TEST_F(StampsBadgesRun, TheHubLeadsToTheBadgeWallAndTheStampPanelFillsTheBook) {
         "click \"Badges\"\nwait 4\nexpect-scene scene_view_badges\nexpect \"ISLAND\"\nexpect \"Sandy Cove\"\n"
         "click \"Info\"\nwait 1\nexpect \"You reached Sandy Cove\"\nclick \"Close\"\nwait 1\nclick \"Home\"\nwait 4\n"
         "expect-scene scene_mainhub\nclick \"Bingo Box\"\nwait 4\nexpect-scene scene_bingo_box\nclick \"Collect\"\n"
-        "wait 2\nexpect \"Stamp Collection\"\nexpect \"0/10\"\nclick \"Add 5 stamps\"\nwait 2\nexpect-not \"Add 5\"\n"
+        "wait 2\nexpect \"Common\"\nexpect \"0/10\"\nclick \"Add 5 stamps\"\nwait 2\nexpect-not \"Add 5\"\n"
         "click \"Stamp Book\"\nwait 4\nexpect-scene scene_view_stamps\nexpect \"Common\"\nexpect \"Rare\"\n"
         "expect \"Harbour Boat\"\nexpect \"Total Value:\"\n");
     ASSERT_NE(road.find("steps passed"), std::string::npos) << road;
