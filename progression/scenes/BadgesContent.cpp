@@ -137,19 +137,7 @@ void Build() {
                                               eng::Color(0.95f, 0.45f, 0.7f, 1));
 
     // The badges side by side in a row that scrolls sideways.
-    auto* view = Filled("Wall", root->transform());
-    eng::AsRect(view)->Stretch(10, 330, 10, 330);
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->vertical = false;
-    auto* content = eng::GameObject::Create("Content", view->transform());
-    auto* rect = content->AddComponent<eng::RectTransform>();
-    rect->Place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
-    layout->spacing = 10;
-    layout->childAlignment = eng::TextAnchor::MiddleLeft;
-    content->AddComponent<eng::ContentSizeFitter>()->horizontalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-    wall->badgeHolderGO = content->transform();
+    wall->badgeHolderGO = HorizontalScrollList("Wall", root->transform(), 10, 330, 10, 330, 10)->content->transform();
 
     auto* info = Filled("Info", root->transform());
     info->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.75f);

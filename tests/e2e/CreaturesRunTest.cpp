@@ -24,13 +24,10 @@ TEST_F(CreaturesRun, TheMainHubOpensTheCreaturesWhereWaitingFoodIsFed) {
               std::string::npos);
     const std::string player = Player();
     ASSERT_FALSE(player.empty());
-    const auto file = data / "SaveGame" / "GameVars_1.txt";
-    auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-    ASSERT_TRUE(save.is_object());
-    save["progress"]["numGamesPlayed"] = 10;
-    save["creatures"]["creatures"]["list"] = nlohmann::json::array({{{"progress", 0}, {"amtToAdd", 12}}});
-    ASSERT_TRUE(eng::Files::WriteAtomic(file, save.dump(), false));
-    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
+    ASSERT_TRUE(EditSave(player, [](nlohmann::json& save) {
+        save["progress"]["numGamesPlayed"] = 10;
+        save["creatures"]["creatures"]["list"] = nlohmann::json::array({{{"progress", 0}, {"amtToAdd", 12}}});
+    }));
 
     const std::string feed = Run(
         "feed.txt",

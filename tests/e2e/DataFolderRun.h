@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,17 @@ protected:
         auto store = OpenStore(data);
         return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
                       : "";
+    }
+    // Rewrites the player's saved state through edit, in the save file and as the backend's copy
+    // (what the next start reads); false when there is no readable save yet.
+    bool EditSave(const std::string& player, const std::function<void(nlohmann::json&)>& edit) {
+        const auto file = data / "SaveGame" / "GameVars_1.txt";
+        auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
+        if (!save.is_object()) return false;
+        edit(save);
+        if (!eng::Files::WriteAtomic(file, save.dump(), false)) return false;
+        OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
+        return true;
     }
 
     std::filesystem::path data, scripts;

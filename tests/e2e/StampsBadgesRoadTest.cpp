@@ -24,12 +24,9 @@ TEST_F(StampsBadgesRun, TheHubLeadsToTheBadgeWallAndTheStampPanelFillsTheBook) {
               std::string::npos);
     const std::string player = Player();
     ASSERT_FALSE(player.empty());
-    const auto file = data / "SaveGame" / "GameVars_1.txt";
-    auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-    ASSERT_TRUE(save.is_object());
-    save["currency"]["list"].push_back({{"currencyType", 36}, {"amt", 5}});
-    ASSERT_TRUE(eng::Files::WriteAtomic(file, save.dump(), false));
-    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
+    ASSERT_TRUE(EditSave(player, [](nlohmann::json& save) {
+        save["currency"]["list"].push_back({{"currencyType", 36}, {"amt", 5}});
+    }));
 
     const std::string road = Run(
         "road.txt",
