@@ -4,6 +4,7 @@
 
 #include "economy/CurrencySys.h"
 #include "foundation/state/RemoteSettings.h"
+#include "foundation/state/RemoteSettingsDataContainer.h"
 #include "foundation/state/SaveData.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "platform/ui/EventSystem.h"
@@ -136,6 +137,24 @@ TEST_F(StampPanelTest, AGrantWhoseReplyIsLostPaysOnce) {
     eng::ui::Click(eng::FindObjectOfType<UI_StorylinePopup>()->buttonOK->gameObject());
     RunSeconds(1);
     EXPECT_FALSE(Shown(panel->buttonClaim));
+}
+
+// Tuning whose prize names no item offers no claim (one log line), and the counters wait.
+TEST_F(StampPanelTest, APrizeNamingNoItemOffersNoClaim) {
+    RemoteSettingsDataContainer published;
+    published.timeStamp = eng::DateTime(GameVars::GetBuildDateTime().Ticks() + 1, eng::DateTimeKind::Utc).ToBinary();
+    published.remoteSettingsA = published.remoteSettingsB = RemoteSettings::Settings();
+    published.remoteSettingsA.stampCollectionDef.prize = published.remoteSettingsB.stampCollectionDef.prize = "no_item";
+    ASSERT_TRUE(RemoteSettings::AcceptTitleDataContainer(eng::json::ToJson(published)));
+    ASSERT_NE(Open(1), nullptr);
+    SetCounts(10, 5, 2);
+    eng::Log::ClearRecent();
+    auto* panel = Panel();
+    EXPECT_FALSE(Shown(panel->buttonClaim));
+    EXPECT_TRUE(eng::Log::Contains("the prize 'no_item' names no inventory item"));
+    panel->ClaimPressed();
+    Settle();
+    EXPECT_EQ(GameVars::saveState.stampAwardCollection.typeNums, (std::vector<int>{10, 5, 2}));
 }
 
 }  // namespace
