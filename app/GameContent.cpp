@@ -32,9 +32,10 @@
 #include "progression/scenes/BadgesContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
-#include "progression/scenes/StampsContent.h"
+#include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
+#include "progression/scenes/StampsContent.h"
 #include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -77,6 +78,7 @@ bool RegisterGameContent() {
     CreaturesContent::RegisterScene();
     StampsContent::RegisterScene();
     BadgesContent::RegisterScene();
+    PhotosContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
     InfoOverlaysContent::RegisterScenes();

@@ -40,16 +40,20 @@ protected:
         return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
                       : "";
     }
-    // Rewrites the player's saved state through edit, in the save file and as the backend's copy
-    // (what the next start reads); false when there is no readable save yet.
-    bool EditSave(const std::string& player, const std::function<void(nlohmann::json&)>& edit) {
+    // A first start that logs in and continues, then the save as edit leaves it, in the data folder
+    // and on the backend (standing in for games played before); answers the player, empty when the
+    // first start failed.
+    std::string FirstStartWithSave(const std::function<void(nlohmann::json&)>& edit) {
+        const std::string first = Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n");
+        const std::string player = Player();
+        if (first.find("steps passed") == std::string::npos || player.empty()) return "";
         const auto file = data / "SaveGame" / "GameVars_1.txt";
         auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-        if (!save.is_object()) return false;
+        if (!save.is_object()) return "";
         edit(save);
-        if (!eng::Files::WriteAtomic(file, save.dump(), false)) return false;
+        if (!eng::Files::WriteAtomic(file, save.dump(), false)) return "";
         OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
-        return true;
+        return player;
     }
 
     std::filesystem::path data, scripts;

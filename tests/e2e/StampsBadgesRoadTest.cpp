@@ -20,13 +20,10 @@ protected:
 // so); the player walks from the title screen to the badge wall, then to the inventory's stamp
 // panel, adds the stamps and opens the stamp book.
 TEST_F(StampsBadgesRun, TheHubLeadsToTheBadgeWallAndTheStampPanelFillsTheBook) {
-    ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
-              std::string::npos);
-    const std::string player = Player();
-    ASSERT_FALSE(player.empty());
-    ASSERT_TRUE(EditSave(player, [](nlohmann::json& save) {
+    const std::string player = FirstStartWithSave([](nlohmann::json& save) {
         save["currency"]["list"].push_back({{"currencyType", 36}, {"amt", 5}});
-    }));
+    });
+    ASSERT_FALSE(player.empty());
 
     const std::string road = Run(
         "road.txt",
