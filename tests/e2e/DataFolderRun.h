@@ -40,6 +40,7 @@ protected:
         return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
                       : "";
     }
+
     // A first start that logs in and continues, then the save as edit leaves it, in the data folder
     // and on the backend (standing in for games played before); answers the player, empty when the
     // first start failed.
