@@ -32,6 +32,7 @@
 #include "progression/scenes/BadgesContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/GameEventContent.h"
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
@@ -78,6 +79,7 @@ bool RegisterGameContent() {
     CreaturesContent::RegisterScene();
     StampsContent::RegisterScene();
     BadgesContent::RegisterScene();
+    GameEventContent::RegisterScene();
     PhotosContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
