@@ -29,6 +29,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/BadgesContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/GameEventContent.h"
@@ -36,6 +37,7 @@
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
+#include "progression/scenes/StampsContent.h"
 #include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -76,6 +78,8 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    StampsContent::RegisterScene();
+    BadgesContent::RegisterScene();
     GameEventContent::RegisterScene();
     IngotQuestContent::RegisterScene();
     PhotosContent::RegisterScene();
