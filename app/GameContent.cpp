@@ -29,6 +29,7 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
@@ -47,6 +48,7 @@ void RegisterSharedTemplates() {
     InventoryContent::Register();
     CollectionPanelsContent::Register();
     QuestMapContent::RegisterTemplates();
+    CityQuestContent::RegisterTemplates();
 }
 
 void InstallHooks() {
@@ -85,6 +87,7 @@ bool RegisterGameContent() {
     FunfairContent::RegisterScenes();
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();
+    CityQuestContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();
