@@ -142,7 +142,7 @@ eng::Routine CityQuestController2::BinSequenceCR(Self self) {
     s->state = State::BinFilled;
     co_await eng::WaitForSeconds(1);
     if (!(s = self.Get())) co_return;
-    eng::Destroy(s->bin.Get());
+    if (auto* b = s->bin.Get()) eng::Destroy(b->gameObject());
     s->bin = nullptr;
     // The chests went into the inventory as they were earned; the stories tell of them now.
     const int chests = s->numPrizesAwardedThisRound;

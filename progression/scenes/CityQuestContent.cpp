@@ -34,15 +34,8 @@ using namespace UIAuthoring;
 
 namespace {
 
-GameObject* Child(const std::string& name, Transform* parent, Vector3 at = {}) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = at;
-    return go;
-}
-
-void WorldLabel(const std::string& name, Transform* parent, Vector3 at, const std::string& text) {
-    Child(name, parent, at)->AddComponent<eng::TextMesh>()->SetText(text);
-}
+using QuestMapContent::Child;
+using QuestMapContent::WorldLabel;
 
 // ---------------------------------------------------------------- street pieces
 
@@ -90,9 +83,8 @@ GameObject* BuildLitter() {
     auto* root = GameObject::Create("Litter");
     auto* litter = root->AddComponent<CityQuestLitterPickup>();
     for (const char* look : {"Can", "Paper", "Bottle"}) {
-        auto* go = Child(look, root->transform());
-        WorldLabel("Label", go->transform(), {0, 0.2f, 0}, "*");
-        litter->LitterGOs.emplace_back(go);
+        // No label: the token count says how much lies there, and labels would cover the texts.
+        litter->LitterGOs.emplace_back(Child(look, root->transform()));
     }
     return root;
 }
@@ -161,7 +153,7 @@ void BuildScreen() {
     Transform* w = world->transform();
     auto* camGO = Child("StreetCamera", w, {0, 4, -6});
     camGO->tag = "MainCamera";
-    camGO->transform()->localRotation = eng::Quaternion::Euler(20, 0, 0);
+    camGO->transform()->localRotation = eng::Quaternion::Euler(30, 0, 0);
     camGO->AddComponent<eng::Camera>()->fieldOfView = 60;
     screen->worldCurverScript = world->AddComponent<WorldCurver>();
     screen->worldCurveValue = 0.002f;
@@ -170,20 +162,20 @@ void BuildScreen() {
 
     auto* root = ScreenRoot("CityQuestScreen");
     Transform* r = root->transform();
-    Label("ChestCaption", r, "Litter to the next chest", {0, 700}, {800, 50}, 32);
-    screen->litterAmountText = Label("LitterAmount", r, "0 / 0", {0, 640}, {600, 70}, 48);
-    screen->litterFillBar = Bar("LitterFill", r, {0, 585});
-    screen->nextAreaText = Label("AreaName", r, "", {0, 510}, {800, 60}, 40);
-    screen->areaFillBar = Bar("AreaFill", r, {0, 455});
-    Label("TokensCaption", r, "City tokens", {0, -470}, {600, 50}, 32);
-    screen->applyTokensAmtText = Label("Tokens", r, "0", {0, -530}, {400, 70}, 56);
-    screen->buttonApplyTokens = Button("Apply", r, "Collect litter", {0, -680}, {420, 130});
-    screen->buttonPlayBingo = Button("Play", r, "Play", {0, -680}, {420, 130});
-    auto* hint = Label("TapTheBin", r, "Tap the bin!", {0, -300}, {600, 70}, 48)->gameObject();
+    Label("ChestCaption", r, "Litter to the next chest", {0, 360}, {800, 50}, 32);
+    screen->litterAmountText = Label("LitterAmount", r, "0 / 0", {0, 305}, {600, 70}, 48);
+    screen->litterFillBar = Bar("LitterFill", r, {0, 262});
+    screen->nextAreaText = Label("AreaName", r, "", {0, 215}, {800, 60}, 40);
+    screen->areaFillBar = Bar("AreaFill", r, {0, 172});
+    Label("TokensCaption", r, "City tokens", {0, -390}, {600, 50}, 32);
+    screen->applyTokensAmtText = Label("Tokens", r, "0", {0, -445}, {400, 70}, 56);
+    screen->buttonApplyTokens = Button("Apply", r, "Collect litter", {0, -570}, {420, 130});
+    screen->buttonPlayBingo = Button("Play", r, "Play", {0, -570}, {420, 130});
+    auto* hint = Label("TapTheBin", r, "Tap the bin!", {0, -290}, {600, 70}, 48)->gameObject();
     hint->SetActive(false);
     screen->tapATrashCanSign = hint;
 
-    auto* board = Node("Leaderboard", r, {-320, 120}, {380, 420});
+    auto* board = Node("Leaderboard", r, {-330, -100}, {380, 420});
     Label("Title", board->transform(), "City cleaners", {0, 180}, {380, 50}, 30);
     auto* rows = Node("Rows", board->transform(), {0, -30}, {380, 360});
     auto* layout = rows->AddComponent<eng::VerticalLayoutGroup>();

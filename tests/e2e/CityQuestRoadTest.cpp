@@ -26,8 +26,9 @@ protected:
 
 // Twenty-five games played, twelve city tokens and twenty litter stand in for the games before
 // (the save, here and on the backend, says so). From the main hub's city button the player walks
-// the litter up, taps the bin for the chest, plays a city game and walks what it won.
-TEST_F(CityQuestRoad, TheMainHubsCityButtonWalksTheLitterFillsTheBinAndAGameLaysMore) {
+// the litter up, taps the bin for the chest, plays a city game whose Next leads back to the street,
+// and on a later visit walks the litter waiting there.
+TEST_F(CityQuestRoad, TheMainHubsCityButtonWalksTheLitterFillsTheBinAndACityGameLeadsBack) {
     ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
               std::string::npos);
     const std::string player = Player();
@@ -38,6 +39,10 @@ TEST_F(CityQuestRoad, TheMainHubsCityButtonWalksTheLitterFillsTheBinAndAGameLays
     save["progress"]["numGamesPlayed"] = 25;
     save["settings"]["autoDaub"] = true;
     save["cityQuest"]["litterTotal"] = kLitter;
+    // Their unlocks were told of then: the level over tells of none now.
+    save["unlocks"]["unlockIDs"]["list"] = nlohmann::json::array(
+        {"unlock_powerups", "unlock_forest_quest", "unlock_scratchcards", "unlock_creatures", "unlock_albums",
+         "unlock_ingot_quest", "unlock_funfair", "unlock_candy_quest", "unlock_city_quest"});
     auto& list = save["currency"]["list"];
     if (!list.is_array()) list = nlohmann::json::array();
     list.push_back({{"currencyType", static_cast<int>(CurrencyType::CityQuestTokens)}, {"amt", kTokens}});
@@ -51,8 +56,9 @@ TEST_F(CityQuestRoad, TheMainHubsCityButtonWalksTheLitterFillsTheBinAndAGameLays
         "expect \"City tokens\"\nexpect-not \"Play\"\nclick \"Collect litter\"\nwait 5\nexpect \"32 / 50\"\n"
         "expect \"Tap the bin!\"\nclick \"Bin\"\nwait 4\nexpect \"Chest Found!\"\nclick \"OK\"\nwait 2\n"
         "expect-not \"Tap the bin!\"\nclick \"Play\"\nwait 3\nexpect-scene scene_prelevel_and_powerups\n"
-        "click \"TO PLAY\"\nwait 5\nexpect-scene scene_bingo_gameplay\nwait 150\nexpect \"Game Over\"\n"
-        "click \"Next\"\nwait 4\nexpect-scene scene_city_quest\ndump\n");
+        "click \"TO PLAY\"\nwait 3\nexpect \"Power-Ups\"\nclick \"Continue\"\nwait 5\nexpect-scene "
+        "scene_bingo_gameplay\nwait 150\nexpect \"Game Over\"\n"
+        "click \"Next\"\nwait 4\nexpect-scene scene_city_quest\nexpect \"Play\"\n");
     ASSERT_NE(walk.find("steps passed"), std::string::npos) << walk;
 
     SaveState_GameVars afterGame;
@@ -63,16 +69,26 @@ TEST_F(CityQuestRoad, TheMainHubsCityButtonWalksTheLitterFillsTheBinAndAGameLays
     const int won = SavedBalance(afterGame, CurrencyType::CityQuestTokens);
     ASSERT_GE(won, 0) << "the city game's tokens wait as litter";
 
-    // Back on the street the game's tokens lie as litter; the next walk collects them all.
+    // More tokens stand in for more won games (the save, here and on the backend, says so); back
+    // on the street they lie as litter and the next walk collects them all.
+    constexpr int kMore = 5;
+    auto after = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
+    ASSERT_TRUE(after.is_object());
+    for (auto& item : after["currency"]["list"])
+        if (item.value("currencyType", -1) == static_cast<int>(CurrencyType::CityQuestTokens))
+            item["amt"] = won + kMore;
+    ASSERT_TRUE(eng::Files::WriteAtomic(file, after.dump(), false));
+    OpenStore(data)->SetPlayerData(player, "SaveState", after.dump(), svc::backend::UserDataPermission::Public);
     const std::string again =
-        Run("again.txt", std::string("wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\n"
-                                     "click \"City Quest\"\nwait 4\nexpect-scene scene_city_quest\n") +
-                             (won > 0 ? "click \"Collect litter\"\nwait 6\n" : "") + "expect \"Play\"\nwait 2\n");
+        Run("again.txt",
+            "wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\nclick \"City Quest\"\n"
+            "wait 4\nexpect-scene scene_city_quest\nexpect \"32 / 50\"\nclick \"Collect litter\"\n"
+            "wait 6\nexpect-not \"Tap the bin!\"\nexpect \"Play\"\nwait 2\n");
     ASSERT_NE(again.find("steps passed"), std::string::npos) << again;
     SaveState_GameVars saved;
     ASSERT_TRUE(ReadSaveFile(data, saved));
     EXPECT_EQ(SavedBalance(saved, CurrencyType::CityQuestTokens), 0) << "the balance fell by every piece collected";
-    EXPECT_EQ(saved.cityQuest.litterTotal, kLitter + kTokens + won);
+    EXPECT_EQ(saved.cityQuest.litterTotal, kLitter + kTokens + won + kMore);
     EXPECT_EQ(Chests(player), saved.cityQuest.numPrizesAwarded);
     EXPECT_EQ(OpenStore(data)->Statistic(player, "city_quest_total").value_or(-1), saved.cityQuest.litterTotal);
 }

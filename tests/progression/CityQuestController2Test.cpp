@@ -206,6 +206,7 @@ TEST_F(CityQuestScreenTest, FiveTokensFromEightCollectNineToThirteenAndTheTenthG
     EXPECT_EQ(CloseStories(), 1);
     EXPECT_EQ(s->binLitterGenerated, 100);
     EXPECT_EQ(s->bin.Get(), nullptr);
+    EXPECT_EQ(eng::Find("CityQuest/Litter Bin"), nullptr) << "the bin is gone with the visit";
     EXPECT_EQ(Chests(), 1) << "the story only tells of the chest";
     EXPECT_TRUE(Shown(s->buttonPlayBingo));
     EXPECT_EQ(s->litterAmountText->text, "13 / 20");
