@@ -8,6 +8,7 @@
 #include "backend/SystemConsts.h"
 #include "bingo/BingoGameplaySettings.h"
 #include "economy/CurrencySys.h"
+#include "foundation/core/GlobalDatabase.h"
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveData.h"
@@ -333,6 +334,22 @@ TEST_F(CityQuestScreenTest, RowsShowFromTheHighestValueDownWithTheHigherIdFirstO
     auto* row = s->leaderboardList[0].Get();
     EXPECT_EQ(row->textName->text.find('\x1b'), std::string::npos) << "no control characters from outside";
     EXPECT_FALSE(row->hasLoadedImage);
+}
+
+// Picture addresses come from other players: only web addresses are fetched; anything else shows
+// the stand-in picture for the player.
+TEST_F(CityQuestScreenTest, AnAvatarAddressThatIsNotAWebAddressIsNeverReadAndTheStandInShows) {
+    Open(0, 0);
+    CityQuestController2* s = Screen();
+    auto entry = Entry("c", 3);
+    entry.Profile = svc::backend::PlayerProfileModel{};
+    entry.Profile->AvatarUrl = "file:///etc/passwd";
+    s->AddItemsFromResult({entry});
+    ASSERT_EQ(s->leaderboardList.size(), 1u);
+    RunFrames(5);
+    auto* row = s->leaderboardList[0].Get();
+    EXPECT_FALSE(row->hasLoadedImage);
+    EXPECT_EQ(row->playerImage->texture, GlobalDatabase::Get()->GetAvatarFromId("c"));
 }
 
 TEST_F(CityQuestScreenTest, AShortBoardShowsNoRowsAndAFullOneCountsTheOwnRowUpPerPiece) {
