@@ -21,7 +21,6 @@ const char* const kQuestScenes[] = {
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_view_photos,
     SystemConsts::scene_view_stamps,
     SystemConsts::scene_view_gameevent,
 };
