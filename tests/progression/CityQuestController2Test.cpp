@@ -24,6 +24,7 @@
 #include "progression/UI_StorylinePopup.h"
 #include "progression/scenes/CityQuestContent.h"
 #include "tests/progression/ProgressionTestWorld.h"
+#include "tests/support/StandInScreen.h"
 
 namespace {
 
@@ -91,11 +92,6 @@ TEST_F(CityQuestAreaTest, ADatabaseWithoutLitterCountsAreasOrRoadPiecesIsRefused
 
 // ---------------------------------------------------------------- the screen
 
-class StandIn : public UI_Screen_Base {
-public:
-    void Start() override { GenerateUILoader(); }
-};
-
 constexpr const char* kStart = "scene_city_test_start";
 
 // 10 litter per chest, the shipped screen and templates, a logged-in player.
@@ -110,11 +106,7 @@ protected:
         tollymere::RegisterSharedTemplates();
         CityQuestContent::RegisterScenes();
         for (const char* scene : {kStart, SystemConsts::scene_prelevel_and_powerups})
-            eng::SceneRegistry::Register(scene, [scene] {
-                auto* root = eng::GameObject::Create(std::string(scene) + " stand-in");
-                root->AddComponent<eng::Canvas>();
-                root->AddComponent<StandIn>();
-            });
+            RegisterStandInScreen(scene, std::string(scene) + " stand-in");
         player = LogIn("city-player");
         ASSERT_FALSE(player.empty());
         ASSERT_TRUE(OpenScreen(kStart));
