@@ -32,6 +32,7 @@
 #include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/GameEventContent.h"
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
@@ -76,6 +77,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    GameEventContent::RegisterScene();
     PhotosContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();

@@ -22,7 +22,6 @@ const char* const kQuestScenes[] = {
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
     SystemConsts::scene_view_stamps,
-    SystemConsts::scene_view_gameevent,
 };
 }  // namespace
 
