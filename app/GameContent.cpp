@@ -30,6 +30,7 @@
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/BadgesContent.h"
+#include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/GameEventContent.h"
@@ -52,6 +53,7 @@ void RegisterSharedTemplates() {
     InventoryContent::Register();
     CollectionPanelsContent::Register();
     QuestMapContent::RegisterTemplates();
+    CityQuestContent::RegisterTemplates();
 }
 
 void InstallHooks() {
@@ -95,6 +97,7 @@ bool RegisterGameContent() {
     FunfairContent::RegisterScenes();
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();
+    CityQuestContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();

@@ -16,7 +16,6 @@
 namespace {
 // The screens a game of bingo leads to.
 const char* const kQuestScenes[] = {
-    SystemConsts::scene_city_quest,
     SystemConsts::scene_album_quest,
     SystemConsts::scene_picture_album,
 };

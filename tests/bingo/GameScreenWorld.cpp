@@ -28,6 +28,7 @@ void GameScreenWorld::SetUp() {
     Placeholders::RegisterQuestScenes();
     HubPlaceholder::RegisterStandIn(SystemConsts::scene_creature_quest, false);  // built, not under test here
     HubPlaceholder::RegisterStandIn(SystemConsts::scene_ingot_quest, false);     // built, not under test here
+    HubPlaceholder::RegisterStandIn(SystemConsts::scene_city_quest, false);      // built, not under test here
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();
