@@ -29,12 +29,16 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/BadgesContent.h"
+#include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/GameEventContent.h"
+#include "progression/scenes/IngotQuestContent.h"
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
+#include "progression/scenes/StampsContent.h"
 #include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -49,6 +53,7 @@ void RegisterSharedTemplates() {
     InventoryContent::Register();
     CollectionPanelsContent::Register();
     QuestMapContent::RegisterTemplates();
+    CityQuestContent::RegisterTemplates();
 }
 
 void InstallHooks() {
@@ -75,7 +80,10 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    StampsContent::RegisterScene();
+    BadgesContent::RegisterScene();
     GameEventContent::RegisterScene();
+    IngotQuestContent::RegisterScene();
     PhotosContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
@@ -89,6 +97,7 @@ bool RegisterGameContent() {
     FunfairContent::RegisterScenes();
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();
+    CityQuestContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();

@@ -1,5 +1,6 @@
 #include "menus/scenes/Placeholders.h"
 
+#include <array>
 #include <string>
 
 #include "backend/SystemConsts.h"
@@ -15,15 +16,11 @@
 namespace {
 // The screens a game of bingo leads to.
 const char* const kQuestScenes[] = {
-    SystemConsts::scene_city_quest,
-    SystemConsts::scene_ingot_quest,
     SystemConsts::scene_album_quest,
     SystemConsts::scene_picture_album,
 };
-// The screens the hubs' buttons and bars lead to.
-const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_view_stamps,
-};
+// The screens the hubs' buttons and bars lead to that are not built yet: none left now.
+constexpr std::array<const char*, 0> kHubButtonScenes{};
 }  // namespace
 
 void Placeholders::RegisterScenes() {

@@ -27,6 +27,8 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
     HubPlaceholder::RegisterStandIn(SystemConsts::scene_creature_quest, false);  // built, not under test here
+    HubPlaceholder::RegisterStandIn(SystemConsts::scene_ingot_quest, false);     // built, not under test here
+    HubPlaceholder::RegisterStandIn(SystemConsts::scene_city_quest, false);      // built, not under test here
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();
