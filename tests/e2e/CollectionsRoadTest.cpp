@@ -89,7 +89,8 @@ protected:
 
 // A new player logs in and plays the free first game, then island-map games until the creatures
 // and the albums open; from the main hub it grows a creature with the food its card's games win and
-// saves a photo. The creature levels reached are the prizes on the local backend.
+// saves a photo; it sees its badges and fills the stamp book. The creature levels reached are the
+// prizes on the local backend.
 TEST_F(CollectionsRoad, FromAFreshStartTheIslandGamesOpenTheCollectionsAndEachIsPlayed) {
     ASSERT_FALSE(Run("first.txt",
                      "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
@@ -143,6 +144,25 @@ TEST_F(CollectionsRoad, FromAFreshStartTheIslandGamesOpenTheCollectionsAndEachIs
                      .empty());
     EXPECT_TRUE(
         std::filesystem::is_regular_file(data / "local-device" / "Gallery" / "Tollymere" / "TollymereSelfie 1.png"));
+
+    // The badge wall, then the inventory's stamp panel; stamps come from chests by chance, so five
+    // saved stand in for the chests that would bring them. They are added and the book opened.
+    ASSERT_TRUE(EditSave([](nlohmann::json& save) { SetSavedAmount(save, 36, 5); }));
+    ASSERT_FALSE(Passes("stamps.txt",
+                        kToTheHub +
+                            "click \"Badges\"\nwait 4\nexpect-scene scene_view_badges\nexpect \"ISLAND\"\n"
+                            "expect \"Sandy Cove\"\nclick \"Home\"\nwait 4\nexpect-scene scene_mainhub\n"
+                            "click \"Bingo Box\"\nwait 4\nexpect-scene scene_bingo_box\nclick \"Collect\"\nwait 2\n"
+                            "expect \"0/10\"\nclick \"Add 5 stamps\"\nwait 2\nexpect-not \"Add 5\"\n"
+                            "click \"Stamp Book\"\nwait 4\nexpect-scene scene_view_stamps\nexpect \"Total Value:\"\n")
+                     .empty());
+    const SaveState_GameVars stamped = Saved();
+    EXPECT_EQ(stamped.stamps.numStamps, 5);
+    ASSERT_EQ(stamped.stampAwardCollection.typeNums.size(), 3u);
+    EXPECT_EQ(stamped.stampAwardCollection.typeNums[0] + stamped.stampAwardCollection.typeNums[1] +
+                  stamped.stampAwardCollection.typeNums[2],
+              5);
+    EXPECT_EQ(SavedBalance(stamped, CurrencyType::StampCollection), 0);
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ protected:
 // so); the player walks from the title screen to the badge wall, then to the inventory's stamp
 // panel, adds the stamps and opens the stamp book.
 TEST_F(StampsBadgesRun, TheHubLeadsToTheBadgeWallAndTheStampPanelFillsTheBook) {
-    const std::string player = FirstStartWithSave([](nlohmann::json& save) {
-        save["currency"]["list"].push_back({{"currencyType", 36}, {"amt", 5}});
-    });
+    const std::string player = FirstStartWithSave([](nlohmann::json& save) { SetSavedAmount(save, 36, 5); });
     ASSERT_FALSE(player.empty());
 
     const std::string road = Run(
