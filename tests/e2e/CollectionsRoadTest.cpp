@@ -41,18 +41,6 @@ const std::string kFindFoodAndFeed = "click \"Open\"\nwait 2\nclick \"Find food\
 class CollectionsRoad : public DataFolderRun {
 protected:
     CollectionsRoad() : DataFolderRun("tollymere-collections-") {}
-    SaveState_GameVars Saved() {
-        SaveState_GameVars saved;
-        EXPECT_TRUE(ReadSaveFile(data, saved));
-        return saved;
-    }
-    int Owned(const std::string& id) {
-        const std::string player = Player();
-        int n = 0;
-        for (const auto& item : OpenStore(data)->Inventory(player))
-            if (item.ItemId == id) n += item.RemainingUses.value_or(1);
-        return n;
-    }
     // Runs a script with bingo tokens topped up on the backend first, as an operator would, so that
     // the road is never short of them; answers its output, empty when a step failed.
     std::string Passes(const std::string& name, const std::string& steps) {

@@ -51,6 +51,20 @@ protected:
         return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
                       : "";
     }
+    // The save file of the data folder (a failure when it cannot be read).
+    SaveState_GameVars Saved() {
+        SaveState_GameVars saved;
+        EXPECT_TRUE(ReadSaveFile(data, saved));
+        return saved;
+    }
+    // How many of an inventory item the player owns on the backend, uses counted.
+    int Owned(const std::string& id) {
+        const std::string player = Player();
+        int n = 0;
+        for (const auto& item : OpenStore(data)->Inventory(player))
+            if (item.ItemId == id) n += item.RemainingUses.value_or(1);
+        return n;
+    }
 
     // A first start that logs in and continues, then the save as edit leaves it, in the data folder
     // and on the backend (standing in for games played before); answers the player, empty when the

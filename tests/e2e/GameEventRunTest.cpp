@@ -25,18 +25,6 @@ const char* const kCollectTab = "wait 4\nexpect-scene scene_bingo_box\nclick \"C
 class GameEventRun : public DataFolderRun {
 protected:
     GameEventRun() : DataFolderRun("tollymere-gameevent-") {}
-    SaveState_GameVars Saved() {
-        SaveState_GameVars saved;
-        EXPECT_TRUE(ReadSaveFile(data, saved));
-        return saved;
-    }
-    int Owned(const std::string& id) {
-        const std::string player = Player();
-        int n = 0;
-        for (const auto& item : OpenStore(data)->Inventory(player))
-            if (item.ItemId == id) n += item.RemainingUses.value_or(1);
-        return n;
-    }
     // Plays games until done says so (at most max); bingo tokens are topped up on the backend as an
     // operator would, so that the games are never short of them.
     SaveState_GameVars PlayUntil(const std::function<bool(const SaveState_GameVars&)>& done, int max) {
