@@ -31,6 +31,7 @@
 #include "platform/frontend/DemoScene.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/PictureAlbumsContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "sidegames/scenes/FunfairContent.h"
@@ -73,6 +74,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    PictureAlbumsContent::RegisterScenes();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
     InfoOverlaysContent::RegisterScenes();

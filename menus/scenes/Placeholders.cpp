@@ -17,8 +17,6 @@ namespace {
 const char* const kQuestScenes[] = {
     SystemConsts::scene_city_quest,
     SystemConsts::scene_ingot_quest,
-    SystemConsts::scene_album_quest,
-    SystemConsts::scene_picture_album,
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {

@@ -230,3 +230,16 @@ TEST_F(CreaturesScreenTest, ADirectEntrySetsTheFirstCreatureToTheTestFood) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CreaturesScreenTest, TheScreenLoadsItsBackgroundScene) {
+    CreaturesSys::AddAllCreatures();
+    Open();
+    EXPECT_NE(eng::SceneManager::GetSceneByName(SystemConsts::scene_creaturefeeder_background_base), nullptr);
+    EXPECT_FALSE(eng::Log::Contains("could not be loaded"));
+    ASSERT_TRUE(Screen()->backgroundScene->scene);
+    EXPECT_EQ(Screen()->backgroundScene->scene->GetNumCameras(), 1);
+}
+
+}  // namespace
