@@ -116,11 +116,11 @@ void BuildAlbumList() {
     auto* background = root->AddComponent<BackgroundSceneHolder>();
     background->autoLoad = false;
     screen->backgroundScene = background;
-    Label("Caption", root->transform(), "Albums complete", {0, 680}, {600, 60}, 32);
-    screen->progressText = Label("Progress", root->transform(), "", {0, 620}, {600, 60}, 36);
+    Label("Caption", root->transform(), "Albums complete", {0, -610}, {600, 50}, 32);
+    screen->progressText = Label("Progress", root->transform(), "", {0, -665}, {600, 60}, 36);
 
     auto* view = Filled("List", root->transform());
-    eng::AsRect(view)->Stretch(20, 260, 20, 360);
+    eng::AsRect(view)->Stretch(20, 400, 20, 260);
     auto* scroll = view->AddComponent<eng::ScrollRect>();
     scroll->vertical = false;
     auto* content = eng::GameObject::Create("Content", view->transform());
@@ -188,13 +188,14 @@ eng::GameObject* BuildRevealParticles() {
 }
 
 void BuildBook() {
+    // No picture behind the screen: the book is drawn by the world camera beneath the canvas, whose
+    // clear colour is the backdrop.
     auto* root = ScreenRoot("PictureAlbum");
-    Background(root->transform(), "UI/background_albums", eng::Color(0.25f, 0.15f, 0.3f, 1));
     auto* screen = root->AddComponent<UI_PictureAlbumController>();
     eng::Transform* t = root->transform();
-    screen->albumTitleText = Label("Title", t, "", {0, 800}, {900, 70}, 44);
-    screen->albumInfoText = Label("Revealed", t, "", {0, 730}, {900, 60}, 32);
-    auto* bar = Picture("Progress", t, "UI/fill_bar", {0, 680}, {700, 24});
+    screen->albumTitleText = Label("Title", t, "", {0, 700}, {900, 70}, 44);
+    screen->albumInfoText = Label("Revealed", t, "", {0, 635}, {900, 60}, 32);
+    auto* bar = Picture("Progress", t, "UI/fill_bar", {0, 590}, {700, 24});
     bar->type = eng::Image::Type::Filled;
     bar->color = eng::Color(0.9f, 0.6f, 0.9f, 1);
     bar->SetFillAmount(0);
@@ -237,9 +238,10 @@ void BuildBook() {
     cam->orthographic = true;
     cam->orthographicSize = 2.6f;
     cam->depth = 10;
-    cam->clearFlags = eng::CameraClearFlags::Depth;
+    cam->clearFlags = eng::CameraClearFlags::SolidColor;
+    cam->backgroundColor = eng::Color(0.25f, 0.15f, 0.3f, 1);
     auto* bookGO = eng::GameObject::Create("Book", world->transform());
-    bookGO->transform()->localPosition = {-1, 0.3f, 0};
+    bookGO->transform()->localPosition = {-1, 0.1f, 0};
     auto* book = bookGO->AddComponent<PictureAlbumBook>();
     book->pageTemplate = eng::PrefabRegistry::Get(kPageTemplate);
     book->pageZOffset = 0.01f;
