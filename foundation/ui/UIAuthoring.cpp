@@ -90,6 +90,23 @@ eng::ScrollRect* VerticalScrollList(const std::string& name, eng::Transform* par
     return scroll;
 }
 
+eng::ScrollRect* HorizontalScrollList(const std::string& name, eng::Transform* parent, float left, float bottom,
+                                      float right, float top, float spacing) {
+    auto* view = Filled(name, parent);
+    eng::AsRect(view)->Stretch(left, bottom, right, top);
+    auto* scroll = view->AddComponent<eng::ScrollRect>();
+    scroll->vertical = false;
+    auto* content = eng::GameObject::Create("Content", view->transform());
+    auto* rect = content->AddComponent<eng::RectTransform>();
+    rect->Place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = eng::TextAnchor::MiddleLeft;
+    content->AddComponent<eng::ContentSizeFitter>()->horizontalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = rect;
+    return scroll;
+}
+
 UI_GenericSetup* Furniture(eng::Transform* parent, const std::string& title, std::vector<StandardButtonType> top,
                            std::vector<StandardButtonType> bottom) {
     auto* holder = Filled("Furniture", parent);

@@ -150,20 +150,9 @@ void Build() {
     screen->TEST_startFoodAmt = 0;
     screen->creaturesOwnedText = Label("Owned", root->transform(), "", {0, 620}, {600, 60}, 36);
 
-    auto* view = Filled("List", root->transform());
-    eng::AsRect(view)->Stretch(20, 260, 20, 360);
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->vertical = false;
-    auto* content = eng::GameObject::Create("Content", view->transform());
-    auto* rect = content->AddComponent<eng::RectTransform>();
-    rect->Place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
-    layout->spacing = 12;
-    layout->childAlignment = eng::TextAnchor::MiddleLeft;
-    content->AddComponent<eng::ContentSizeFitter>()->horizontalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
+    auto* scroll = HorizontalScrollList("List", root->transform(), 20, 260, 20, 360, 12);
     screen->scrollRect = scroll;
-    screen->itemsParentTransform = content->transform();
+    screen->itemsParentTransform = scroll->content->transform();
 
     // The layer an opened card sits on, over the list and under the bars' popups.
     auto* overlay = Filled("CardOverlay", root->transform());

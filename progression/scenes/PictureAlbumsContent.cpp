@@ -119,20 +119,9 @@ void BuildAlbumList() {
     Label("Caption", root->transform(), "Albums complete", {0, -610}, {600, 50}, 32);
     screen->progressText = Label("Progress", root->transform(), "", {0, -665}, {600, 60}, 36);
 
-    auto* view = Filled("List", root->transform());
-    eng::AsRect(view)->Stretch(20, 400, 20, 260);
-    auto* scroll = view->AddComponent<eng::ScrollRect>();
-    scroll->vertical = false;
-    auto* content = eng::GameObject::Create("Content", view->transform());
-    auto* rect = content->AddComponent<eng::RectTransform>();
-    rect->Place({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
-    layout->spacing = 20;
-    layout->childAlignment = eng::TextAnchor::MiddleLeft;
-    content->AddComponent<eng::ContentSizeFitter>()->horizontalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
+    auto* scroll = HorizontalScrollList("List", root->transform(), 20, 400, 20, 260, 20);
     screen->scrollRect = scroll;
-    screen->itemsParentTransform = content->transform();
+    screen->itemsParentTransform = scroll->content->transform();
 
     screen->genericUI =
         Furniture(root->transform(), "Picture Albums", {StandardButtonType::Back, StandardButtonType::Currency_Coins},

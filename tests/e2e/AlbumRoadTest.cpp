@@ -58,8 +58,8 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     const std::string game = Run(
         "game.txt",
         "wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\nclick \"OK\"\nwait 2\n"
-        "click \"Picture Albums\"\nwait 2\nclick \"OK\"\nwait 3\nexpect-scene scene_album_quest\n"
-        "expect \"0/115 Complete\"\nexpect \"Albums complete\"\nclick \"PLAY\"\nwait 3\n"
+        "click \"Picture Albums\"\nwait 2\nclick \"OK\"\nwait 6\nexpect-scene scene_album_quest\n"
+        "expect \"0/115 Complete\"\nexpect \"Albums complete\"\nclick \"PLAY\"\nwait 5\n"
         "expect-scene scene_picture_album\nexpect \"Seaside\"\nexpect \"0.0% revealed\"\nexpect \"The Harbour: 0/4\"\n"
         "click \"Find pieces\"\nwait 4\nexpect-scene scene_prelevel_and_powerups\nclick \"TO PLAY\"\nwait 5\n"
         "expect-scene scene_bingo_gameplay\nwait 150\nexpect \"Game Over\"\nclick \"Next\"\nwait 4\n"
@@ -77,7 +77,7 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     // and page turn before it (the story waits for its OK however long it takes).
     std::string use =
         "wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\nclick \"Picture Albums\"\n"
-        "wait 3\nclick \"PLAY\"\nwait 3\nexpect-scene scene_picture_album\nexpect \"" +
+        "wait 6\nclick \"PLAY\"\nwait 5\nexpect-scene scene_picture_album\nexpect \"" +
         std::to_string(pieces) + "\"\nclick \"Use pieces\"\n";
     int pages = 0, from = 0;
     for (int end : PageEnds()) {

@@ -92,19 +92,7 @@ protected:
     // Uses the waiting pieces to the end, closing each story popup; answers how many there were.
     int UseToTheEnd() {
         Book()->UsePiecesPressed();
-        int popups = 0;
-        for (int guard = 0; guard < 20 && Book() && Book()->IsUsingPieces(); ++guard) {
-            RunUntil([&] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr || !Book()->IsUsingPieces(); },
-                     900);
-            if (auto* popup = eng::FindObjectOfType<UI_StorylinePopup>()) {
-                ++popups;
-                RunSeconds(1.5f);
-                eng::ui::Click(popup->buttonOK->gameObject());
-                RunSeconds(0.5f);
-            }
-        }
-        RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 60);
-        return popups;
+        return CloseStoryPopupsWhile([&] { return Book() && Book()->IsUsingPieces(); });
     }
     static int HiddenTiles(PictureAlbumPage* page) {
         int n = 0;

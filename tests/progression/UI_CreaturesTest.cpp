@@ -84,19 +84,7 @@ protected:
     // Feeds the open card to its end, closing each prize popup; answers how many there were.
     int FeedToTheEnd() {
         Popup()->FeedPressed();
-        int popups = 0;
-        for (int guard = 0; guard < 20 && Popup() && Popup()->IsFeeding(); ++guard) {
-            RunUntil([&] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr || !Popup()->IsFeeding(); },
-                     900);
-            if (auto* popup = eng::FindObjectOfType<UI_StorylinePopup>()) {
-                ++popups;
-                RunSeconds(1.5f);
-                eng::ui::Click(popup->buttonOK->gameObject());
-                RunSeconds(0.5f);
-            }
-        }
-        RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 60);
-        return popups;
+        return CloseStoryPopupsWhile([&] { return Popup() && Popup()->IsFeeding(); });
     }
     std::string player;
 };
