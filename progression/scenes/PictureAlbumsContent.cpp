@@ -21,13 +21,23 @@ using namespace UIAuthoring;
 namespace {
 
 constexpr float kPanelWidth = 480;
-constexpr float kPanelHeight = 900;
+constexpr float kPanelHeight = 860;
 constexpr const char* kPanelTemplate = "inventoryPictureAlbumPrefab";
 constexpr const char* kPageTemplate = "pictureAlbumPage";
 constexpr const char* kRevealTemplate = "pictureAlbumRevealParticles";
 constexpr const char* kAlbumModel = "preview_album_first";
 constexpr float kPageWidth = 2;
 constexpr float kPageHeight = 2.6f;
+
+// Holds a centred element to the top (1) or bottom (0) edge of its parent, at offset from that edge's
+// middle, so that screens shorter than the authored one keep it clear of the bars.
+template <class T>
+T* HoldTo(T* element, float edge, eng::Vector2 offset) {
+    auto* rect = eng::AsRect(element->gameObject());
+    const eng::Vector2 size = rect->sizeDelta;
+    rect->Place({0.5f, edge}, {0.5f, edge}, {0.5f, 0.5f}, offset, size);
+    return element;
+}
 
 std::shared_ptr<eng::Mesh> QuadMesh() {
     auto m = std::make_shared<eng::Mesh>();
@@ -84,7 +94,7 @@ eng::GameObject* BuildPanel() {
     auto* panel = root->AddComponent<Inventory_PictureAlbum>();
     panel->horizontalScroller = true;
     eng::Transform* t = root->transform();
-    auto* picture = Node("Book", t, {0, 130}, {420, 520})->AddComponent<eng::RawImage>();
+    auto* picture = Node("Book", t, {0, 110}, {400, 480})->AddComponent<eng::RawImage>();
     picture->raycastTarget = false;
     picture->label = "Album book";
     panel->rawImage = picture;
@@ -97,7 +107,7 @@ eng::GameObject* BuildPanel() {
     auto* view = Button("View", t, "PLAY", {0, -350}, {260, 100});
     panel->buttonerView = view;
     panel->buttonText = view->gameObject()->GetComponentInChildren<eng::Text>();
-    auto* finished = Node("Finished", t, {0, 420}, {kPanelWidth - 40, 60});
+    auto* finished = Node("Finished", t, {0, 390}, {kPanelWidth - 40, 60});
     Label("Text", finished->transform(), "Album complete!", {0, 0}, {kPanelWidth - 40, 60}, 30);
     finished->SetActive(false);
     panel->finishedGO = finished;
@@ -116,10 +126,11 @@ void BuildAlbumList() {
     auto* background = root->AddComponent<BackgroundSceneHolder>();
     background->autoLoad = false;
     screen->backgroundScene = background;
-    Label("Caption", root->transform(), "Albums complete", {0, -610}, {600, 50}, 32);
-    screen->progressText = Label("Progress", root->transform(), "", {0, -665}, {600, 60}, 36);
+    // Held to the top edge, under the bar, whatever the screen's height.
+    HoldTo(Label("Caption", root->transform(), "Albums complete", {0, 0}, {600, 50}, 32), 1, {0, -260});
+    screen->progressText = HoldTo(Label("Progress", root->transform(), "", {0, 0}, {600, 50}, 36), 1, {0, -310});
 
-    auto* scroll = HorizontalScrollList("List", root->transform(), 20, 400, 20, 260, 20);
+    auto* scroll = HorizontalScrollList("List", root->transform(), 20, 260, 20, 340, 20);
     screen->scrollRect = scroll;
     screen->itemsParentTransform = scroll->content->transform();
 
@@ -182,27 +193,27 @@ void BuildBook() {
     auto* root = ScreenRoot("PictureAlbum");
     auto* screen = root->AddComponent<UI_PictureAlbumController>();
     eng::Transform* t = root->transform();
-    screen->albumTitleText = Label("Title", t, "", {0, 700}, {900, 70}, 44);
-    screen->albumInfoText = Label("Revealed", t, "", {0, 635}, {900, 60}, 32);
-    auto* bar = Picture("Progress", t, "UI/fill_bar", {0, 590}, {700, 24});
+    screen->albumTitleText = HoldTo(Label("Title", t, "", {0, 0}, {900, 70}, 44), 1, {0, -265});
+    screen->albumInfoText = HoldTo(Label("Revealed", t, "", {0, 0}, {900, 60}, 32), 1, {0, -330});
+    auto* bar = HoldTo(Picture("Progress", t, "UI/fill_bar", {0, 0}, {700, 24}), 1, {0, -375});
     bar->type = eng::Image::Type::Filled;
     bar->color = eng::Color(0.9f, 0.6f, 0.9f, 1);
     bar->SetFillAmount(0);
     screen->fillbarProgress = bar;
     auto* swipe = Node("SwipeBox", t, {0, 100}, {1000, 1000});
     screen->swipeBox = swipe->AddComponent<UI_SwipeBox>();
-    screen->buttonPrev = Button("Prev", t, "Previous", {-400, -420}, {240, 100});
-    screen->buttonNext = Button("Next", t, "Next", {400, -420}, {240, 100});
+    screen->buttonPrev = HoldTo(Button("Prev", t, "Previous", {0, 0}, {240, 100}), 0, {-400, 540});
+    screen->buttonNext = HoldTo(Button("Next", t, "Next", {0, 0}, {240, 100}), 0, {400, 540});
 
-    auto* use = Node("UsePanel", t, {0, -520}, {900, 80});
-    Label("Caption", use->transform(), "Pieces waiting:", {-100, 0}, {500, 70}, 32);
-    screen->usePiecesText = Label("Amount", use->transform(), "0", {220, 0}, {200, 70}, 36);
-    screen->usePiecesPanel = use;
-    auto* find = Node("FindPanel", t, {0, -520}, {900, 80});
-    Label("Caption", find->transform(), "Win pieces in album games", {0, 0}, {900, 70}, 32);
-    screen->findPiecesPanel = find;
-    screen->buttonUsePieces = Button("UsePieces", t, "Use pieces", {-220, -630}, {320, 100});
-    screen->buttonFindPieces = Button("FindPieces", t, "Find pieces", {220, -630}, {320, 100});
+    auto* use = HoldTo(Node("UsePanel", t, {0, 0}, {900, 80})->transform(), 0, {0, 440});
+    Label("Caption", use, "Pieces waiting:", {-100, 0}, {500, 70}, 32);
+    screen->usePiecesText = Label("Amount", use, "0", {220, 0}, {200, 70}, 36);
+    screen->usePiecesPanel = use->gameObject();
+    auto* find = HoldTo(Node("FindPanel", t, {0, 0}, {900, 80})->transform(), 0, {0, 440});
+    Label("Caption", find, "Win pieces in album games", {0, 0}, {900, 70}, 32);
+    screen->findPiecesPanel = find->gameObject();
+    screen->buttonUsePieces = HoldTo(Button("UsePieces", t, "Use pieces", {0, 0}, {320, 100}), 0, {-220, 330});
+    screen->buttonFindPieces = HoldTo(Button("FindPieces", t, "Find pieces", {0, 0}, {320, 100}), 0, {220, 330});
 
     screen->revealParticlePrefab = kRevealTemplate;
     screen->timeBetweenPieces = 0.3f;
