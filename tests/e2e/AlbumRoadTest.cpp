@@ -13,6 +13,7 @@ namespace {
 
 class AlbumRoad : public DataFolderRun {
 protected:
+    static constexpr int kPiecesBefore = 6;
     AlbumRoad() : DataFolderRun("tollymere-albums-") {}
     nlohmann::json Save() {
         return nlohmann::json::parse(eng::Files::ReadText(data / "SaveGame" / "GameVars_1.txt").value_or("{}"), nullptr,
@@ -40,9 +41,10 @@ protected:
     }
 };
 
-// Twelve games played stand in for the games before (the save, here and on the backend, says so);
-// the player walks from the main hub to the albums, plays an album game from the book and uses the
-// pieces it won. Each page the pieces complete is one chest on the local backend.
+// Twelve games played and six pieces won stand in for the games before (the save, here and on the
+// backend, says so); the player walks from the main hub to the albums, plays an album game from the
+// book and back there uses the pieces waiting. Each page they complete is one chest on the local
+// backend.
 TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
               std::string::npos);
@@ -52,6 +54,11 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     ASSERT_TRUE(save.is_object());
     save["progress"]["numGamesPlayed"] = 12;
     save["settings"]["autoDaub"] = true;
+    // The features of the first twelve games were opened (and announced) then.
+    save["unlocks"]["unlockIDs"]["list"] = {"unlock_powerups", "unlock_scratchcards", "unlock_forest_quest",
+                                            "unlock_creatures", "unlock_albums"};
+    // Six pieces won before wait on the album, so that there are pieces to use whatever this game wins.
+    save["albumProgress"]["list"] = {{{"albumID", "album_first"}, {"progress", 0}, {"amtToAdd", kPiecesBefore}}};
     ASSERT_TRUE(eng::Files::WriteAtomic(data / "SaveGame" / "GameVars_1.txt", save.dump(), false));
     OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
 
@@ -61,7 +68,8 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
         "click \"Picture Albums\"\nwait 2\nclick \"OK\"\nwait 6\nexpect-scene scene_album_quest\n"
         "expect \"0/115 Complete\"\nexpect \"Albums complete\"\nclick \"PLAY\"\nwait 5\n"
         "expect-scene scene_picture_album\nexpect \"Seaside\"\nexpect \"0.0% revealed\"\nexpect \"The Harbour: 0/4\"\n"
-        "click \"Find pieces\"\nwait 4\nexpect-scene scene_prelevel_and_powerups\nclick \"TO PLAY\"\nwait 5\n"
+        "click \"Find pieces\"\nwait 4\nexpect-scene scene_prelevel_and_powerups\nclick \"TO PLAY\"\nwait 3\n"
+        "expect \"Power-Ups\"\nclick \"Continue\"\nwait 5\n"
         "expect-scene scene_bingo_gameplay\nwait 150\nexpect \"Game Over\"\nclick \"Next\"\nwait 4\n"
         "expect-scene scene_picture_album\nexpect \"Use pieces\"\ndump\n");
     ASSERT_NE(game.find("steps passed"), std::string::npos) << game;
@@ -69,7 +77,7 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     const auto& albums = save["albumProgress"]["list"];
     ASSERT_TRUE(albums.is_array() && !albums.empty()) << save.dump();
     const int pieces = albums[0].value("amtToAdd", 0);
-    ASSERT_GT(pieces, 0) << "the album game won pieces";
+    ASSERT_GE(pieces, kPiecesBefore) << "the album game's pieces join those waiting";
     ASSERT_EQ(albums[0].value("progress", -1), 0);
     const int chestsBefore = Chests(player);
 
