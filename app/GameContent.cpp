@@ -32,6 +32,9 @@
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/PictureAlbumsContent.h"
+#include "progression/scenes/GameEventContent.h"
+#include "progression/scenes/IngotQuestContent.h"
+#include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "sidegames/scenes/FunfairContent.h"
@@ -75,6 +78,9 @@ bool RegisterGameContent() {
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
     PictureAlbumsContent::RegisterScenes();
+    GameEventContent::RegisterScene();
+    IngotQuestContent::RegisterScene();
+    PhotosContent::RegisterScene();
     ShopContent::RegisterScene();
     ShopContent::RegisterTemplates();
     InfoOverlaysContent::RegisterScenes();

@@ -9,6 +9,7 @@
 #include "economy/AppsFlyerController.h"
 #include "economy/MaxSDKHandler.h"
 #include "foundation/core/ResetRegistry.h"
+#include "foundation/media/ImageCache.h"
 #include "foundation/state/GameVars.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -43,6 +44,14 @@ bool LocalBackend::Open(const std::string& dataDir) {
     svc::backend::LocalServer::Options options;
     options.databasePath = (folder / "backend.db").string();
     options.seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    // The seed names no content store: the game events' pictures are served from the content folder.
+    if (!options.seed.contains("contentBaseUrl")) {
+        const std::string files =
+            std::filesystem::absolute(eng::Application::contentPath() + "/backend/files/").lexically_normal().string();
+        options.contentBaseUrl = "file://" + files;
+        // The image cache fetches file addresses from this folder only.
+        ImageCache::localContentFolder = files;
+    }
 
     if (const char* forced = std::getenv("TOLLYMERE_TITLE_ID"); forced && *forced) {
         SystemConsts::titleID = forced;
@@ -98,4 +107,5 @@ void LocalBackend::Close() {
     svc::ResetServices();
     Current().reset();
     CurrentProblem().clear();
+    ImageCache::localContentFolder.clear();
 }

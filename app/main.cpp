@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/GameContent.h"
 #include "app/LocalBackend.h"
+#include "app/Simulate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Registration.h"
@@ -34,6 +36,10 @@ const char* kUsage =
     "      [--size COLSxROWS]    expect-not, expect-scene, back, type, submit, dump); exits 1 at\n"
     "                            the first step that fails, naming its line\n"
     "      [--scene NAME]        first scene to load (default: the start-up scene)\n"
+    "  simulate SETTINGS.json    play the balancing simulator's settings headless and write the\n"
+    "      --out RESULT.json     tallies; on a scratch state, never the player's (no data folder\n"
+    "      [--seed N]            is opened). Every series draws from its own stream seeded from N\n"
+    "      [--workers N]         (default 0); N worker processes (default: one per core)\n"
     "\n"
     "options for every command, before or after it:\n"
     "  --data-dir DIR            the player's data folder\n"
@@ -124,6 +130,21 @@ bool TakeGlobal(const std::vector<std::string>& args, size_t& i, GlobalOptions& 
 // main has made sure the scene is registered.
 eng::AsyncOp LoadFirstScene(const std::string& scene) { return eng::SceneManager::LoadSceneAsync(scene); }
 
+// Walks the arguments: the global options are taken here, any other goes to take, which may move i
+// past its value; answers the first error, empty when all were understood.
+std::string WalkOptions(const std::vector<std::string>& args, GlobalOptions& g,
+                        const std::function<std::string(size_t&)>& take) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string error;
+        if (TakeGlobal(args, i, g, error)) {
+            if (!error.empty()) return error;
+            continue;
+        }
+        if (std::string refused = take(i); !refused.empty()) return refused;
+    }
+    return {};
+}
+
 struct Options {
     long long frames = -1;
     double dt = 1.0 / 60.0;
@@ -136,13 +157,8 @@ struct Options {
 // Reads the options a command allows, and the global ones; answers an error text, empty when all
 // were understood.
 std::string ParseOptions(const std::vector<std::string>& args, bool headless, Options& o, GlobalOptions& g) {
-    for (size_t i = 0; i < args.size(); ++i) {
+    return WalkOptions(args, g, [&](size_t& i) -> std::string {
         const std::string& a = args[i];
-        std::string error;
-        if (TakeGlobal(args, i, g, error)) {
-            if (!error.empty()) return error;
-            continue;
-        }
         struct ValueOption {
             const char* name;
             bool forRun, forPlay;
@@ -172,7 +188,39 @@ std::string ParseOptions(const std::vector<std::string>& args, bool headless, Op
         } else if (a == "--size") {
             if (!ParseSize(value, o.cols, o.rows)) return "--size needs COLSxROWS, at least 10x4";
         }
-    }
+        return {};
+    });
+}
+
+// simulate SETTINGS.json --out RESULT.json [--seed N] [--workers N], and the global options.
+std::string ParseSimulateOptions(const std::vector<std::string>& args, tollymere::simulate::Options& o,
+                                 GlobalOptions& g) {
+    std::string error = WalkOptions(args, g, [&](size_t& i) -> std::string {
+        const std::string& a = args[i];
+        if (a == "--out" || a == "--seed" || a == "--workers") {
+            if (i + 1 >= args.size()) return MissingValue(a, a == "--out" ? "FILE" : "N");
+            const std::string& value = args[++i];
+            long long n = 0;
+            if (a == "--out") {
+                o.outPath = value;
+            } else if (a == "--seed") {
+                if (!ParseInt(value.c_str(), n)) return "--seed needs a whole number";
+                o.seed = n;
+            } else {
+                if (!ParseInt(value.c_str(), n) || n < 1 || n > 1024)
+                    return "--workers needs a whole number from 1 to 1024";
+                o.workers = static_cast<int>(n);
+            }
+        } else if (a.rfind("-", 0) == 0 || !o.settingsPath.empty()) {
+            return "unknown option " + a + " for simulate";
+        } else {
+            o.settingsPath = a;
+        }
+        return {};
+    });
+    if (!error.empty()) return error;
+    if (!g.help && o.settingsPath.empty()) return "simulate needs a settings file";
+    if (!g.help && o.outPath.empty()) return "simulate needs --out FILE";
     return {};
 }
 
@@ -244,8 +292,12 @@ int main(int argc, char** argv) {
     const std::string cmd = i < args.size() ? args[i] : std::string();
     const std::vector<std::string> rest(args.begin() + static_cast<long>(std::min(i + 1, args.size())), args.end());
     Options o;
-    const bool known = cmd == "run" || cmd == "play";
-    if (known) error = ParseOptions(rest, cmd == "run", o, g);
+    tollymere::simulate::Options sim;
+    const bool known = cmd == "run" || cmd == "play" || cmd == "simulate";
+    if (cmd == "simulate")
+        error = ParseSimulateOptions(rest, sim, g);
+    else if (known)
+        error = ParseOptions(rest, cmd == "run", o, g);
     if (g.help || cmd == "help") {
         std::fputs(kUsage, stdout);
         return 0;
@@ -258,6 +310,8 @@ int main(int argc, char** argv) {
     if (cmd.rfind("-", 0) == 0) return Fail("unknown option " + cmd);
     if (!known) return Fail("unknown command " + cmd);
     if (!error.empty()) return Fail(error);
+    // The simulator plays on a scratch state: the data folder, given or not, is never opened.
+    if (cmd == "simulate") return tollymere::simulate::Run(sim, std::cout, std::cerr);
     if (cmd == "run") {
         if (!o.script.empty() && o.frames >= 0) return Fail("run takes --frames or --script, not both");
         if (o.script.empty() && o.frames < 0) return Fail("run needs --frames N or --script FILE");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "backend/KXPlayFabWriteResult.h"
@@ -818,6 +820,19 @@ PlayFabHelper::ErrorAction PlayFabHelper::LeaderboardError(ErrorAction onError, 
     };
 }
 
+namespace {
+// A field the record would otherwise keep at its default (an event "starting" in 1970) names what
+// is missing from the active event.
+template <class J>
+std::optional<std::string> MissingGameEventField(const J& functionResult) {
+    const auto active = functionResult.find("activeEvent");
+    if (active == functionResult.end() || !active->is_object()) return "the active event is missing";
+    for (const char* key : {"uniqueID", "eventID", "numItems", "startTimeUnix", "endTimeUnix", "playableUntilTimeUnix"})
+        if (!active->contains(key)) return std::string("the active event has no ") + key;
+    return std::nullopt;
+}
+}  // namespace
+
 void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
     if (TestShouldSkipLoadTimedItem(GetActiveGameEventLastTime, SystemConsts::PlayfabTimeSpan_GetActiveGameEvent)) {
         if (callback) callback();
@@ -842,7 +857,8 @@ void PlayFabHelper::GetActiveGameEvent_Timed(Action callback) {
             }
             // Server data names files and keys: an unsafe or unsound event changes nothing, like an error.
             std::optional<std::string> problem;
-            if (response.eventIsActive) problem = response.activeEvent.Problem();
+            if (response.eventIsActive) problem = MissingGameEventField(result.FunctionResult);
+            if (response.eventIsActive && !problem) problem = response.activeEvent.Problem();
             if (!problem && !response.nextEvent.eventID.empty() && !GameEventDef::IsSafeID(response.nextEvent.eventID))
                 problem = "next event id \"" + response.nextEvent.eventID + "\" is not safe";
             if (response.error.empty() && problem) {

@@ -38,7 +38,7 @@ public:
     void InitFromController();
     void StartEndSequence();
     // The three prize lines of the current tally, mode, bet and boosters; nothing is paid or shown.
-    std::vector<WinCardData> AutoPlay_CalcResults();
+    static std::vector<WinCardData> AutoPlay_CalcResults();
     void NextButtonPressed();
     void SkipButtonPressed();
     // Leaves the game after a lost connection: nothing is paid or saved.

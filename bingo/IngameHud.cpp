@@ -7,6 +7,7 @@
 #include "bingo/InGameLevelOver.h"
 #include "foundation/ui/Buttoner.h"
 #include "foundation/ui/Overlayer.h"
+#include "progression/UI_IngotQuestPattern.h"
 
 namespace {
 void SetActive(const eng::Ref<eng::GameObject>& go, bool on) {
@@ -55,7 +56,7 @@ void IngameHud::ShowPatternInfo(const std::string& title, const std::string& inf
     SetActive(patternsGO, true);
     SetText(patternsTextTitle, title);
     SetText(patternsTextInfo, info);
-    patternShownID = pattern ? pattern->id : "";
+    if (auto* picture = patternsImage.Get()) picture->InitFromController(pattern);
 }
 
 void IngameHud::ShowNoInternet() { SetActive(noInternetGO, true); }

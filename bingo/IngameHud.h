@@ -7,6 +7,7 @@
 class Buttoner;
 class Overlayer;
 struct BingoLineDef;
+class UI_IngotQuestPattern;
 
 // The game screen's HUD: the development panel, the lost-connection panel, the game-event and
 // ingot-pattern notices of the level over, and the prize-upgrade button.
@@ -25,8 +26,7 @@ public:
     eng::Ref<eng::GameObject> patternsGO;
     eng::Ref<eng::Text> patternsTextTitle;
     eng::Ref<eng::Text> patternsTextInfo;
-    // The pattern the notice shows (its id), until the pattern picture is built.
-    std::string patternShownID;
+    eng::Ref<UI_IngotQuestPattern> patternsImage;
     eng::Ref<Buttoner> buttonUpgradePrize;
     eng::Ref<eng::Image> prizeUpgradeImage;
     eng::Ref<eng::Text> prizeUpgradeText;

@@ -1,5 +1,9 @@
 #include "bingo/TotalAutoPlayResult.h"
 
+#include "economy/ConsumableItemDef.h"
+#include "economy/InventoryItemDef.h"
+#include "economy/LootBoxTypeDef.h"
+#include "economy/LootBoxWinDef.h"
 #include "foundation/core/KXUtils.h"
 #include "progression/IngotQuestDB.h"
 
@@ -139,4 +143,12 @@ void TotalAutoPlayResult::Diff(const TotalAutoPlayResult& o) {
     totals.coinsWonPerCard -= o.totals.coinsWonPerCard;
     totals.ticketsWonPerCard -= o.totals.ticketsWonPerCard;
     totals.tokensWonPerCard -= o.totals.tokensWonPerCard;
+}
+
+void TotalAutoPlayResult::TallyChestOnPaper(const InventoryItemDef& chest) {
+    if (!chest.IsConsumable()) return;
+    const ConsumableItemDef* consumable = chest.consumableAsset.Get();
+    const LootBoxTypeDef* table = consumable ? consumable->lootBoxDef.Get() : nullptr;
+    if (!table) return;
+    for (const LootBoxItemDef& prize : table->GetItems()) prize.CreateWinDef(0).AwardItemAutoPlay(*this);
 }

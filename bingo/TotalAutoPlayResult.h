@@ -4,6 +4,8 @@
 
 #include "platform/io/Json.h"
 
+struct InventoryItemDef;
+
 // The tallies of the balancing simulator: one series of simulated games of one setting. Ratios are
 // plain float divisions; a zero divisor leaves an infinity or not-a-number, which the record writer
 // keeps as a text.
@@ -125,6 +127,9 @@ struct TotalAutoPlayResult {
     void CalculateAfterSession(int layoutIndex, float secondsPerGame);
     // This record minus other, in the compared fields; every other field keeps this record's value.
     void Diff(const TotalAutoPlayResult& other);
+    // A chest opened on paper: every prize of a consumable's table at level 0 counts with its drawn
+    // amount, no chances applied. Other kinds of item add nothing.
+    void TallyChestOnPaper(const InventoryItemDef& chest);
 };
 
 // A result file: one result per setting played, in play order.

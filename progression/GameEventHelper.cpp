@@ -5,6 +5,7 @@
 #include "backend/PlayFabHelper.h"
 #include "foundation/core/CoroutineManager.h"
 #include "foundation/media/ImageCache.h"
+#include "foundation/media/ImageLoader.h"
 
 void GameEventHelper::LoadGameEventImages(const std::optional<GameEventDef>& def) {
     if (!def) return;
@@ -39,4 +40,21 @@ eng::Routine GameEventHelper::LoadGameEventIconImage_Coroutine(std::string event
     while (!url->has_value()) co_await eng::NextFrame();
     eng::Routine download = ImageCache::DownloadAndSaveFile(key, **url, GameEventDef::gameEvents, false, false);
     co_await std::move(download);
+}
+
+void GameEventHelper::LoadCachedPicture(eng::Ref<eng::RawImage> image, const std::string& loadPath, bool png,
+                                        std::function<void()> shown) {
+    ImageLoader* loader = ImageLoader::Inst();
+    if (!loader || loadPath.empty()) return;
+    auto show = [image, shown](std::shared_ptr<eng::Texture2D> texture) {
+        auto* raw = image.Get();
+        if (!raw || !texture) return;
+        raw->texture = texture->name;
+        raw->SetEnabled(true);
+        if (shown) shown();
+    };
+    if (png)
+        loader->LoadPNG(loadPath, show, ImageLoader::FolderType::PersistentData, false);
+    else
+        loader->LoadJpeg(loadPath, show, ImageLoader::FolderType::PersistentData);
 }

@@ -1,6 +1,8 @@
 #include "progression/IngotQuestSys.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "backend/PlayFabHelper.h"
 #include "foundation/core/KXRandom.h"
@@ -12,6 +14,26 @@
 
 namespace {
 int LastIndex(size_t count) { return static_cast<int>(count) - 1; }
+
+// True when the 64-bit date value names a date the clock can hold; a damaged save may hold any number.
+bool IsReadableDate(int64_t value) {
+    const auto bits = std::bit_cast<uint64_t>(value);
+    constexpr uint64_t kUtcBit = uint64_t{1} << 62;
+    constexpr uint64_t kLocalBit = uint64_t{1} << 63;
+    auto ticks = static_cast<int64_t>(bits & (kUtcBit - 1));
+    if (bits & kLocalBit) {
+        // A local value keeps its UTC ticks, wrapped below zero near the start of the calendar.
+        if (ticks > static_cast<int64_t>(kUtcBit) - eng::TimeSpan::TicksPerDay) ticks -= static_cast<int64_t>(kUtcBit);
+        return ticks >= 0 && ticks <= eng::DateTime::MaxTicks;
+    }
+    return ticks <= eng::DateTime::MaxTicks;
+}
+
+// The pause start; a value no date can have reads as no pause, so a damaged save can't lock the quest.
+int64_t LastTime() {
+    const int64_t last = GameVars::saveState.ingotQuest.lastTime;
+    return IsReadableDate(last) ? last : 0;
+}
 }  // namespace
 
 const std::vector<IngotQuestSceneDef>& IngotQuestSys::SceneDefs() {
@@ -78,8 +100,21 @@ void IngotQuestSys::CreateNewQuest() {
     SaveState().patternDefIndex = KXRandom::RandBetweenInt(0, LastIndex(patterns));
 }
 
+void IngotQuestSys::MendSavedQuest() {
+    SaveState_IngotQuest& s = SaveState();
+    if (s.lastTime != 0 && !IsReadableDate(s.lastTime)) {
+        eng::Log::Warning("Ingot quest: the saved pause start " + std::to_string(s.lastTime) +
+                          " is no date; read as no pause");
+        s.lastTime = 0;
+    }
+    if (s.patternDefIndex == -1 || (GetSceneDef() && GetPatternDef(s.patternDefIndex))) return;
+    eng::Log::Warning("Ingot quest: the saved quest (location " + std::to_string(s.sceneDefIndex) + ", pattern " +
+                      std::to_string(s.patternDefIndex) + ") is outside the lists; a new one is drawn");
+    CreateNewQuest();
+}
+
 bool IngotQuestSys::TestIfWaitIsOver() {
-    const int64_t last = SaveState().lastTime;
+    const int64_t last = LastTime();
     if (last == 0) return true;
     const IngotQuestDB* db = PatternDB();
     const int wait = db ? db->maxTimeBetweenCollections : 0;
@@ -88,7 +123,7 @@ bool IngotQuestSys::TestIfWaitIsOver() {
 }
 
 std::string IngotQuestSys::GetWaitText() {
-    const int64_t last = SaveState().lastTime;
+    const int64_t last = LastTime();
     if (last == 0) return "zero";
     const IngotQuestDB* db = PatternDB();
     const int wait = db ? db->maxTimeBetweenCollections : 0;

@@ -30,6 +30,9 @@ public:
 
     // Draws a new location, then a new pattern; the new quest may equal the old one.
     static void CreateNewQuest();
+    // A saved quest outside the lists draws a new one and a pause start that is no date is cleared
+    // (each logged); the found and claimed counts are kept. A quest not drawn yet (-1) is left.
+    static void MendSavedQuest();
     // True when no pause was ever started or the pause has run its length on the server clock.
     static bool TestIfWaitIsOver();
     // "zero" when no pause was ever started; otherwise the time left of the pause.

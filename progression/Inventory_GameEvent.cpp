@@ -6,9 +6,9 @@
 
 #include "backend/SystemConsts.h"
 #include "foundation/core/KXUtils.h"
-#include "foundation/media/ImageLoader.h"
 #include "foundation/state/GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
+#include "progression/GameEventHelper.h"
 #include "progression/GameEventSys.h"
 
 namespace {
@@ -16,12 +16,6 @@ void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (auto* t = label.Get()) t->text = text;
 }
 
-void ShowPicture(const eng::Ref<eng::RawImage>& image, const std::shared_ptr<eng::Texture2D>& texture) {
-    auto* raw = image.Get();
-    if (!raw || !texture) return;
-    raw->texture = texture->name;
-    raw->SetEnabled(true);
-}
 }  // namespace
 
 void Inventory_GameEvent::Awake() {
@@ -84,26 +78,9 @@ void Inventory_GameEvent::LoadImages() {
     const GameEventDef& def = *ev->gameEventDef;
     SetText(titleText, def.title);
     SetText(infoText, def.introText);
-    eng::Ref<Inventory_GameEvent> self(this);
     // An unsafe event id names no path: nothing is loaded.
-    const std::string intro = def.GetImagePath_Intro(GameEventDef::PathType::LoadPath);
-    const std::string icon = def.GetImagePath_Icon(GameEventDef::PathType::LoadPath);
-    ImageLoader* loader = ImageLoader::Inst();
-    if (!loader) return;
-    if (!intro.empty())
-        loader->LoadJpeg(
-            intro,
-            [self](std::shared_ptr<eng::Texture2D> t) {
-                if (auto* p = self.Get()) ShowPicture(p->introImage, t);
-            },
-            ImageLoader::FolderType::PersistentData);
-    if (!icon.empty())
-        loader->LoadPNG(
-            icon,
-            [self](std::shared_ptr<eng::Texture2D> t) {
-                if (auto* p = self.Get()) ShowPicture(p->currencyImage, t);
-            },
-            ImageLoader::FolderType::PersistentData, false);
+    GameEventHelper::LoadCachedPicture(introImage, def.GetImagePath_Intro(GameEventDef::PathType::LoadPath), false);
+    GameEventHelper::LoadCachedPicture(currencyImage, def.GetImagePath_Icon(GameEventDef::PathType::LoadPath), true);
 }
 
 void Inventory_GameEvent::ViewPressed() {

@@ -1,7 +1,6 @@
 #include "sidegames/SuperdropController.h"
 
 #include "bingo/TotalAutoPlayResult.h"
-#include "economy/ConsumableItemDef.h"
 #include "economy/InventoryItemDef.h"
 #include "economy/CurrencySys.h"
 #include "economy/LootBoxTypeDef.h"
@@ -146,11 +145,9 @@ void SuperdropController::CountLandingForAutoPlay(const Superdrop_Slot& hitSlot)
     if (win.itemDef.IsInventoryItem()) {
         chestsWon += win.winAmount;
         // The chest is opened on paper: every prize of its own table at level 0, tallied as the simulator would.
-        const InventoryItemDef* chest = win.itemDef.GetInventoryItem();
-        const ConsumableItemDef* consumable = chest ? chest->consumableAsset.Get() : nullptr;
-        if (const LootBoxTypeDef* table = consumable ? consumable->lootBoxDef.Get() : nullptr) {
+        if (const InventoryItemDef* chest = win.itemDef.GetInventoryItem()) {
             TotalAutoPlayResult opened;
-            for (const LootBoxItemDef& prize : table->GetItems()) prize.CreateWinDef(0).AwardItemAutoPlay(opened);
+            opened.TallyChestOnPaper(*chest);
             prizeCoinsWon += opened.totals.chestWins.coins;
             prizeBingoTokensWon += opened.totals.chestWins.bingoTokens;
             prizeStampsWon += opened.totals.chestWins.stampCollection;

@@ -38,6 +38,8 @@
 #include "bingo/scenes/BingoCardScrollerContent.h"
 #include "foundation/anim/Animer.h"
 #include "platform/anim/Animation.h"
+#include "progression/UI_IngotQuestPattern.h"
+#include "progression/scenes/IngotQuestContent.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -370,6 +372,7 @@ void BuildGameplayScreen() {
     hud->patternsGO = patterns;
     hud->patternsTextTitle = GenericUIContent::MakeText("Title", patterns->transform(), "", {0, 40}, {800, 70});
     hud->patternsTextInfo = GenericUIContent::MakeText("Info", patterns->transform(), "", {0, -40}, {800, 70}, 32);
+    hud->patternsImage = IngotQuestContent::PatternPicture("Pattern", patterns->transform(), {-470, 0}, 26);
 
     // The development panel: daub all and fast call.
     auto* panel = GenericUIContent::Centred("DebugPanel", h, {0, 0}, {600, 500});

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
+#include "progression/scenes/GameEventContent.h"
 
 using eng::GameObject;
 using eng::Transform;
@@ -144,6 +145,7 @@ void BuildStandardScreen() {
     auto* type = typeGO->AddComponent<UI_PreLevel_GameType>();
     type->titleText = Label("Title", typeGO->transform(), "", {0, 0}, {800, 100}, 56);
     type->buttonInfo = Button("Info", typeGO->transform(), "?", {440, 0}, {100, 100});
+    GameEventContent::AddAvailableIcon(pre->transform(), {-420, 300});
     screen->cardsPlayed =
         CardsTabs<UI_PreLevel_CardsPlayed>(pre->transform(), {"1 Card", "2 Cards", "4 Cards"}, "prelevel_cards_");
     screen->bet = BetPanel(pre->transform());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/core/KXUtils.h"
+#include "foundation/core/ResetRegistry.h"
 #include "foundation/media/ImageLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -15,6 +16,7 @@
 namespace {
 // Only the scheme of a refused address is logged: the rest may carry a player's details.
 std::string SchemeOf(const std::string& url) { return url.substr(0, std::min(url.find(':'), size_t{16})); }
+const ResetRegistry::Entry resets{"ImageCache", [] { ImageCache::localContentFolder.clear(); }};
 }  // namespace
 
 std::string ImageCache::GetUsableKey(const std::string& key, bool useHash) {
@@ -50,6 +52,19 @@ bool ImageCache::IsSafeFileName(const std::string& name) {
 
 bool ImageCache::IsWebAddress(const std::string& url) {
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+
+bool ImageCache::IsFetchable(const std::string& url) {
+    if (IsWebAddress(url)) return true;
+    if (localContentFolder.empty() || url.rfind("file://", 0) != 0) return false;
+    // Lexically, with no ".." left: a path that climbs out of the folder never starts with it.
+    const std::filesystem::path file = std::filesystem::path(url.substr(7)).lexically_normal();
+    const std::filesystem::path root = std::filesystem::path(localContentFolder + "/").lexically_normal();
+    if (!file.is_absolute() || !root.is_absolute()) return false;
+    for (const auto& part : file)
+        if (part == "..") return false;
+    const std::string f = file.string(), r = root.string();
+    return f.size() > r.size() && f.compare(0, r.size(), r) == 0;
 }
 
 void ImageCache::DeleteKey(const std::string& key, const std::string& subFolder) {
@@ -106,7 +121,7 @@ eng::Routine ImageCache::DownloadAndSaveFile(std::string key, std::string downlo
     const std::string path = folder + name;
     if (eng::Files::Exists(path) && !overwrite) co_return;
     // Event picture addresses come from the server's data: only web addresses are fetched.
-    if (!IsWebAddress(downloadUrl)) {
+    if (!IsFetchable(downloadUrl)) {
         eng::Log::Warning("DownloadAndSaveFile: not a web address, not fetched: " + SchemeOf(downloadUrl));
         co_return;
     }
@@ -139,7 +154,7 @@ eng::Routine ImageCache::LoadPNGCR_DiskCache(std::string key, std::string downlo
     const std::string path = folder + name;
     const bool cached = eng::Files::Exists(path);
     // Picture addresses come from other players' profiles: only web addresses are fetched.
-    if (!cached && !IsWebAddress(downloadUrl)) {
+    if (!cached && !IsFetchable(downloadUrl)) {
         eng::Log::Warning("ImageCache: not a web address, not fetched: " + SchemeOf(downloadUrl));
         if (callback) callback(nullptr);
         co_return;

@@ -36,8 +36,13 @@ public:
     // A file name that stays inside its folder (not empty, no "." or "..", no separators, no
     // control characters).
     static bool IsSafeFileName(const std::string& name);
-    // Only these are fetched: "http://" and "https://" (picture addresses come from outside).
+    // Only these are fetched: "http://" and "https://" (picture addresses come from outside),
+    // and file addresses inside localContentFolder.
     static bool IsWebAddress(const std::string& url);
+    static bool IsFetchable(const std::string& url);
+    // The one folder whose files are fetched by "file://" address: the local backend's content
+    // store, set when it opens; empty (no file is fetched) otherwise.
+    static inline std::string localContentFolder;
 
 private:
     static bool SaveBytes(const std::string& folder, const std::string& path, std::span<const uint8_t> bytes);

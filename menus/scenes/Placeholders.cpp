@@ -16,13 +16,10 @@ namespace {
 // The screens a game of bingo leads to.
 const char* const kQuestScenes[] = {
     SystemConsts::scene_city_quest,
-    SystemConsts::scene_ingot_quest,
 };
 // The screens the hubs' buttons and bars lead to.
 const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_view_photos,
     SystemConsts::scene_view_stamps,
-    SystemConsts::scene_view_gameevent,
 };
 }  // namespace
 

@@ -42,18 +42,23 @@ public:
 
     static void QueueKeyPress(KeyCode key);
     static std::size_t QueuedKeys();
-    // Touch 0 and mouse button 0 as the game reads them. The terminal sends clicks through the UI
-    // hit test only; these are fed by tests (and later window front ends), one event a frame.
+    // Touches and mouse button 0 as the game reads them. The terminal sends clicks through the UI
+    // hit test only; these are fed by tests (and later window front ends).
     static int touchCount();
-    static Touch GetTouch(int index);  // a default touch for an index out of range
+    static Touch GetTouch(int index);  // in the order the fingers went down; a default touch out of range
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
 
-    // Touch 0 moves to the phase at the position in the next frame that takes an event; after
-    // Ended or Canceled it is gone the frame after. Between events it is Stationary.
-    static void QueueTouch(TouchPhase phase, Vector2 position);
+    // The finger moves to the phase at the position in the next frame that takes an event; after
+    // Ended or Canceled it is gone the frame after. Between events it is Stationary. A frame takes
+    // the queued touch events of different fingers in a row together, so two fingers can move in
+    // one frame. With Application::multiTouchEnabled off, only the first finger down is seen.
+    static void QueueTouch(TouchPhase phase, Vector2 position, int fingerId = 0);
+    // Two fingers either side of the centre along x, from one distance apart to the other: both go
+    // down in one frame, move together over the steps, and lift in the frame after.
+    static void QueuePinch(Vector2 centre, float fromDistance, float toDistance, int steps = 4);
     // Button 0 goes down or up at the position in the next frame that takes an event.
     static void QueueMouseButton(bool down, Vector2 position);
 

@@ -69,7 +69,9 @@ bool ParseScript(const std::string& text, const std::string& sourceName, std::ve
             s.kind = kind;
             return Unquote(arg, s.text) && !s.text.empty();
         };
-        if (word == "click") {
+        if (word == "click-while") {
+            if (!needQuoted(K::ClickWhile)) return bad("click-while needs a \"label\"");
+        } else if (word == "click") {
             if (arg.empty()) return bad("click needs an object path or a \"label\"");
             if (arg.front() == '"') {
                 if (!needQuoted(K::ClickLabel)) return bad("the label needs a closing quote");
@@ -122,6 +124,18 @@ std::string ScriptRunner::Screen() {
     return out;
 }
 
+std::vector<const Clickable*> ScriptRunner::Labelled(const std::string& label) {
+    grid_.Draw();
+    std::vector<const Clickable*> exact, partial;
+    for (auto& c : grid_.clickables()) {
+        if (c.label == label)
+            exact.push_back(&c);
+        else if (c.label.find(label) != std::string::npos)
+            partial.push_back(&c);
+    }
+    return exact.empty() ? partial : exact;
+}
+
 bool ScriptRunner::Fail(const ScriptStep& s, const std::string& reason, bool withScreen) {
     failure_.line = s.line;
     failure_.message = sourceName + ":" + std::to_string(s.line) + ": " + s.source + ": " + reason;
@@ -143,16 +157,22 @@ bool ScriptRunner::Step(const ScriptStep& s) {
             RunFrames(1);
             return true;
         }
-        case K::ClickLabel: {
-            grid_.Draw();
-            std::vector<const Clickable*> exact, partial;
-            for (auto& c : grid_.clickables()) {
-                if (c.label == s.text)
-                    exact.push_back(&c);
-                else if (c.label.find(s.text) != std::string::npos)
-                    partial.push_back(&c);
+        case K::ClickWhile: {
+            // Stacked popups: each is clicked away in turn, a second apart; none shown is no failure.
+            for (int i = 0; i < 20; ++i) {
+                const std::vector<const Clickable*> found = Labelled(s.text);
+                if (found.empty()) return true;
+                if (found.size() > 1) return Fail(s, std::to_string(found.size()) + " elements show that label");
+                Ref<GameObject> target = found[0]->object;
+                GameObject* hit = grid_.Click(found[0]->number);
+                if (!hit || !target || !hit->transform()->IsChildOf(target->transform()))
+                    return Fail(s, "the click did not reach the element");
+                RunFrames(static_cast<long long>(std::ceil(1.0 / frameSeconds - 1e-6)));
             }
-            auto& found = exact.empty() ? partial : exact;
+            return Fail(s, "still shown after 20 clicks");
+        }
+        case K::ClickLabel: {
+            const std::vector<const Clickable*> found = Labelled(s.text);
             if (found.empty()) return Fail(s, "no element that takes a click shows that label");
             if (found.size() > 1) {
                 std::string which;

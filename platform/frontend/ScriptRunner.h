@@ -9,6 +9,7 @@ namespace eng::frontend {
 
 // One line of a play script:
 //   click <object path>      click "<visible label>"    (through the hit test, then one frame)
+//   click-while "<label>"    (clicks it a second apart while one element shows it; none is fine)
 //   wait <seconds>           frames <n>                 (frames of the runner's frame time)
 //   expect "<text>"          expect-not "<text>"        (some visible text contains it, or none does)
 //   expect-scene <name>      (a loaded scene has that name)
@@ -17,7 +18,20 @@ namespace eng::frontend {
 //   dump                     (prints the screen)
 //   # a comment; blank lines are skipped
 struct ScriptStep {
-    enum class Kind { ClickPath, ClickLabel, Wait, Frames, Expect, ExpectNot, ExpectScene, Back, Type, Submit, Dump };
+    enum class Kind {
+        ClickPath,
+        ClickLabel,
+        ClickWhile,
+        Wait,
+        Frames,
+        Expect,
+        ExpectNot,
+        ExpectScene,
+        Back,
+        Type,
+        Submit,
+        Dump
+    };
     Kind kind = Kind::Dump;
     int line = 0;        // 1-based line in the script
     std::string source;  // the line as written, trimmed
@@ -52,6 +66,8 @@ private:
     bool Step(const ScriptStep& s);
     bool Fail(const ScriptStep& s, const std::string& reason, bool withScreen = true);
     void RunFrames(long long n);
+    // The clickable elements showing the label exactly, else those whose label contains it.
+    std::vector<const Clickable*> Labelled(const std::string& label);
     std::string Screen();
 
     ScreenGrid grid_;

@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "app/LocalBackend.h"
+#include "foundation/core/KXUtils.h"
+#include "foundation/media/ImageCache.h"
+#include "platform/engine/Engine.h"
+#include "progression/GameEventDef.h"
 #include "backend/SystemConsts.h"
 #include "platform/services/backend/Client.h"
 #include "platform/services/backend/LocalServer.h"
@@ -29,6 +33,38 @@ TEST_F(LocalBackendTest, TheStoreLivesInTheDataFolderAndTheTitleIdComesFromTheSe
     EXPECT_EQ(SystemConsts::titleID, "B1C0");
     EXPECT_EQ(svc::backend::Client::Default().TitleId(), "B1C0");
     EXPECT_EQ(svc::backend::Client::Default().GetTransport(), LocalBackend::Server());
+}
+
+// The seed names no content store: the backend serves its files folder, the only folder the image
+// cache fetches file addresses from; every week to the end of 2030 has a sound event whose four
+// pictures are there.
+TEST_F(LocalBackendTest, TheSeedsWeeklyEventsAndTheirPicturesAreServedFromTheContentFolder) {
+    ASSERT_TRUE(LocalBackend::Open(dataDir.string()));
+    const std::filesystem::path files =
+        std::filesystem::absolute(eng::Application::contentPath() + "/backend/files/").lexically_normal();
+    EXPECT_EQ(std::filesystem::path(ImageCache::localContentFolder), files);
+    const nlohmann::json seed = svc::backend::LoadSeedFile(eng::Application::contentPath() + "/backend/seed.json");
+    const auto& events = seed["titleData"]["ServerGameEventData"]["events"];
+    ASSERT_GT(events.size(), 200u);
+    int64_t previousEnd = 0;
+    for (const auto& json : events) {
+        GameEventDef ev;
+        eng::json::Read(json, ev);
+        SCOPED_TRACE(ev.uniqueID);
+        EXPECT_FALSE(ev.Problem().has_value());
+        EXPECT_TRUE(GameEventDef::IsSafeID(ev.uniqueID));
+        EXPECT_EQ(ev.endTimeUnix - ev.startTimeUnix + 1, int64_t{7} * 24 * 3600 * 1000) << "a week";
+        if (previousEnd) { EXPECT_EQ(ev.startTimeUnix, previousEnd + 1) << "back to back"; }
+        previousEnd = ev.endTimeUnix;
+        for (const std::string& key : {ev.GetImagePath_Icon(GameEventDef::PathType::ServerPath),
+                                       ev.GetImagePath_Intro(GameEventDef::PathType::ServerPath),
+                                       ev.GetImagePath_Won(GameEventDef::PathType::ServerPath),
+                                       ev.GetImagePath_Lost(GameEventDef::PathType::ServerPath)}) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(files / key)) << key;
+            EXPECT_TRUE(ImageCache::IsFetchable("file://" + (files / key).string())) << key;
+        }
+    }
+    EXPECT_GE(previousEnd, KXUtils::ToEpoch(eng::DateTime(2031, 1, 1, eng::DateTimeKind::Utc)) - 1);
 }
 
 TEST_F(LocalBackendTest, TheEnvironmentOverridesTheTitleId) {

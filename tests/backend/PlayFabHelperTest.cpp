@@ -611,6 +611,69 @@ TEST_F(GameEventCheckTest, AnUnsafeOrUnsoundEventChangesNothing) {
     }
 }
 
+// Answers that don't read as the result record (a field missing or of the wrong type, a broken
+// body) change nothing; times are read as the exact 64-bit milliseconds sent.
+TEST_F(GameEventCheckTest, AnAnswerThatDoesNotReadChangesNothingAndTimesAreExact) {
+    const int64_t now = eng::ToEpochMilliseconds(eng::DateTime::UtcNow());
+    backend->SetNow({now});
+    json sound = {{"uniqueID", "exact_1"},
+                  {"eventID", "fair"},
+                  {"numItems", 5},
+                  {"startTimeUnix", now - 1234567},
+                  {"endTimeUnix", now + 86400001},
+                  {"playableUntilTimeUnix", now + 80000003}};
+    auto answerWith = [&sound](const char* key, json value) {
+        json active = sound;
+        if (value.is_discarded())
+            active.erase(key);
+        else
+            active[key] = std::move(value);
+        return json{{"error", ""}, {"eventIsActive", true}, {"activeEvent", active}, {"nextEvent", json::object()}};
+    };
+    auto& ev = GameEventSys::GetGameEvent();
+    backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent,
+                         Fault::ScriptError("", answerWith("numItems", 5)), 1);
+    ASSERT_EQ(Check(), 1);
+    ASSERT_TRUE(ev.gameEventDef.has_value());
+    EXPECT_EQ(ev.gameEventDef->startTimeUnix, now - 1234567);
+    EXPECT_EQ(ev.gameEventDef->endTimeUnix, now + 86400001);
+    EXPECT_EQ(ev.gameEventDef->playableUntilTimeUnix, now + 80000003);
+    ev.numCurrency = 2;
+    const std::string before = eng::json::ToJson(ev);
+    sound["uniqueID"] = "exact_2";  // a new run, which a sound answer would start
+    struct Case {
+        const char* name;
+        json answer;
+    };
+    json notActive = answerWith("numItems", 5);
+    notActive["eventIsActive"] = "yes";
+    json listed = answerWith("numItems", 5);
+    listed["activeEvent"] = json::array({sound});
+    const std::vector<Case> cases = {
+        {"items as text", answerWith("numItems", "5")},
+        {"items missing", answerWith("numItems", json(json::value_t::discarded))},
+        {"start missing", answerWith("startTimeUnix", json(json::value_t::discarded))},
+        {"playable end missing", answerWith("playableUntilTimeUnix", json(json::value_t::discarded))},
+        {"start as a fraction", answerWith("startTimeUnix", 1.5)},
+        {"end as text", answerWith("endTimeUnix", std::to_string(now + 5))},
+        {"id as a number", answerWith("eventID", 7)},
+        {"active flag as text", notActive},
+        {"the event as a list", listed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->InjectFault(SystemConsts::playfabcloudscript_Client_TestGameEvent, Fault::ScriptError("", c.answer),
+                             1);
+        PlayFabHelper::GetActiveGameEventLastTime.reset();
+        ASSERT_EQ(Check(), 1);
+        EXPECT_EQ(eng::json::ToJson(ev), before);
+    }
+    backend->InjectFault("ExecuteCloudScript", Fault::BrokenAnswer());
+    PlayFabHelper::GetActiveGameEventLastTime.reset();
+    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(eng::json::ToJson(ev), before);
+}
+
 TEST_F(GameEventCheckTest, StartsKeepsAndClearsTheSavedEvent) {
     auto& ev = GameEventSys::GetGameEvent();
     PublishEvent("fair-1");

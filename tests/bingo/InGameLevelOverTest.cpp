@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "backend/SystemConsts.h"
+#include "progression/IngotQuestDB.h"
+#include "progression/UI_IngotQuestPattern.h"
 #include "bingo/BingoCollectible.h"
 #include "bingo/BingoGameResultTally.h"
 #include "bingo/BingoGameplaySettings.h"
@@ -158,6 +160,12 @@ TEST_F(LevelOverTest, IngotsFoundShowTheirPatternAndCountInTheIngotQuestOnly) {
         EXPECT_TRUE(hud->patternsGO->activeSelf());
         EXPECT_EQ(hud->patternsTextTitle->text, "INGOTS");
         EXPECT_EQ(hud->patternsTextInfo->text, "2 Plus Sign collected");
+        // The notice draws the pattern: one cell per tick, shown where the tick is set.
+        ASSERT_TRUE(hud->patternsImage.Get());
+        const BingoLineDef* plus = IngotQuestDB::Get()->GetPattern(1);
+        ASSERT_EQ(hud->patternsImage->images.size(), plus->tickArraySaved.size());
+        for (size_t i = 0; i < plus->tickArraySaved.size(); ++i)
+            EXPECT_EQ(hud->patternsImage->images[i]->gameObject()->activeSelf(), plus->tickArraySaved[i]) << i;
         EXPECT_EQ(GameVars::saveState.ingotQuest.numIngotsCollected, c.collected) << ToString(c.mode);
     }
 }

@@ -20,17 +20,11 @@ protected:
 // Ten games played and twelve food won stand in for the games before (the save, here and on the
 // backend, says so); the player walks from the title screen to the creatures and feeds the food.
 TEST_F(CreaturesRun, TheMainHubOpensTheCreaturesWhereWaitingFoodIsFed) {
-    ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
-              std::string::npos);
-    const std::string player = Player();
+    const std::string player = FirstStartWithSave([](nlohmann::json& save) {
+        save["progress"]["numGamesPlayed"] = 10;
+        save["creatures"]["creatures"]["list"] = nlohmann::json::array({{{"progress", 0}, {"amtToAdd", 12}}});
+    });
     ASSERT_FALSE(player.empty());
-    const auto file = data / "SaveGame" / "GameVars_1.txt";
-    auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
-    ASSERT_TRUE(save.is_object());
-    save["progress"]["numGamesPlayed"] = 10;
-    save["creatures"]["creatures"]["list"] = nlohmann::json::array({{{"progress", 0}, {"amtToAdd", 12}}});
-    ASSERT_TRUE(eng::Files::WriteAtomic(file, save.dump(), false));
-    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
 
     const std::string feed = Run(
         "feed.txt",

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,22 @@ protected:
         auto store = OpenStore(data);
         return device ? store->PlayerForLogin(svc::backend::LoginIdentityProvider::AndroidDevice, *device).value_or("")
                       : "";
+    }
+
+    // A first start that logs in and continues, then the save as edit leaves it, in the data folder
+    // and on the backend (standing in for games played before); answers the player, empty when the
+    // first start failed.
+    std::string FirstStartWithSave(const std::function<void(nlohmann::json&)>& edit) {
+        const std::string first = Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n");
+        const std::string player = Player();
+        if (first.find("steps passed") == std::string::npos || player.empty()) return "";
+        const auto file = data / "SaveGame" / "GameVars_1.txt";
+        auto save = nlohmann::json::parse(eng::Files::ReadText(file).value_or("{}"), nullptr, false);
+        if (!save.is_object()) return "";
+        edit(save);
+        if (!eng::Files::WriteAtomic(file, save.dump(), false)) return "";
+        OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
+        return player;
     }
 
     std::filesystem::path data, scripts;

@@ -169,6 +169,8 @@ TEST_F(UI_InventoryTest, WithoutNavigationTheCatalogIsDownloadedFirst) {
 }
 
 TEST_F(UI_InventoryTest, TabOneListsTheStampsTheRunningEventTheNextEventAndEachChallenge) {
+    // The seed runs an event every week: this backend runs none.
+    backend->SetTitleData("ServerGameEventData", R"({"events":[]})");
     ASSERT_NE(Open(1), nullptr);
     const size_t challenges = GameVars::saveState.timedChallenges.size();
     EXPECT_EQ(Kinds().size(), 1 + challenges) << "no event running, none announced";

@@ -30,11 +30,6 @@ protected:
     static constexpr const char* kPrize = "chest_small";
     static constexpr const char* kAlbum = "a";
 
-    class StandIn : public UI_Screen_Base {
-    public:
-        void Start() override { GenerateUILoader(); }
-    };
-
     void SetUp() override {
         ProgressionTestWorld::SetUp();
         PictureAlbumDB db = *PictureAlbumDB::Get();
@@ -53,20 +48,12 @@ protected:
         GlobalUIController::ResetState();
         tollymere::RegisterSharedTemplates();
         PictureAlbumsContent::RegisterScenes();
-        for (const char* scene : {kStart, SystemConsts::scene_prelevel_and_powerups})
-            eng::SceneRegistry::Register(scene, [scene] {
-                auto* root = eng::GameObject::Create(std::string(scene) + " stand-in");
-                root->AddComponent<eng::Canvas>();
-                root->AddComponent<StandIn>();
-            });
+        RegisterStandInScreens({kStart, SystemConsts::scene_prelevel_and_powerups});
         ASSERT_TRUE(OpenScreen(kStart));
         GlobalUIController::screenName = kStart;
         Idle();
     }
-    void Idle() {
-        RunUntil([] { return GlobalUIController::canPressButton && !eng::SceneManager::IsLoading(); }, 120);
-        RunFrames(2);
-    }
+    void Idle() { IdleScreens(); }
     void LogInPlayer() {
         player = LogIn("album-player");
         ASSERT_FALSE(player.empty());

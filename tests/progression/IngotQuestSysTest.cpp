@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "progression/IngotQuestSys.h"
 #include "tests/progression/ProgressionTestWorld.h"
 
 namespace {
-
-BingoLineDef Pattern(const std::string& id, const std::string& name, int tiles) {
-    BingoLineDef p;
-    p.type = BingoLineDef::Type::Patterns;
-    p.id = id;
-    p.displayName = name;
-    p.tickArraySaved.fill(false);
-    for (int i = 0; i < tiles; ++i) p.tickArraySaved[static_cast<size_t>(i)] = true;
-    return p;
-}
 
 class IngotQuestSysTest : public ProgressionTestWorld {
 protected:
@@ -28,7 +22,8 @@ protected:
         db.prizeItemDef = "chest_small";
         db.ingotQuestSceneDefs = {
             {GameplayMode::AlbumQuest, 0}, {GameplayMode::CityQuest, 0}, {GameplayMode::IngotQuest, 0}};
-        db.bingoLinesPatterns = {Pattern("p_x", "Letter X", 9), Pattern("p_plus", "Plus", 9), Pattern("p_t", "T", 7)};
+        db.bingoLinesPatterns = {IngotPattern("p_x", "Letter X", 9), IngotPattern("p_plus", "Plus", 9),
+                                 IngotPattern("p_t", "T", 7)};
         IngotQuestDB::Provide(db);
         SetServerNow(kServerNow);
     }
@@ -130,4 +125,38 @@ TEST_F(IngotQuestSysTest, TwoPrizesWorthInOneClaimGiveOneChest) {
     EXPECT_EQ(second.statValue, 0);
     EXPECT_TRUE(second.prizeWon);
     EXPECT_EQ(S().currentNumWon, 0);
+}
+
+TEST_F(IngotQuestSysTest, ASavedQuestOutsideItsListsIsDrawnAgainAndAnUndatedPauseIsCleared) {
+    struct Case {
+        int scene, pattern;
+        bool drawn;
+    };
+    for (const Case& c : {Case{1, 2, false}, Case{-1, -1, false}, Case{3, 0, true}, Case{0, 3, true}, Case{-2, 1, true},
+                          Case{1, -5, true}}) {
+        SCOPED_TRACE(std::to_string(c.scene) + "/" + std::to_string(c.pattern));
+        S() = SaveState_IngotQuest{};
+        S().sceneDefIndex = c.scene;
+        S().patternDefIndex = c.pattern;
+        S().numIngotsCollected = 4;
+        S().currentNumWon = 2;
+        eng::Random::Script({0.0f, 0.0f});
+        eng::Log::ClearRecent();
+        IngotQuestSys::MendSavedQuest();
+        eng::Random::ClearScript();
+        EXPECT_EQ(eng::Log::Contains("outside the lists"), c.drawn);
+        EXPECT_EQ(S().sceneDefIndex, c.drawn ? 0 : c.scene);
+        EXPECT_EQ(S().patternDefIndex, c.drawn ? 0 : c.pattern);
+        EXPECT_EQ(S().numIngotsCollected, 4);
+        EXPECT_EQ(S().currentNumWon, 2);
+    }
+    const int64_t pause = kServerNow.ToBinary();
+    for (const int64_t last : {std::numeric_limits<int64_t>::max(), int64_t{0x3FFFFFFFFFFFFFFF}, pause}) {
+        S().lastTime = last;
+        const bool readable = last == pause;
+        EXPECT_EQ(IngotQuestSys::TestIfWaitIsOver(), !readable) << last;
+        EXPECT_EQ(IngotQuestSys::GetWaitText() == "zero", !readable) << last;
+        IngotQuestSys::MendSavedQuest();
+        EXPECT_EQ(S().lastTime, readable ? pause : 0) << last;
+    }
 }

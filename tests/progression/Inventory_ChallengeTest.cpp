@@ -100,4 +100,23 @@ TEST_F(Inventory_ChallengeTest, AClaimPaysOnceIsSavedAtOnceAndLeadsToANewChallen
     EXPECT_FALSE(Shown(panel->panelCompleted));
 }
 
+// The grant is carried out but its reply never arrives: the writer resends under the same request,
+// so the reward is there once and the claim stands.
+TEST_F(Inventory_ChallengeTest, AClaimWhoseGrantReplyIsLostPaysOnce) {
+    ChallengesSys::ClearAndInitAllInitialChallenges();
+    ChallengesSys::SetNewChallenge(0);
+    Slot(0).currentAmount = Slot(0).challengeAmt;
+    const std::string reward = Slot(0).rewardInventoryItemID;
+    auto panels = Open1();
+    ASSERT_EQ(panels.size(), 3u);
+    const int owned = Owned(reward);
+    backend->InjectFault(SystemConsts::playfabcloudscript_GrantItems, svc::backend::Fault::ReplyLost());
+    panels[0]->ClaimPressed();
+    ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr; }, 120));
+    RunSeconds(20);
+    Settle();
+    EXPECT_EQ(Owned(reward), owned + 1);
+    EXPECT_EQ(Slot(0).state, State::Claimed);
+}
+
 }  // namespace

@@ -6,28 +6,14 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "progression/GameEventSys.h"
 #include "tests/economy/InventoryTestWorld.h"
+#include "tests/progression/SavedGameEvent.h"
 
 namespace {
 
 class Inventory_GameEventTest : public InventoryTestWorld {
 protected:
-    // A saved event from an hour ago to a day ahead, playable for 20 hours more.
-    void StartEvent(int numItems, int collected, GameEventState state) {
-        GameEventDef def;
-        def.uniqueID = "run_1";
-        def.eventID = "beach";
-        def.title = "Beach Party";
-        def.introText = "Collect shells";
-        def.itemName = "Shells";
-        def.numItems = numItems;
-        const int64_t now = KXUtils::ToEpoch(GameVars::GetServerDateTimeNow());
-        def.startTimeUnix = now - 3600000;
-        def.endTimeUnix = now + 86400000;
-        def.playableUntilTimeUnix = now + 72000000;
-        auto& ev = GameVars::saveState.currentGameEvent;
-        ev.InitEvent(def);
-        ev.numCurrency = collected;
-        ev.SetState(state);
+    static void StartEvent(int numItems, int collected, GameEventState state) {
+        StartSavedGameEvent(numItems, collected, state);
     }
     Inventory_GameEvent* Panel() {
         Screen()->ShowTab(1);
@@ -62,6 +48,8 @@ TEST_F(Inventory_GameEventTest, TheButtonAndTimeReadTheEventsState) {
     }
     StartEvent(10, 3, GameEventState::Active_Viewed);
     EXPECT_EQ(Panel()->timeText->text, "19:59:59") << "to the playable end";
+    StartEvent(10, 10, GameEventState::Won);
+    EXPECT_EQ(Panel()->timeText->text, "23:59:59") << "a won event's claim runs to the end";
 }
 
 TEST_F(Inventory_GameEventTest, TheObjectiveNeverPassesTheTargetAndViewStartsTheEventOnce) {

@@ -1,7 +1,14 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
+#include <string>
 
+#include "bingo/BingoLineDef.h"
 #include "foundation/state/GameVars.h"
+#include "foundation/ui/GlobalUIController.h"
+#include "foundation/ui/UI_Screen_Base.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/engine/Time.h"
 #include "platform/io/DateTime.h"
 #include "platform/services/backend/Client.h"
@@ -13,6 +20,12 @@
 #include "progression/UI_StorylinePopup.h"
 #include "progression/UnlocksDB.h"
 #include "tests/support/GameRunState.h"
+
+// A screen a test leaves from or to: a bare canvas with the loading curtain.
+class StandInScreen : public UI_Screen_Base {
+public:
+    void Start() override { GenerateUILoader(); }
+};
 
 // A fresh game state with the shipped content; databases a test provides go with the run-state reset.
 class ProgressionTestWorld : public GameTestWorld {
@@ -34,6 +47,20 @@ protected:
         return popups;
     }
 
+    static void RegisterStandInScreens(std::initializer_list<const char*> scenes) {
+        for (const char* scene : scenes)
+            eng::SceneRegistry::Register(scene, [scene] {
+                auto* root = eng::GameObject::Create(std::string(scene) + " stand-in");
+                root->AddComponent<eng::Canvas>();
+                root->AddComponent<StandInScreen>();
+            });
+    }
+    // Runs until a press can be taken and no scene is loading.
+    void IdleScreens() {
+        RunUntil([] { return GlobalUIController::canPressButton && !eng::SceneManager::IsLoading(); }, 120);
+        RunFrames(2);
+    }
+
     // The server clock reads t now and runs on from there.
     static void SetServerNow(eng::DateTime t) {
         GameVars::lastDownloadedServerDateTime = t;
@@ -42,4 +69,15 @@ protected:
     }
 
     static inline const eng::DateTime kServerNow{2026, 6, 1, 12, 0, 0, eng::DateTimeKind::Utc};
+
+    // An ingot pattern whose first `tiles` cells are set.
+    static BingoLineDef IngotPattern(const std::string& id, const std::string& name, int tiles) {
+        BingoLineDef p;
+        p.type = BingoLineDef::Type::Patterns;
+        p.id = id;
+        p.displayName = name;
+        p.tickArraySaved.fill(false);
+        for (int i = 0; i < tiles; ++i) p.tickArraySaved[static_cast<size_t>(i)] = true;
+        return p;
+    }
 };

@@ -22,11 +22,6 @@
 
 namespace {
 
-class StandIn : public UI_Screen_Base {
-public:
-    void Start() override { GenerateUILoader(); }
-};
-
 constexpr const char* kStart = "scene_creatures_test_start";
 constexpr const char* kPrize = "chest_small";
 
@@ -49,22 +44,14 @@ protected:
         GlobalUIController::ResetState();
         tollymere::RegisterSharedTemplates();
         CreaturesContent::RegisterScene();
-        for (const char* scene : {kStart, SystemConsts::scene_prelevel_and_powerups})
-            eng::SceneRegistry::Register(scene, [scene] {
-                auto* root = eng::GameObject::Create(std::string(scene) + " stand-in");
-                root->AddComponent<eng::Canvas>();
-                root->AddComponent<StandIn>();
-            });
+        RegisterStandInScreens({kStart, SystemConsts::scene_prelevel_and_powerups});
         player = LogIn("creature-player");
         ASSERT_FALSE(player.empty());
         ASSERT_TRUE(OpenScreen(kStart));
         GlobalUIController::screenName = kStart;
         Idle();
     }
-    void Idle() {
-        RunUntil([] { return GlobalUIController::canPressButton && !eng::SceneManager::IsLoading(); }, 120);
-        RunFrames(2);
-    }
+    void Idle() { IdleScreens(); }
     // The screen as a player reaches it.
     void Open() {
         ScreenTransfer::hasComeFromUI = true;

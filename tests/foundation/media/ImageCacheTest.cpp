@@ -215,6 +215,32 @@ TEST_F(ImageCacheTest, DownloadAndSaveFileFetchesOnlyWebAddresses) {
     EXPECT_EQ(requests, 0);
 }
 
+// The local backend's content store is a folder: its files, and only its files, are fetched by
+// file address.
+TEST_F(ImageCacheTest, FileAddressesAreFetchedOnlyFromTheLocalContentFolder) {
+    const auto store = dataDir / "store";
+    WriteFile(store / "GameEvents" / "ev" / "gameevent_icon.png", Png());
+    WriteFile(dataDir / "secret.png", Png());
+    const std::string inside = "file://" + (store / "GameEvents" / "ev" / "gameevent_icon.png").string();
+    EXPECT_FALSE(ImageCache::IsFetchable(inside)) << "no content folder is set";
+    ImageCache::localContentFolder = store.string();
+    EXPECT_TRUE(ImageCache::IsFetchable(inside));
+    for (const std::string& url :
+         {"file://" + (dataDir / "secret.png").string(), "file://" + (store / ".." / "secret.png").string(),
+          "file://" + store.string() + "x/a.png", "file://" + store.string(), std::string("file://store/a.png")}) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(ImageCache::IsFetchable(url));
+        CoroutineManager::Inst()->StartCoroutine(
+            ImageCache::DownloadAndSaveFile("ev.png", url, "GameEvents", true, false));
+        RunFrames(5);
+        EXPECT_FALSE(ImageCache::FileExists("ev.png", "GameEvents", false));
+    }
+    CoroutineManager::Inst()->StartCoroutine(
+        ImageCache::DownloadAndSaveFile("ev_gameevent_icon.png", inside, "GameEvents", false, false));
+    RunFrames(5);
+    EXPECT_TRUE(ImageCache::FileExists("ev_gameevent_icon.png", "GameEvents", false));
+}
+
 TEST_F(ImageCacheTest, BrokenPicturesAreNeverKept) {
     const std::string url = "https://pictures.example/broken";
     for (auto& [what, bytes] : BrokenPictures()) {

@@ -1,5 +1,7 @@
 #include "platform/engine/Input.h"
 
+#include "platform/engine/Engine.h"
+
 #include "tests/support/TestWorld.h"
 
 using namespace eng;
@@ -95,6 +97,63 @@ TEST_F(PointerInputTest, AnEngineResetForgetsTouchesAndButtons) {
     EXPECT_FALSE(Input::GetMouseButton(0));
     RunFrames(2);
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MultiTouchTest : public TestWorld {};
+
+TEST_F(MultiTouchTest, FingersQueuedInARowMoveInOneFrameAndAreReadInTheOrderTheyWentDown) {
+    Input::QueueTouch(TouchPhase::Began, {10, 10}, 3);
+    Input::QueueTouch(TouchPhase::Began, {50, 10}, 1);
+    Input::QueueTouch(TouchPhase::Moved, {12, 10}, 3);  // finger 3 again: the next frame
+    RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    RunFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{12, 10}));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+}
+
+TEST_F(MultiTouchTest, APinchPutsTwoFingersDownMovesThemApartAndLiftsThem) {
+    Input::QueuePinch({100, 100}, 20, 60, 2);
+    RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, 20);
+    RunFrames(2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, 60);
+    RunFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    RunFrames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(MultiTouchTest, WithMultiTouchOffASecondFingerIsNotSeenUntilItLifts) {
+    Application::multiTouchEnabled = false;
+    Input::QueueTouch(TouchPhase::Began, {10, 10}, 0);
+    Input::QueueTouch(TouchPhase::Began, {50, 10}, 1);
+    RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    Input::QueueTouch(TouchPhase::Ended, {10, 10}, 0);
+    RunFrames(2);
+    Input::QueueTouch(TouchPhase::Moved, {55, 10}, 1);  // still the ignored finger
+    RunFrames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::QueueTouch(TouchPhase::Ended, {55, 10}, 1);
+    RunFrames(1);
+    Input::QueueTouch(TouchPhase::Began, {70, 10}, 1);  // a new press of it counts
+    RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
 }
 
 }  // namespace

@@ -140,6 +140,23 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheScriptAndNamesItsLine) {
     EXPECT_EQ(Play("expect \"Pressed 1\"").line, 0);
 }
 
+TEST_F(ScriptRunnerTest, ClickWhileClicksAsLongAsTheLabelShowsAndNoneIsFine) {
+    GameObject* press = nullptr;
+    for (auto* root : SceneManager::GetActiveScene()->roots)
+        if (root->name == "Screen") press = root->transform()->Find("Press") ? root : nullptr;
+    ASSERT_NE(press, nullptr);
+    // The button hides itself on its third press, as a popup's OK closes it.
+    auto* button = press->transform()->Find("Press")->gameObject()->GetComponent<Button>();
+    Ref<GameObject> go = button->gameObject();
+    auto presses = std::make_shared<int>(0);
+    button->onClick.push_back([go, presses] {
+        if (++*presses == 3 && go) go->SetActive(false);
+    });
+    EXPECT_EQ(Play("click-while \"Press\"\nexpect \"Pressed 3\"\nclick-while \"Nothing\"").line, 0);
+    EXPECT_EQ(*presses, 3);
+    EXPECT_NE(Play("click-while \"Open\"").message.find("2 elements show that label"), std::string::npos);
+}
+
 TEST_F(ScriptRunnerTest, ACoverOverTheButtonTakesTheClick) {
     GameObject* cover = nullptr;
     for (auto* root : SceneManager::GetActiveScene()->roots)
