@@ -29,6 +29,8 @@
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Registration.h"
 #include "platform/frontend/DemoScene.h"
+#include "progression/scenes/BadgesContent.h"
+#include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "progression/scenes/PictureAlbumsContent.h"
@@ -37,6 +39,7 @@
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/ProgressionPopupsContent.h"
 #include "progression/scenes/QuestMapContent.h"
+#include "progression/scenes/StampsContent.h"
 #include "sidegames/scenes/FunfairContent.h"
 #include "sidegames/scenes/ScratchcardsContent.h"
 
@@ -51,6 +54,7 @@ void RegisterSharedTemplates() {
     InventoryContent::Register();
     CollectionPanelsContent::Register();
     QuestMapContent::RegisterTemplates();
+    CityQuestContent::RegisterTemplates();
 }
 
 void InstallHooks() {
@@ -78,6 +82,8 @@ bool RegisterGameContent() {
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
     PictureAlbumsContent::RegisterScenes();
+    StampsContent::RegisterScene();
+    BadgesContent::RegisterScene();
     GameEventContent::RegisterScene();
     IngotQuestContent::RegisterScene();
     PhotosContent::RegisterScene();
@@ -93,6 +99,7 @@ bool RegisterGameContent() {
     FunfairContent::RegisterScenes();
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();
+    CityQuestContent::RegisterScenes();
     Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();

@@ -154,6 +154,7 @@ public:
     static constexpr const char* scene_log_viewer = "scene_log_viewer";
     static constexpr const char* scene_view_gameevent = "scene_view_gameevent";
     static constexpr const char* scene_view_stamps = "scene_view_stamps";
+    static constexpr const char* scene_view_badges = "scene_view_badges";
     static constexpr const char* scene_scratchcards = "scene_scratchcards";
     static constexpr const char* scene_credits = "scene_credits_overlay";
     static constexpr const char* scene_vip_board = "scene_vip_board";

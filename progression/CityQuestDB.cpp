@@ -2,6 +2,7 @@
 
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveState_GameVars.h"
+#include "platform/engine/Log.h"
 
 namespace {
 int LitterTotal() { return GameVars::saveState.cityQuest.litterTotal; }
@@ -11,6 +12,27 @@ int PerChest() {
     return db ? db->numLittersPerChest : 0;
 }
 }  // namespace
+
+CityQuestDB* CityQuestDB::Get() {
+    CityQuestDB* db = DBBase<CityQuestDB>::Get();
+    if (!db) return nullptr;
+    if (db->check_ == Check::NotYet) {
+        const std::string why = db->Refusal();
+        db->check_ = why.empty() ? Check::Sound : Check::Refused;
+        if (!why.empty()) eng::Log::Error("CityQuestDB refused: " + why);
+    }
+    return db->check_ == Check::Sound ? db : nullptr;
+}
+
+std::string CityQuestDB::Refusal() const {
+    if (numLittersPerChest <= 0) return "numLittersPerChest is " + std::to_string(numLittersPerChest);
+    if (numLittersPerArea <= 0) return "numLittersPerArea is " + std::to_string(numLittersPerArea);
+    if (areas.empty()) return "no areas";
+    for (size_t i = 0; i < areas.size(); ++i)
+        if (areas[i].segmentPrefabs.empty())
+            return "area " + std::to_string(i) + " ('" + areas[i].displayName + "') has no road pieces";
+    return "";
+}
 
 int CityQuestDB::GetCurrentChestAreaInfinite() { return Divided(LitterTotal(), PerChest()); }
 int CityQuestDB::GetAmountForCurrentChestAreaA() { return GetCurrentChestAreaInfinite() * PerChest(); }

@@ -31,7 +31,8 @@ bool GameEventHelper::LoadGameEventImage(const std::string& cacheKey, const std:
 eng::Routine GameEventHelper::LoadGameEventIconImage_Coroutine(std::string eventID) {
     using P = GameEventDef::PathType;
     const std::string key = GameEventDef::GetImagePath_Icon_Static(P::Key, eventID);
-    if (ImageCache::FileExists(key, GameEventDef::gameEvents, false)) co_return;
+    // An id not fit for a path (a saved badge's, say) names no picture: nothing is fetched.
+    if (key.empty() || ImageCache::FileExists(key, GameEventDef::gameEvents, false)) co_return;
     auto url = std::make_shared<std::optional<std::string>>();
     PlayFabHelper::GetDownloadUrl(
         GameEventDef::GetImagePath_Icon_Static(P::ServerPath, eventID), [url](const std::string& u) { *url = u; },

@@ -15,6 +15,11 @@ std::vector<std::string> RemoteSettingsData2::FindGameplayProblems() const {
         if (!ok) problems.push_back(std::move(what));
     };
 
+    // The stamp award: one target per stamp rarity.
+    check(stampCollectionDef.typeNums.size() == 3, "stampCollectionDef.typeNums has " +
+                                                       std::to_string(stampCollectionDef.typeNums.size()) +
+                                                       " targets, not one per stamp rarity");
+
     // Tickets, tokens and game-event tokens of each mode's cards (no event tokens in high-roller modes).
     const std::pair<const char*, int> pickups[] = {
         {"gp_ticketsPerCard + gp_tokensPerCard + gp_numGameEventTokensPerCard",

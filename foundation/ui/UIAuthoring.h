@@ -36,8 +36,8 @@ eng::Image* Background(eng::Transform* parent, const std::string& sprite, eng::C
 // is anchored at the top, stacks its rows with spacing and grows to fit them.
 eng::ScrollRect* VerticalScrollList(const std::string& name, eng::Transform* parent, float left, float bottom,
                                     float right, float top, float spacing);
-// A horizontal scroll list filling the parent inside the margins: its content lines its items up
-// from the left, centred top to bottom, and grows to fit them.
+// The same sideways: its content is anchored at the left, lines its items up with spacing
+// (centred in height) and grows to fit them.
 eng::ScrollRect* HorizontalScrollList(const std::string& name, eng::Transform* parent, float left, float bottom,
                                       float right, float top, float spacing);
 // A screen's bars and popups under a holder of their own, so that rebuilding them leaves the

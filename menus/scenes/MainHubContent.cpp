@@ -73,7 +73,7 @@ void Build() {
     UI_GenericSetup* setup = Furniture(
         root->transform(), "Bingo Hub",
         {StandardButtonType::Settings, StandardButtonType::Currency_BTokens, StandardButtonType::Currency_Coins},
-        {StandardButtonType::Shop, StandardButtonType::BingoBox, StandardButtonType::Help});
+        {StandardButtonType::Shop, StandardButtonType::BingoBox, StandardButtonType::Badges, StandardButtonType::Help});
     hub->genericUI = setup;
 
     eng::Transform* list = scroll->content->transform();

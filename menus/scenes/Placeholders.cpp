@@ -1,5 +1,6 @@
 #include "menus/scenes/Placeholders.h"
 
+#include <array>
 #include <string>
 
 #include "backend/SystemConsts.h"
@@ -13,14 +14,10 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-// The screens a game of bingo leads to.
-const char* const kQuestScenes[] = {
-    SystemConsts::scene_city_quest,
-};
-// The screens the hubs' buttons and bars lead to.
-const char* const kHubButtonScenes[] = {
-    SystemConsts::scene_view_stamps,
-};
+// The screens a game of bingo leads to that are not built yet: none left now.
+constexpr std::array<const char*, 0> kQuestScenes{};
+// The screens the hubs' buttons and bars lead to that are not built yet: none left now.
+constexpr std::array<const char*, 0> kHubButtonScenes{};
 }  // namespace
 
 void Placeholders::RegisterScenes() {

@@ -12,14 +12,37 @@ using namespace eng;
 using namespace GenericUIContent;
 
 namespace {
-template <class T>
-GameObject* BuildTitlePanel(const char* name) {
-    auto* root = Centred(name, nullptr, {0, 0}, {1000, 200});
+// The stamp panel: the three rarities' counters, the award's prize, and its buttons under them.
+GameObject* BuildStampAwardPanel() {
+    auto* root = Centred("StampAwardCollection", nullptr, {0, 0}, {1000, 420});
     AddImage(root, "UI/inventory_panel", kPanel, false);
-    root->AddComponent<LayoutElement>()->preferredHeight = 200;
-    root->AddComponent<T>()->titleText = MakeText("Title", root->transform(), "", {0, 0}, {900, 80}, 40);
+    root->AddComponent<LayoutElement>()->preferredHeight = 420;
+    auto* panel = root->AddComponent<Inventory_StampAwardCollection>();
+    Transform* r = root->transform();
+    MakeText("Title", r, "Stamp Collection", {-100, 160}, {700, 60}, 40);
+    MakeText("Info", r, "Collect stamps to win a prize", {-100, 110}, {700, 40}, 26);
+    for (int i = 0; i < 3; ++i) {
+        auto* cell =
+            Centred("Rarity" + std::to_string(i), r, {-370.0f + 230.0f * static_cast<float>(i), 10}, {220, 140});
+        auto* item = cell->AddComponent<UI_StampAwardCollectionItem>();
+        item->textTitle = MakeText("Title", cell->transform(), "", {0, 40}, {220, 44}, 30);
+        item->textAmt = MakeText("Amount", cell->transform(), "0/0", {0, -5}, {220, 44}, 32);
+        auto* done = Centred("Completed", cell->transform(), {0, -50}, {200, 40});
+        AddText(done, "Done!", 26);
+        item->completedGO = done;
+        panel->items.emplace_back(item);
+    }
+    panel->imagePrize = AddImage(Centred("Prize", r, {380, 40}, {180, 180}), "", Color::white(), false);
+    panel->buttonAddStamps = MakeButton("AddStamps", r, "", {-250, -140}, {360, 90});
+    panel->textAddStamps = MakeText("Label", panel->buttonAddStamps->transform(), "", {0, 0}, {340, 80}, 32);
+    panel->buttonClaim = MakeButton("Claim", r, "Claim", {-250, -140}, {360, 90});
+    panel->buttonViewCollection = MakeButton("ViewCollection", r, "Stamp Book", {250, -140}, {360, 90});
+    panel->claimStorylineNode.popupPrefab = "storylinePopup";
+    panel->claimStorylineNode.titleText = "Stamp Collection Complete!";
+    panel->claimStorylineNode.text = {"You won a Stamp Chest.", "Open it from your inventory."};
     return root;
 }
+
 // The running event: picture and texts on the left, objective, time and button on the right.
 GameObject* BuildGameEventPanel() {
     auto* root = Centred("GameEvent", nullptr, {0, 0}, {1000, 380});
@@ -101,8 +124,7 @@ GameObject* BuildChallengePanel() {
 }  // namespace
 
 void CollectionPanelsContent::Register() {
-    RegisterTemplate("inventoryStampAwardCollectionPrefab",
-                     [] { return BuildTitlePanel<Inventory_StampAwardCollection>("StampAwardCollection"); });
+    RegisterTemplate("inventoryStampAwardCollectionPrefab", BuildStampAwardPanel);
     RegisterTemplate("inventoryGameEventPrefab", BuildGameEventPanel);
     RegisterTemplate("inventoryChallengePrefab", BuildChallengePanel);
 }

@@ -150,7 +150,7 @@ void Build() {
     screen->TEST_startFoodAmt = 0;
     screen->creaturesOwnedText = Label("Owned", root->transform(), "", {0, 620}, {600, 60}, 36);
 
-    auto* scroll = HorizontalScrollList("List", root->transform(), 20, 260, 20, 360, 12);
+    eng::ScrollRect* scroll = HorizontalScrollList("List", root->transform(), 20, 260, 20, 360, 12);
     screen->scrollRect = scroll;
     screen->itemsParentTransform = scroll->content->transform();
 

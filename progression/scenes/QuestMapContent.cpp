@@ -33,19 +33,23 @@ using eng::Transform;
 using eng::Vector3;
 using namespace UIAuthoring;
 
-namespace {
-
-GameObject* Child(const std::string& name, Transform* parent, Vector3 at = {}) {
+GameObject* QuestMapContent::Child(const std::string& name, Transform* parent, Vector3 at) {
     auto* go = GameObject::Create(name, parent);
     go->transform()->localPosition = at;
     return go;
 }
 
-eng::TextMesh* WorldLabel(const std::string& name, Transform* parent, Vector3 at, const std::string& text) {
+eng::TextMesh* QuestMapContent::WorldLabel(const std::string& name, Transform* parent, Vector3 at,
+                                           const std::string& text) {
     auto* label = Child(name, parent, at)->AddComponent<eng::TextMesh>();
     label->SetText(text);
     return label;
 }
+
+namespace {
+
+using QuestMapContent::Child;
+using QuestMapContent::WorldLabel;
 
 KXAnim::Animer* PresetAnimer(GameObject* go, const char* preset) {
     auto* a = go->AddComponent<KXAnim::Animer>();

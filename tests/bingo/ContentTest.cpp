@@ -88,6 +88,10 @@ TEST_F(ContentTest, UnplayableTuningIsNamed) {
         {[](RemoteSettingsData2& s) { s.powerupSpacing_Standard = {-1}; }, "powerupSpacing_Standard[0] is -1"},
         {[](RemoteSettingsData2& s) { s.gp_numballs_candyQuest = 70; },
          "gp_numballs_candyQuest is 70; with 9 extra balls"},
+        {[](RemoteSettingsData2& s) {
+             s.stampCollectionDef.typeNums = {10, 5};
+         },
+         "stampCollectionDef.typeNums has 2 targets"},
     };
     for (const auto& c : cases) {
         RemoteSettingsData2 s = RemoteSettings::Settings();

@@ -27,8 +27,9 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
     // Built, not under test here.
-    for (const char* scene : {SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest,
-                              SystemConsts::scene_album_quest, SystemConsts::scene_picture_album})
+    for (const char* scene :
+         {SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest, SystemConsts::scene_city_quest,
+          SystemConsts::scene_album_quest, SystemConsts::scene_picture_album})
         HubPlaceholder::RegisterStandIn(scene, false);
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();

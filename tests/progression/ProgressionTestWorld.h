@@ -20,12 +20,7 @@
 #include "progression/UI_StorylinePopup.h"
 #include "progression/UnlocksDB.h"
 #include "tests/support/GameRunState.h"
-
-// A screen a test leaves from or to: a bare canvas with the loading curtain.
-class StandInScreen : public UI_Screen_Base {
-public:
-    void Start() override { GenerateUILoader(); }
-};
+#include "tests/support/StandInScreen.h"
 
 // A fresh game state with the shipped content; databases a test provides go with the run-state reset.
 class ProgressionTestWorld : public GameTestWorld {
@@ -48,12 +43,7 @@ protected:
     }
 
     static void RegisterStandInScreens(std::initializer_list<const char*> scenes) {
-        for (const char* scene : scenes)
-            eng::SceneRegistry::Register(scene, [scene] {
-                auto* root = eng::GameObject::Create(std::string(scene) + " stand-in");
-                root->AddComponent<eng::Canvas>();
-                root->AddComponent<StandInScreen>();
-            });
+        for (const char* scene : scenes) RegisterStandInScreen(scene, std::string(scene) + " stand-in");
     }
     // Runs until a press can be taken and no scene is loading.
     void IdleScreens() {

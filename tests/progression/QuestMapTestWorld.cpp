@@ -13,12 +13,9 @@
 #include "progression/QuestNodeRewards.h"
 #include "progression/UI_StorylinePopup.h"
 #include "progression/scenes/QuestMapContent.h"
+#include "tests/support/StandInScreen.h"
 
 namespace {
-class StartStandIn : public UI_Screen_Base {
-public:
-    void Start() override { GenerateUILoader(); }
-};
 constexpr const char* kStartScene = "scene_questmap_test_start";
 }  // namespace
 
@@ -29,16 +26,8 @@ void QuestMapTestWorld::SetUp() {
     EconomyHooks::Install();
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
-    eng::SceneRegistry::Register(SystemConsts::scene_prelevel_and_powerups, [] {
-        auto* root = eng::GameObject::Create("PreLevelStandIn");
-        root->AddComponent<eng::Canvas>();
-        root->AddComponent<StartStandIn>();
-    });
-    eng::SceneRegistry::Register(kStartScene, [] {
-        auto* root = eng::GameObject::Create("StartStandIn");
-        root->AddComponent<eng::Canvas>();
-        root->AddComponent<StartStandIn>();
-    });
+    RegisterStandInScreen(SystemConsts::scene_prelevel_and_powerups, "PreLevelStandIn");
+    RegisterStandInScreen(kStartScene, "StartStandIn");
     StandardQuestDB::islandAsset.Provide(TwoScenes());
     player = LogIn("quest-player");
     ASSERT_FALSE(player.empty());

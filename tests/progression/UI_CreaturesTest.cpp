@@ -19,6 +19,7 @@
 #include "progression/UI_StorylinePopup.h"
 #include "progression/scenes/CreaturesContent.h"
 #include "tests/progression/ProgressionTestWorld.h"
+#include "tests/support/StandInScreen.h"
 
 namespace {
 

@@ -19,13 +19,9 @@
 #include "progression/scenes/PhotosContent.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "tests/progression/ProgressionTestWorld.h"
+#include "tests/support/StandInScreen.h"
 
 namespace {
-
-class StandIn : public UI_Screen_Base {
-public:
-    void Start() override { GenerateUILoader(); }
-};
 
 constexpr const char* kStart = "scene_photos_test_start";
 constexpr const char* kIslandMap = "scene_island_quest_map1";
@@ -43,11 +39,7 @@ protected:
         MapAmbienceContent::RegisterTemplates();
         QuestMapContent::RegisterScenes();
         PhotosContent::RegisterScene();
-        eng::SceneRegistry::Register(kStart, [] {
-            auto* root = eng::GameObject::Create("StartStandIn");
-            root->AddComponent<eng::Canvas>();
-            root->AddComponent<StandIn>();
-        });
+        RegisterStandInScreen(kStart, "StartStandIn");
         device =
             std::make_shared<svc::device::LocalDevice>(svc::device::LocalDevice::Options{dataDir / "local-device"});
         svc::device::Device::Install(device);
