@@ -46,21 +46,16 @@ protected:
 // book and back there uses the pieces waiting. Each page they complete is one chest on the local
 // backend.
 TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
-    ASSERT_NE(Run("first.txt", "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n").find("steps passed"),
-              std::string::npos);
-    const std::string player = Player();
+    const std::string player = FirstStartWithSave([](nlohmann::json& save) {
+        save["progress"]["numGamesPlayed"] = 12;
+        save["settings"]["autoDaub"] = true;
+        // The features of the first twelve games were opened (and announced) then.
+        save["unlocks"]["unlockIDs"]["list"] = {"unlock_powerups", "unlock_scratchcards", "unlock_forest_quest",
+                                                "unlock_creatures", "unlock_albums"};
+        // Six pieces won before wait on the album, so there are pieces to use whatever this game wins.
+        save["albumProgress"]["list"] = {{{"albumID", "album_first"}, {"progress", 0}, {"amtToAdd", kPiecesBefore}}};
+    });
     ASSERT_FALSE(player.empty());
-    auto save = Save();
-    ASSERT_TRUE(save.is_object());
-    save["progress"]["numGamesPlayed"] = 12;
-    save["settings"]["autoDaub"] = true;
-    // The features of the first twelve games were opened (and announced) then.
-    save["unlocks"]["unlockIDs"]["list"] = {"unlock_powerups", "unlock_scratchcards", "unlock_forest_quest",
-                                            "unlock_creatures", "unlock_albums"};
-    // Six pieces won before wait on the album, so that there are pieces to use whatever this game wins.
-    save["albumProgress"]["list"] = {{{"albumID", "album_first"}, {"progress", 0}, {"amtToAdd", kPiecesBefore}}};
-    ASSERT_TRUE(eng::Files::WriteAtomic(data / "SaveGame" / "GameVars_1.txt", save.dump(), false));
-    OpenStore(data)->SetPlayerData(player, "SaveState", save.dump(), svc::backend::UserDataPermission::Public);
 
     const std::string game = Run(
         "game.txt",
@@ -73,7 +68,7 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
         "expect-scene scene_bingo_gameplay\nwait 150\nexpect \"Game Over\"\nclick \"Next\"\nwait 4\n"
         "expect-scene scene_picture_album\nexpect \"Use pieces\"\ndump\n");
     ASSERT_NE(game.find("steps passed"), std::string::npos) << game;
-    save = Save();
+    auto save = Save();
     const auto& albums = save["albumProgress"]["list"];
     ASSERT_TRUE(albums.is_array() && !albums.empty()) << save.dump();
     const int pieces = albums[0].value("amtToAdd", 0);
