@@ -33,6 +33,7 @@
 #include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/PictureAlbumsContent.h"
 #include "progression/scenes/GameEventContent.h"
 #include "progression/scenes/IngotQuestContent.h"
 #include "progression/scenes/PhotosContent.h"
@@ -80,6 +81,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    PictureAlbumsContent::RegisterScenes();
     StampsContent::RegisterScene();
     BadgesContent::RegisterScene();
     GameEventContent::RegisterScene();

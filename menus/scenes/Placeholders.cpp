@@ -14,11 +14,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-// The screens a game of bingo leads to.
-const char* const kQuestScenes[] = {
-    SystemConsts::scene_album_quest,
-    SystemConsts::scene_picture_album,
-};
+// The screens a game of bingo leads to that are not built yet: none left now.
+constexpr std::array<const char*, 0> kQuestScenes{};
 // The screens the hubs' buttons and bars lead to that are not built yet: none left now.
 constexpr std::array<const char*, 0> kHubButtonScenes{};
 }  // namespace

@@ -26,9 +26,11 @@ void GameScreenWorld::SetUp() {
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
     HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
     Placeholders::RegisterQuestScenes();
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_creature_quest, false);  // built, not under test here
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_ingot_quest, false);     // built, not under test here
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_city_quest, false);      // built, not under test here
+    // Built, not under test here.
+    for (const char* scene :
+         {SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest, SystemConsts::scene_city_quest,
+          SystemConsts::scene_album_quest, SystemConsts::scene_picture_album})
+        HubPlaceholder::RegisterStandIn(scene, false);
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();
