@@ -19,26 +19,6 @@ protected:
         return nlohmann::json::parse(eng::Files::ReadText(data / "SaveGame" / "GameVars_1.txt").value_or("{}"), nullptr,
                                      false);
     }
-    int Chests(const std::string& player) {
-        int n = 0;
-        for (const auto& item : OpenStore(data)->Inventory(player))
-            if (item.ItemId == "chest_small") n += item.RemainingUses.value_or(1);
-        return n;
-    }
-    // Where each page of the shipped first album ends, in pieces used from the album's start.
-    static std::vector<int> PageEnds() {
-        const auto db = nlohmann::json::parse(
-            eng::Files::ReadText(eng::Application::contentPath() + "/defs/PictureAlbumDB.json").value_or("{}"), nullptr,
-            false);
-        std::vector<int> ends;
-        int end = 0;
-        for (const auto& page : db["albums"][0]["pages"]) {
-            const int side = db["revealerDifficultyList"][page.value("revealDifficulty", 0)].get<int>();
-            end += side * side;
-            ends.push_back(end);
-        }
-        return ends;
-    }
 };
 
 // Twelve games played and six pieces won stand in for the games before (the save, here and on the
@@ -74,7 +54,7 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     const int pieces = albums[0].value("amtToAdd", 0);
     ASSERT_GE(pieces, kPiecesBefore) << "the album game's pieces join those waiting";
     ASSERT_EQ(albums[0].value("progress", -1), 0);
-    const int chestsBefore = Chests(player);
+    const int chestsBefore = Owned("chest_small");
 
     // Each page the pieces complete shows its story; the waits are long enough for every piece
     // and page turn before it (the story waits for its OK however long it takes).
@@ -83,7 +63,7 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
         "wait 6\nclick \"PLAY\"\nwait 5\nexpect-scene scene_picture_album\nexpect \"" +
         std::to_string(pieces) + "\"\nclick \"Use pieces\"\n";
     int pages = 0, from = 0;
-    for (int end : PageEnds()) {
+    for (int end : AlbumPageEnds()) {
         if (end > pieces) break;
         use += "wait " + std::to_string(3 + (end - from)) + "\nexpect \"Picture revealed!\"\nclick \"OK\"\n";
         from = end;
@@ -97,7 +77,7 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
     save = Save();
     EXPECT_EQ(save["albumProgress"]["list"][0].value("progress", -1), pieces);
     EXPECT_EQ(save["albumProgress"]["list"][0].value("amtToAdd", -1), 0);
-    EXPECT_EQ(Chests(player) - chestsBefore, pages) << "one chest per page completed";
+    EXPECT_EQ(Owned("chest_small") - chestsBefore, pages) << "one chest per page completed";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "economy/CurrencyType.h"
 #include "foundation/state/SaveState_GameVars.h"
@@ -77,8 +78,8 @@ protected:
 
 // A new player logs in and plays the free first game, then island-map games until the creatures
 // and the albums open; from the main hub it grows a creature with the food its card's games win and
-// saves a photo; it sees its badges and fills the stamp book. The creature levels reached are the
-// prizes on the local backend.
+// reveals album pages with the pieces its book's game wins, saves a photo; it sees its badges and fills the stamp book. The creature levels and album pages
+// reached are the prizes on the local backend.
 TEST_F(CollectionsRoad, FromAFreshStartTheIslandGamesOpenTheCollectionsAndEachIsPlayed) {
     ASSERT_FALSE(Run("first.txt",
                      "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
@@ -121,6 +122,37 @@ TEST_F(CollectionsRoad, FromAFreshStartTheIslandGamesOpenTheCollectionsAndEachIs
     EXPECT_EQ(saved.creatures.creatures.list.at(0).amtToAdd, 0) << "all the food won was fed";
     ASSERT_GT(LevelsReached(progress), 0);
     EXPECT_EQ(Owned("chest_small") - chestsBefore, LevelsReached(progress)) << "one prize per creature level reached";
+
+    // The albums: the book's own game on four cards, back to the book with its pieces, which are
+    // used; each page they complete shows its story and is one chest.
+    ASSERT_FALSE(Passes("albums.txt", kToTheHub +
+                                          "click \"Picture Albums\"\nwait 2\nclick-while \"OK\"\nwait 6\n"
+                                          "expect-scene scene_album_quest\nclick \"PLAY\"\nwait 5\n"
+                                          "expect-scene scene_picture_album\nclick \"Find pieces\"\nwait 4\n" +
+                                          PaidGame("4 Cards") + kWholeGame +
+                                          "expect-scene scene_picture_album\nexpect \"Use pieces\"\n")
+                     .empty());
+    const SaveState_GameVars won = Saved();
+    ASSERT_FALSE(won.albumProgress.list.empty());
+    const int pieces = won.albumProgress.list[0].amtToAdd;
+    ASSERT_GT(pieces, 0) << "the album game won pieces";
+    const int chestsBeforeAlbums = Owned("chest_small");
+    std::string use = kToTheHub +
+                      "click \"Picture Albums\"\nwait 6\nclick \"PLAY\"\nwait 5\nexpect-scene scene_picture_album\n"
+                      "click \"Use pieces\"\n";
+    int pages = 0, from = 0;
+    for (int end : AlbumPageEnds()) {
+        if (end > pieces) break;
+        use += "wait " + std::to_string(3 + (end - from)) + "\nexpect \"Picture revealed!\"\nclick \"OK\"\n";
+        from = end;
+        ++pages;
+    }
+    use += "wait " + std::to_string(3 + (pieces - from)) + "\nexpect \"Find pieces\"\nexpect-not \"Use pieces\"\n";
+    ASSERT_FALSE(Passes("use.txt", use).empty());
+    const SaveState_GameVars used = Saved();
+    EXPECT_EQ(used.albumProgress.list[0].progress, pieces);
+    EXPECT_EQ(used.albumProgress.list[0].amtToAdd, 0);
+    EXPECT_EQ(Owned("chest_small") - chestsBeforeAlbums, pages) << "one prize per album page completed";
 
     // The first island spot opens at the map's fourth node, hundreds of games away: the tokens saved
     // stand in for those games. The spot's photo is saved to the gallery.

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/io/Files.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/RunData.h"
@@ -20,6 +22,21 @@ inline void SetSavedAmount(nlohmann::json& save, int currencyType, int amount) {
             return;
         }
     currencies.push_back({{"currencyType", currencyType}, {"amt", amount}});
+}
+
+// Where each page of the shipped first album ends, in pieces used from the album's start.
+inline std::vector<int> AlbumPageEnds() {
+    const auto db = nlohmann::json::parse(
+        eng::Files::ReadText(eng::Application::contentPath() + "/defs/PictureAlbumDB.json").value_or("{}"), nullptr,
+        false);
+    std::vector<int> ends;
+    int end = 0;
+    for (const auto& page : db["albums"][0]["pages"]) {
+        const int side = db["revealerDifficultyList"][page.value("revealDifficulty", 0)].get<int>();
+        end += side * side;
+        ends.push_back(end);
+    }
+    return ends;
 }
 
 // A fresh data folder of its own for runs of the tollymere binary, with the scripts beside it.
