@@ -62,15 +62,8 @@ TEST_F(AlbumRoad, TheMainHubOpensTheAlbumsWhereAGamesPiecesAreUsed) {
         "wait 3\nclick \"Continue\"\nwait 4\nexpect-scene scene_mainhub\nclick \"Picture Albums\"\n"
         "wait 6\nclick \"PLAY\"\nwait 5\nexpect-scene scene_picture_album\nexpect \"" +
         std::to_string(pieces) + "\"\nclick \"Use pieces\"\n";
-    int pages = 0, from = 0;
-    for (int end : AlbumPageEnds()) {
-        if (end > pieces) break;
-        use += "wait " + std::to_string(3 + (end - from)) + "\nexpect \"Picture revealed!\"\nclick \"OK\"\n";
-        from = end;
-        ++pages;
-    }
-    use +=
-        "wait " + std::to_string(3 + (pieces - from)) + "\nexpect \"Find pieces\"\nexpect-not \"Use pieces\"\ndump\n";
+    int pages = 0;
+    use += AlbumUsePiecesSteps(pieces, pages) + "dump\n";
     const std::string used = Run("use.txt", use);
     ASSERT_NE(used.find("steps passed"), std::string::npos) << used;
 

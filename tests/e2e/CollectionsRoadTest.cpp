@@ -140,14 +140,8 @@ TEST_F(CollectionsRoad, FromAFreshStartTheIslandGamesOpenTheCollectionsAndEachIs
     std::string use = kToTheHub +
                       "click \"Picture Albums\"\nwait 6\nclick \"PLAY\"\nwait 5\nexpect-scene scene_picture_album\n"
                       "click \"Use pieces\"\n";
-    int pages = 0, from = 0;
-    for (int end : AlbumPageEnds()) {
-        if (end > pieces) break;
-        use += "wait " + std::to_string(3 + (end - from)) + "\nexpect \"Picture revealed!\"\nclick \"OK\"\n";
-        from = end;
-        ++pages;
-    }
-    use += "wait " + std::to_string(3 + (pieces - from)) + "\nexpect \"Find pieces\"\nexpect-not \"Use pieces\"\n";
+    int pages = 0;
+    use += AlbumUsePiecesSteps(pieces, pages);
     ASSERT_FALSE(Passes("use.txt", use).empty());
     const SaveState_GameVars used = Saved();
     EXPECT_EQ(used.albumProgress.list[0].progress, pieces);

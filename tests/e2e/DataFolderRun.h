@@ -39,6 +39,23 @@ inline std::vector<int> AlbumPageEnds() {
     return ends;
 }
 
+// The steps after the first album's "Use pieces" with pieces waiting from its start: each page they
+// complete shows its story, closed; the waits are long enough for every piece and page turn before
+// it (the story waits for its OK however long it takes). pages is set to the pages completed.
+inline std::string AlbumUsePiecesSteps(int pieces, int& pages) {
+    std::string steps;
+    int from = 0;
+    pages = 0;
+    for (int end : AlbumPageEnds()) {
+        if (end > pieces) break;
+        steps += "wait " + std::to_string(3 + (end - from)) + "\nexpect \"Picture revealed!\"\nclick \"OK\"\n";
+        from = end;
+        ++pages;
+    }
+    return steps + "wait " + std::to_string(3 + (pieces - from)) +
+           "\nexpect \"Find pieces\"\nexpect-not \"Use pieces\"\n";
+}
+
 // A fresh data folder of its own for runs of the tollymere binary, with the scripts beside it.
 class DataFolderRun : public ::testing::Test {
 protected:
