@@ -12,7 +12,7 @@
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/scenes/HighRollerHubContent.h"
 #include "foundation/scenes/MapAmbienceContent.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "progression/StandardQuestDB.h"
 #include "tests/support/GameRunState.h"
@@ -23,12 +23,13 @@ void GameScreenWorld::SetUp() {
     tollymere::RegisterSharedTemplates();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
-    HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
-    HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
-    Placeholders::RegisterQuestScenes();
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_creature_quest, false);  // built, not under test here
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_ingot_quest, false);     // built, not under test here
-    HubPlaceholder::RegisterStandIn(SystemConsts::scene_city_quest, false);      // built, not under test here
+    StandInScene::Register(StandInScene::kMainHub, true);
+    StandInScene::Register(StandInScene::kFirstTimeHub, true);
+    StandInScene::Register(SystemConsts::scene_album_quest, false);     // built, not under test here
+    StandInScene::Register(SystemConsts::scene_picture_album, false);   // built, not under test here
+    StandInScene::Register(SystemConsts::scene_creature_quest, false);  // built, not under test here
+    StandInScene::Register(SystemConsts::scene_ingot_quest, false);     // built, not under test here
+    StandInScene::Register(SystemConsts::scene_city_quest, false);      // built, not under test here
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();
