@@ -20,7 +20,6 @@
 #include "menus/scenes/HighRollerHubContent.h"
 #include "menus/scenes/InfoOverlaysContent.h"
 #include "menus/scenes/MainHubContent.h"
-#include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
 #include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
@@ -33,6 +32,7 @@
 #include "progression/scenes/CityQuestContent.h"
 #include "progression/scenes/CollectionPanelsContent.h"
 #include "progression/scenes/CreaturesContent.h"
+#include "progression/scenes/PictureAlbumsContent.h"
 #include "progression/scenes/GameEventContent.h"
 #include "progression/scenes/IngotQuestContent.h"
 #include "progression/scenes/PhotosContent.h"
@@ -80,6 +80,7 @@ bool RegisterGameContent() {
     VIPBoardContent::RegisterScene();
     LeaderboardsContent::RegisterScene();
     CreaturesContent::RegisterScene();
+    PictureAlbumsContent::RegisterScenes();
     StampsContent::RegisterScene();
     BadgesContent::RegisterScene();
     GameEventContent::RegisterScene();
@@ -98,7 +99,6 @@ bool RegisterGameContent() {
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();
     CityQuestContent::RegisterScenes();
-    Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();
     MapAmbienceContent::RegisterTemplates();

@@ -1,6 +1,8 @@
 #include "progression/PictureAlbumDB.h"
 
+#include "economy/InventoryItemDB.h"
 #include "foundation/core/KXUtils.h"
+#include "platform/engine/Log.h"
 
 namespace {
 std::string Loadable(const std::string& fileName) {
@@ -19,7 +21,7 @@ int PictureAlbumDefNode::GetAmountOfReveals() const {
 
 const PictureAlbumDefNode& PictureAlbumDef::GetPage(int k) const {
     static const PictureAlbumDefNode kNone;
-    if (k < 0 || k >= kNumPages) return kNone;
+    if (k < 0 || k >= static_cast<int>(pages.size())) return kNone;
     return pages[static_cast<size_t>(k)];
 }
 
@@ -79,4 +81,28 @@ int PictureAlbumDB::Overall_GetPageFromCurrency(int albumIndex, int a) const {
     for (int k = 0; k < PictureAlbumDef::kNumPages; ++k)
         if (a < offset + album->GetTotalRevealsNeededForPageIndex(k)) return k;
     return PictureAlbumDef::kNumPages - 1;
+}
+
+std::string PictureAlbumDB::ProblemWith(const PictureAlbumDef& album) const {
+    if (album.pages.size() != static_cast<size_t>(PictureAlbumDef::kNumPages))
+        return std::to_string(album.pages.size()) + " pages, not " + std::to_string(PictureAlbumDef::kNumPages);
+    for (size_t k = 0; k < album.pages.size(); ++k)
+        if (GetAmountOfReveals(album.pages[k].revealDifficulty) <= 0)
+            return "page " + std::to_string(k) + " has difficulty " + std::to_string(album.pages[k].revealDifficulty) +
+                   ", which names no grid";
+    return "";
+}
+
+void PictureAlbumDB::OnAfterRead() {
+    std::erase_if(albums, [this](const PictureAlbumDef& album) {
+        const std::string problem = ProblemWith(album);
+        if (problem.empty()) return false;
+        eng::Log::Error("PictureAlbumDB: album '" + album.uniqueID + "' refused: " + problem);
+        return true;
+    });
+    const InventoryItemDB* items = InventoryItemDB::Get();
+    if (!perNodeInventoryItem.empty() && (!items || !items->GetItemByUniqueID(perNodeInventoryItem))) {
+        eng::Log::Error("PictureAlbumDB: page prize '" + perNodeInventoryItem + "' refused: it names no item");
+        perNodeInventoryItem.clear();
+    }
 }

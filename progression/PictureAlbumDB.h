@@ -30,4 +30,10 @@ public:
     // falls in (the last album beyond them all), and the page of album i it falls on.
     int Overall_GetAlbumFromCurrency(int a) const;
     int Overall_GetPageFromCurrency(int albumIndex, int a) const;
+
+    // Why an album can't be played (not ten pages, a page of no grid); empty when it can.
+    std::string ProblemWith(const PictureAlbumDef& album) const;
+    // Albums that can't be played and a page prize that names no item are refused, each with a
+    // log line, so a bad content file can't give a page no tiles or pay nothing silently.
+    void OnAfterRead();
 };

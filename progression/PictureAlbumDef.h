@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/io/Json.h"
 #include "progression/PictureAlbumDefNode.h"
@@ -14,7 +14,8 @@ struct PictureAlbumDef {
     std::string folderName;
     PictureAlbumTitle coverImage;
     std::string threeDeePrefab;  // the 3D book template shown in the album list
-    std::array<PictureAlbumDefNode, kNumPages> pages;
+    // Exactly kNumPages; the database refuses an album with any other count when it is read.
+    std::vector<PictureAlbumDefNode> pages = std::vector<PictureAlbumDefNode>(kNumPages);
     RECORD(PictureAlbumDef, uniqueID, folderName, coverImage, threeDeePrefab, pages)
 
     const PictureAlbumDefNode& GetPage(int k) const;

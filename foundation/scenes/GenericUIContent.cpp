@@ -422,16 +422,16 @@ GameObject* BuildStandardButton(StandardButtonType type) {
     return root;
 }
 
-GameObject* BuildMenuBackground() {
-    auto* root = GameObject::Create("MenuBackground");
+}  // namespace
+
+GameObject* GenericUIContent::BuildCameraBackground(const std::string& name) {
+    auto* root = GameObject::Create(name);
     auto* background = root->AddComponent<BackgroundScene>();
-    auto* cam = GameObject::Create("MenuCamera", root->transform())->AddComponent<Camera>();
+    auto* cam = GameObject::Create("Camera", root->transform())->AddComponent<Camera>();
     background->cameras.emplace_back(cam);
     background->currentCameraIndex = -1;  // the first ShowNextCamera shows camera 0
     return root;
 }
-
-}  // namespace
 
 void GenericUIContent::RegisterTemplate(const std::string& name, std::function<eng::GameObject*()> build,
                                         std::source_location where) {
@@ -464,5 +464,5 @@ void GenericUIContent::Register() {
         StandardButtonType type = entry.value;
         RegisterTemplate(std::string("standardButton_") + entry.name, [type] { return BuildStandardButton(type); });
     }
-    SceneRegistry::Register(BackgroundSceneHolder::menuBackgroundName, [] { BuildMenuBackground(); });
+    SceneRegistry::Register(BackgroundSceneHolder::menuBackgroundName, [] { BuildCameraBackground("MenuBackground"); });
 }

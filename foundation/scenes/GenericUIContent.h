@@ -17,6 +17,8 @@ class ScrollRect;
 // other subsystems' popups and screens that are built the same way.
 namespace GenericUIContent {
 void Register();
+// A background scene's root: a BackgroundScene with one camera and nothing else to show.
+eng::GameObject* BuildCameraBackground(const std::string& name);
 // Registers a template; where names the registration in a duplicate-name message.
 void RegisterTemplate(const std::string& name, std::function<eng::GameObject*()> build,
                       std::source_location where = std::source_location::current());

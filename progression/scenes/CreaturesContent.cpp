@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/SystemConsts.h"
+#include "foundation/scenes/GenericUIContent.h"
 #include "foundation/ui/UIAuthoring.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -171,4 +172,6 @@ void CreaturesContent::RegisterScene() {
     eng::PrefabRegistry::Register({kCrackTemplate, [] { return BuildBurst("CreatureCrack", 30); }});
     eng::PrefabRegistry::Register({kAdvanceTemplate, [] { return BuildBurst("CreatureAdvance", 20); }});
     eng::SceneRegistry::Register(SystemConsts::scene_creature_quest, Build);
+    eng::SceneRegistry::Register(SystemConsts::scene_creaturefeeder_background_base,
+                                 [] { GenericUIContent::BuildCameraBackground("CreaturesBackground"); });
 }

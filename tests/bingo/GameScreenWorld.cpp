@@ -25,11 +25,11 @@ void GameScreenWorld::SetUp() {
     BingoGameplayContent::RegisterScene();
     StandInScene::Register(StandInScene::kMainHub, true);
     StandInScene::Register(StandInScene::kFirstTimeHub, true);
-    StandInScene::Register(SystemConsts::scene_album_quest, false);     // built, not under test here
-    StandInScene::Register(SystemConsts::scene_picture_album, false);   // built, not under test here
-    StandInScene::Register(SystemConsts::scene_creature_quest, false);  // built, not under test here
-    StandInScene::Register(SystemConsts::scene_ingot_quest, false);     // built, not under test here
-    StandInScene::Register(SystemConsts::scene_city_quest, false);      // built, not under test here
+    // Built, not under test here.
+    for (const char* scene :
+         {SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest, SystemConsts::scene_city_quest,
+          SystemConsts::scene_album_quest, SystemConsts::scene_picture_album})
+        StandInScene::Register(scene, false);
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -10,10 +11,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/engine/Time.h"
 #include "platform/io/DateTime.h"
+#include "platform/services/backend/Client.h"
+#include "platform/ui/EventSystem.h"
 #include "progression/ChallengesDB.h"
 #include "progression/CreaturesDB.h"
 #include "progression/IngotQuestDB.h"
 #include "progression/PictureAlbumDB.h"
+#include "progression/UI_StorylinePopup.h"
 #include "progression/UnlocksDB.h"
 #include "tests/support/GameRunState.h"
 #include "tests/support/StandInScreen.h"
@@ -21,6 +25,23 @@
 // A fresh game state with the shipped content; databases a test provides go with the run-state reset.
 class ProgressionTestWorld : public GameTestWorld {
 protected:
+    // Runs on while busy() holds, closing each story popup that comes up as a player would, then
+    // lets the backend calls finish; answers how many popups there were.
+    int CloseStoryPopupsWhile(const std::function<bool()>& busy) {
+        int popups = 0;
+        for (int guard = 0; guard < 20 && busy(); ++guard) {
+            RunUntil([&] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr || !busy(); }, 900);
+            if (auto* popup = eng::FindObjectOfType<UI_StorylinePopup>()) {
+                ++popups;
+                RunSeconds(1.5f);
+                eng::ui::Click(popup->buttonOK->gameObject());
+                RunSeconds(0.5f);
+            }
+        }
+        RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 60);
+        return popups;
+    }
+
     static void RegisterStandInScreens(std::initializer_list<const char*> scenes) {
         for (const char* scene : scenes) RegisterStandInScreen(scene, std::string(scene) + " stand-in");
     }

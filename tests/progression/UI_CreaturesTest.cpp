@@ -72,19 +72,7 @@ protected:
     // Feeds the open card to its end, closing each prize popup; answers how many there were.
     int FeedToTheEnd() {
         Popup()->FeedPressed();
-        int popups = 0;
-        for (int guard = 0; guard < 20 && Popup() && Popup()->IsFeeding(); ++guard) {
-            RunUntil([&] { return eng::FindObjectOfType<UI_StorylinePopup>() != nullptr || !Popup()->IsFeeding(); },
-                     900);
-            if (auto* popup = eng::FindObjectOfType<UI_StorylinePopup>()) {
-                ++popups;
-                RunSeconds(1.5f);
-                eng::ui::Click(popup->buttonOK->gameObject());
-                RunSeconds(0.5f);
-            }
-        }
-        RunUntil([] { return svc::backend::Client::Default().InFlight() == 0; }, 60);
-        return popups;
+        return CloseStoryPopupsWhile([&] { return Popup() && Popup()->IsFeeding(); });
     }
     std::string player;
 };
@@ -215,6 +203,19 @@ TEST_F(CreaturesScreenTest, ADirectEntrySetsTheFirstCreatureToTheTestFood) {
     ASSERT_TRUE(OpenScreen(SystemConsts::scene_creature_quest));
     Idle();
     EXPECT_EQ(CreaturesSys::GetCreatureProgress(0), 0) << "the screen's test value";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreaturesScreenTest, TheScreenLoadsItsBackgroundScene) {
+    CreaturesSys::AddAllCreatures();
+    Open();
+    EXPECT_NE(eng::SceneManager::GetSceneByName(SystemConsts::scene_creaturefeeder_background_base), nullptr);
+    EXPECT_FALSE(eng::Log::Contains("could not be loaded"));
+    ASSERT_TRUE(Screen()->backgroundScene->scene);
+    EXPECT_EQ(Screen()->backgroundScene->scene->GetNumCameras(), 1);
 }
 
 }  // namespace
