@@ -20,7 +20,6 @@
 #include "menus/scenes/HighRollerHubContent.h"
 #include "menus/scenes/InfoOverlaysContent.h"
 #include "menus/scenes/MainHubContent.h"
-#include "menus/scenes/Placeholders.h"
 #include "menus/scenes/SettingsOverlayContent.h"
 #include "menus/scenes/ShopContent.h"
 #include "menus/scenes/SocialHubContent.h"
@@ -100,7 +99,6 @@ bool RegisterGameContent() {
     InventoryContent::RegisterScenes();
     QuestMapContent::RegisterScenes();
     CityQuestContent::RegisterScenes();
-    Placeholders::RegisterScenes();
     HatModelsContent::RegisterTemplates();
     InventoryContent::RegisterModels();
     MapAmbienceContent::RegisterTemplates();

@@ -10,13 +10,16 @@ namespace {
 class GameContentTest : public TestWorld {};
 }  // namespace
 
-TEST_F(GameContentTest, TheOneListRegistersEveryScreenOnceWithPlaceholdersForTheUnbuiltOnes) {
+TEST_F(GameContentTest, TheOneListRegistersEveryScreenOnce) {
     ASSERT_TRUE(tollymere::RegisterGameContent());
     EXPECT_TRUE(eng::DuplicateRegistrations().empty());
-    for (const char* scene : {"scene_splash", SystemConsts::scene_title, SystemConsts::scene_mainhub_first_time,
-                              SystemConsts::scene_mainhub, SystemConsts::scene_bingo_gameplay,
-                              SystemConsts::scene_prelevel_and_powerups, SystemConsts::scene_purchasing_overlay,
-                              SystemConsts::scene_island_quest, "scene_settings_overlay", "menu_background"})
+    for (const char* scene :
+         {"scene_splash", SystemConsts::scene_title, SystemConsts::scene_mainhub_first_time,
+          SystemConsts::scene_mainhub, SystemConsts::scene_bingo_gameplay, SystemConsts::scene_prelevel_and_powerups,
+          SystemConsts::scene_purchasing_overlay, SystemConsts::scene_island_quest, "scene_settings_overlay",
+          "menu_background", SystemConsts::scene_city_quest, SystemConsts::scene_ingot_quest,
+          SystemConsts::scene_album_quest, SystemConsts::scene_picture_album, SystemConsts::scene_view_photos,
+          SystemConsts::scene_view_stamps, SystemConsts::scene_view_badges, SystemConsts::scene_view_gameevent})
         EXPECT_TRUE(eng::SceneRegistry::Has(scene)) << scene;
     for (const char* name :
          {"uiLoader", "permissionPopup", "purchaseItem_Offers_Multi6", "storylinePopup", "BingoCard"})

@@ -8,7 +8,7 @@
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_Screen_Base.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "menus/scenes/ViewProfileContent.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"

@@ -11,7 +11,7 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/device/Device.h"
 #include "tests/backend/BackendGameTest.h"
@@ -29,8 +29,8 @@ protected:
         other.SetTitleId(PlayFabHelper::Client().TitleId());
         tollymere::RegisterSharedTemplates();
         TitleScreenContent::RegisterScene();
-        HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
-        HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
+        StandInScene::Register(StandInScene::kMainHub, true);
+        StandInScene::Register(StandInScene::kFirstTimeHub, true);
         token = SocialLogIn();
     }
     UI_TitleScreenLogin* Login() { return eng::FindObjectOfType<UI_TitleScreenLogin>(); }

@@ -16,7 +16,7 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_GenericInfoPopup.h"
 #include "progression/UI_StorylinePopup.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Http.h"
 #include "platform/render/ImageCodec.h"
@@ -36,7 +36,7 @@ protected:
         tollymere::RegisterSharedTemplates();
         SocialFriendsContent::RegisterScene();
         SocialFriendsContent::RegisterTemplates();
-        HubPlaceholder::RegisterStandIn(SystemConsts::scene_view_profile, HubPlaceholder::Kind::Overlay);
+        StandInScene::Register(SystemConsts::scene_view_profile, StandInScene::Kind::Overlay);
         me = LogIn("friends-player");
         ASSERT_FALSE(me.empty());
         backend->SetBalance(me, "CO", 1000);

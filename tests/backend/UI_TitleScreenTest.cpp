@@ -19,7 +19,7 @@
 #include "foundation/state/SaveState_GameVars.h"
 #include "foundation/ui/GlobalUIController.h"
 #include "foundation/ui/UI_InternetTestPanel.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "platform/engine/Scene.h"
 #include "platform/io/Http.h"
 #include "platform/render/ImageCodec.h"
@@ -37,8 +37,8 @@ protected:
         SocialBackendGameTest::SetUp();
         tollymere::RegisterSharedTemplates();  // the screens' loading curtain, which navigation needs
         TitleScreenContent::RegisterScene();
-        HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
-        HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
+        StandInScene::Register(StandInScene::kMainHub, true);
+        StandInScene::Register(StandInScene::kFirstTimeHub, true);
     }
     UI_TitleScreenLogin* Login() { return eng::FindObjectOfType<UI_TitleScreenLogin>(); }
     static bool Shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeInHierarchy(); }

@@ -12,7 +12,7 @@
 #include "foundation/ui/UI_Screen_Base.h"
 #include "menus/scenes/HighRollerHubContent.h"
 #include "foundation/scenes/MapAmbienceContent.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "progression/StandardQuestDB.h"
 #include "tests/support/GameRunState.h"
@@ -23,14 +23,13 @@ void GameScreenWorld::SetUp() {
     tollymere::RegisterSharedTemplates();
     BingoGameplayContent::RegisterTemplates();
     BingoGameplayContent::RegisterScene();
-    HubPlaceholder::RegisterStandIn(HubPlaceholder::kMainHub, true);
-    HubPlaceholder::RegisterStandIn(HubPlaceholder::kFirstTimeHub, true);
-    Placeholders::RegisterQuestScenes();
+    StandInScene::Register(StandInScene::kMainHub, true);
+    StandInScene::Register(StandInScene::kFirstTimeHub, true);
     // Built, not under test here.
     for (const char* scene :
          {SystemConsts::scene_creature_quest, SystemConsts::scene_ingot_quest, SystemConsts::scene_city_quest,
           SystemConsts::scene_album_quest, SystemConsts::scene_picture_album})
-        HubPlaceholder::RegisterStandIn(scene, false);
+        StandInScene::Register(scene, false);
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     HighRollerHubContent::RegisterScene();

@@ -10,7 +10,7 @@
 #include "foundation/state/GameVars.h"
 #include "foundation/state/RemoteSettings.h"
 #include "foundation/ui/GlobalUIController.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "platform/services/backend/LocalServer.h"
 #include "tests/support/GameRunState.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/state/FTUE_step.h"
 #include "foundation/ui/UI_Screen_Base.h"
 #include "foundation/scenes/MapAmbienceContent.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "progression/scenes/QuestMapContent.h"
 #include "menus/UI_Settings.h"
 #include "menus/scenes/SettingsOverlayContent.h"
@@ -62,7 +62,6 @@ void MenusTestWorld::SetUp() {
     InfoOverlaysContent::RegisterScenes();
     RegisterStandIn(kStartScene);
     RegisterStandIn(SystemConsts::scene_prelevel_highrollers);
-    Placeholders::RegisterScenes();
     MapAmbienceContent::RegisterTemplates();
     QuestMapContent::RegisterScenes();
     player = LogIn("menus-player");

@@ -6,7 +6,7 @@
 #include "foundation/ui/GlobalUIController.h"
 #include "tests/support/GameRunState.h"
 
-// A logged-in player, the generic UI, the hub and menu scenes with their placeholders, and a plain
+// A logged-in player, the generic UI, the hub and menu scenes, and a plain
 // start screen to navigate from. The high-roller pre-level screen is a stand-in.
 class MenusTestWorld : public GameTestWorld {
 protected:

@@ -6,7 +6,7 @@
 #include "foundation/core/GlobalDatabase.h"
 #include "menus/UI_Credits.h"
 #include "menus/UI_Roadmap.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "tests/menus/MenusTestWorld.h"
 
 namespace {
@@ -20,7 +20,7 @@ protected:
         eng::FindObjectOfType<UI_Screen_Base>()->StartOverlay(scene);
         EXPECT_TRUE(RunUntil([] { return eng::FindObjectOfType<Overlay>() != nullptr; }, 120));
         RunFrames(3);
-        EXPECT_EQ(eng::FindObjectOfType<HubPlaceholder>(), nullptr) << scene;
+        EXPECT_EQ(eng::FindObjectOfType<StandInScene>(), nullptr) << scene;
         std::vector<std::pair<std::string, std::string>> rows;
         auto* overlay = eng::FindObjectOfType<Overlay>();
         if (!overlay) return rows;

@@ -4,7 +4,7 @@
 
 #include "foundation/core/ScreenTransfer.h"
 #include "foundation/ui/Buttoner.h"
-#include "menus/scenes/Placeholders.h"
+#include "tests/support/StandInScreen.h"
 #include "platform/engine/Log.h"
 #include "tests/menus/ShopTestWorld.h"
 
@@ -94,7 +94,7 @@ TEST_F(HelpOverlayTest, TheShopsHelpButtonOpensTheShopPage) {
     EXPECT_EQ(help->pageWords->text, "The Shop\n\nBuy and choose daubers, bingo animations, avatars and hats.");
     EXPECT_EQ(help->buttonTextPrev->text, "Quests");
     EXPECT_EQ(help->buttonTextNext->text, "High Rollers");
-    EXPECT_EQ(eng::FindObjectOfType<HubPlaceholder>(), nullptr);
+    EXPECT_EQ(eng::FindObjectOfType<StandInScene>(), nullptr);
     for (auto& page : help->originalPages) EXPECT_FALSE(page->pageCamera->enabled()) << page->helpPageTitle;
 }
 
