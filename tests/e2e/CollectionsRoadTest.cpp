@@ -77,17 +77,18 @@ protected:
 };
 
 // A new player logs in and plays the free first game, then island-map games until the creatures
-// and the albums open; from the main hub it grows a creature with the food its card's games win and
-// reveals album pages with the pieces its book's game wins, saves a photo; it sees its badges and fills the stamp book. The creature levels and album pages
-// reached are the prizes on the local backend.
+// and the albums open; from the main hub it grows a creature with the food its card's games win,
+// reveals album pages with the pieces its book's game wins and saves a photo; it sees its badges
+// and fills the stamp book. The creature levels and album pages reached are the prizes on the
+// local backend.
 TEST_F(CollectionsRoad, FromAFreshStartTheIslandGamesOpenTheCollectionsAndEachIsPlayed) {
-    ASSERT_FALSE(Run("first.txt",
-                     "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
-                     "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
-                     "expect-scene scene_bingo_gameplay\nwait 1\n"
-                     "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\n" +
-                         kWholeGame + "expect-scene scene_island_quest_3d\n")
-                     .empty());
+    const std::string first = Run("first.txt",
+                                  "wait 3\nclick \"Log In\"\nwait 3\nclick \"Continue\"\nwait 3\n"
+                                  "expect-scene scene_mainhub_first_time\nclick \"Play Bingo\"\nwait 8\n"
+                                  "expect-scene scene_bingo_gameplay\nwait 1\n"
+                                  "click \"Settings\"\nwait 1\nclick \"Auto Daub\"\nclick \"Close\"\n" +
+                                      kWholeGame + "expect-scene scene_island_quest_3d\n");
+    ASSERT_NE(first.find("steps passed"), std::string::npos) << first;
     ASSERT_FALSE(Player().empty());
     ASSERT_EQ(Saved().progress.numGamesPlayed, 1);
 
