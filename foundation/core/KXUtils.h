@@ -46,6 +46,16 @@ public:
     static void ShuffleT_Fisher(std::vector<T>& list, int count) {
         count = std::min(count, static_cast<int>(list.size()));
         if (count < 2) return;
+        if (!eng::Random::Scripted()) {
+            // The very draws RandBetweenInt would make, on a local copy of the stream.
+            eng::Random::State stream = eng::Random::state();
+            for (int index = 0; index < count; ++index) {
+                int r = KXRandom::BetweenIntFromDraw(0, count - 1 - index, eng::Random::ValueFrom(stream));
+                std::swap(list[static_cast<size_t>(index + r)], list[static_cast<size_t>(index)]);
+            }
+            eng::Random::SetState(stream);
+            return;
+        }
         for (int index = 0; index < count; ++index) {
             int r = KXRandom::RandBetweenInt(0, count - 1 - index);
             std::swap(list[static_cast<size_t>(index + r)], list[static_cast<size_t>(index)]);

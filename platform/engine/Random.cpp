@@ -13,8 +13,6 @@ void Random::InitState(int32_t seed) {
     state_.s3 = state_.s2 * 1812433253u + 1u;
 }
 
-Random::State Random::state() { return state_; }
-void Random::SetState(const State& s) { state_ = s; }
 void Random::Script(std::initializer_list<float> values) {
     for (float v : values) script_.push_back(v);
 }

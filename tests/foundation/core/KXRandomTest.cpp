@@ -139,6 +139,25 @@ TEST_F(KXRandomTest, FisherShuffleDrawsFromTheGlobalStream) {
     EXPECT_EQ(partial, (std::vector<int>{2, 1, 3, 4, 5}));
 }
 
+// The unscripted shuffle steps a copy of the stream; it must take exactly RandBetweenInt's draws.
+TEST_F(KXRandomTest, UnscriptedFisherShuffleTakesRandBetweenIntsDraws) {
+    for (const auto& [size, count] : {std::pair{75, 75}, std::pair{15, 15}, std::pair{25, 7}, std::pair{2, 2}}) {
+        std::vector<int> fast(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) fast[static_cast<size_t>(i)] = i;
+        std::vector<int> slow = fast;
+        eng::Random::InitState(4242 + size);
+        KXUtils::ShuffleT_Fisher(fast, count);
+        const auto after = eng::Random::state();
+        eng::Random::InitState(4242 + size);
+        for (int index = 0; index < count; ++index) {
+            const int r = KXRandom::RandBetweenInt(0, count - 1 - index);
+            std::swap(slow[static_cast<size_t>(index + r)], slow[static_cast<size_t>(index)]);
+        }
+        EXPECT_EQ(fast, slow) << size << " " << count;
+        EXPECT_EQ(after, eng::Random::state()) << size << " " << count;
+    }
+}
+
 TEST_F(KXRandomTest, SeededShuffleRepeatsFromItsSeed) {
     std::vector<int> a{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     std::vector<int> b = a;
